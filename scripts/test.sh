@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Every test, from a fresh Debian 12 machine: installs what is missing, builds, runs ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+if [ -f html/package.json ]; then
+  (cd html && npm ci --no-audit --no-fund --loglevel=error)
+fi
+./scripts/build.sh
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export QTWEBENGINE_DISABLE_SANDBOX=1
+(cd build && ctest -j2 --output-on-failure --timeout 300)

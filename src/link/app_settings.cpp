@@ -1,0 +1,68 @@
+#include "link/app_settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+namespace kv {
+namespace {
+
+const std::map<std::string, std::string>& Defaults() {
+  static const std::map<std::string, std::string> defaults = {
+      {kSettingEpoUrl, "https://epo.kv70gps.com"},
+      {kSettingProbeUrl, "https://www.openstreetmap.org/"},
+      {kSettingUpdateUrl, "https://update.kv70gps.com/kvconfig"},
+      {kSettingIconHost, "maps.google.com"},
+      {kSettingTileUrl, "https://tile.openstreetmap.org/{z}/{x}/{y}.png"},
+      {kSettingRoutingUrl, "https://router.project-osrm.org/route/v1"},
+      {kSettingGeocodeUrl, "https://nominatim.openstreetmap.org/search"},
+      {kSettingElevationUrl, "https://api.open-elevation.com/api/v1/lookup"},
+      {kSettingDriverCheck, "1"},
+  };
+  return defaults;
+}
+
+std::string Trim(const std::string& text) {
+  auto begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return "";
+  auto end = text.find_last_not_of(" \t\r\n");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::string FromFile(const std::string& key) {
+  std::ifstream file(AppSettingsPath());
+  std::string line;
+  while (std::getline(file, line)) {
+    line = Trim(line);
+    if (line.empty() || line[0] == '[' || line[0] == ';' || line[0] == '#') continue;
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    if (Trim(line.substr(0, eq)) == key) return Trim(line.substr(eq + 1));
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string AppSettingsPath() {
+  if (const char* path = std::getenv("KVCONFIG_CONFIG"); path && *path) return path;
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
+    return std::string(config) + "/kvconfig/kvconfig.ini";
+  }
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.config/kvconfig/kvconfig.ini";
+}
+
+std::string AppSetting(const std::string& key) {
+  std::string envName = "KVCONFIG_" + key;
+  std::transform(envName.begin(), envName.end(), envName.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (const char* value = std::getenv(envName.c_str()); value && *value) return value;
+  if (std::string value = FromFile(key); !value.empty()) return value;
+  auto it = Defaults().find(key);
+  return it == Defaults().end() ? "" : it->second;
+}
+
+}  // namespace kv

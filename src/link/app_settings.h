@@ -1,0 +1,28 @@
+// Settings of the implementation: server addresses and service URLs. Each comes from the
+// environment variable KVCONFIG_<KEY> (upper case) if set, else from the settings file
+// (KVCONFIG_CONFIG, else ~/.config/kvconfig/kvconfig.ini, "key=value" lines in any
+// section), else from its built-in default. kvctl flags override all three.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+// Keys of the settings file.
+inline constexpr const char* kSettingEpoUrl = "epo_url";          // base URL of the EPO server
+inline constexpr const char* kSettingProbeUrl = "probe_url";      // connectivity probe
+inline constexpr const char* kSettingUpdateUrl = "update_url";    // version file and installer
+inline constexpr const char* kSettingIconHost = "map_icon_host";  // icons named in KML files
+inline constexpr const char* kSettingTileUrl = "tile_url";        // map tiles
+inline constexpr const char* kSettingRoutingUrl = "routing_url";  // road and foot routing
+inline constexpr const char* kSettingGeocodeUrl = "geocode_url";  // place search
+inline constexpr const char* kSettingElevationUrl = "elevation_url";
+inline constexpr const char* kSettingDriverCheck = "driver_check";  // "0" turns it off
+
+// The value of a setting, or its built-in default.
+std::string AppSetting(const std::string& key);
+
+// The path of the settings file in force.
+std::string AppSettingsPath();
+
+}  // namespace kv

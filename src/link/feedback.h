@@ -1,0 +1,34 @@
+// What the device, AGPS and export procedures "show": the message box, the progress bar, the
+// hourglass cursor, and a pump that keeps a window painted while a procedure waits. The
+// desktop program implements it with Qt, kvctl with the terminal, the tests with a recorder.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+class Feedback {
+ public:
+  virtual ~Feedback() = default;
+  // A modal message box with an OK button; returns when the user has read it.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // The progress bar (0-100): shown or hidden, and its position.
+  virtual void ShowProgress(bool visible) = 0;
+  virtual void SetProgress(int percent) = 0;
+  // The busy (hourglass) cursor.
+  virtual void SetBusyCursor(bool busy) = 0;
+  // Called every 20 ms or so while a procedure sleeps for bytes; processes pending events
+  // except user input. Does nothing outside the desktop program.
+  virtual void Pump() {}
+};
+
+// Shows nothing; for callers that only want the result.
+class SilentFeedback : public Feedback {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void ShowProgress(bool) override {}
+  void SetProgress(int) override {}
+  void SetBusyCursor(bool) override {}
+};
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+// A Feedback that keeps every event in order, for tests and for callers that show the
+// messages later (kvctl prints them at the end of a command).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "link/feedback.h"
+
+namespace kv {
+
+class RecordingFeedback : public Feedback {
+ public:
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    events.push_back("message:" + text);
+  }
+  void ShowProgress(bool visible) override {
+    progressVisible = visible;
+    events.push_back(visible ? "progress:show" : "progress:hide");
+  }
+  void SetProgress(int percent) override {
+    progress = percent;
+    progressValues.push_back(percent);
+  }
+  void SetBusyCursor(bool busy) override {
+    this->busy = busy;
+    events.push_back(busy ? "cursor:busy" : "cursor:default");
+  }
+
+  std::vector<std::string> messages;
+  std::vector<std::string> events;
+  std::vector<int> progressValues;
+  bool progressVisible = false;
+  bool busy = false;
+  int progress = 0;
+};
+
+}  // namespace kv

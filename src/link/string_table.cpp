@@ -1,0 +1,115 @@
+#include "link/string_table.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace kv {
+namespace {
+
+struct Entry {
+  int id;
+  const char* text;
+};
+
+constexpr Entry kEnglish[] = {
+    {1000, "ENU"},
+    {1001, "View POI"},
+    {1002, "Set POI"},
+    {1003, "View Active Track"},
+    {1004, "Roads"},
+    {1005, "Trails"},
+    {1006, "About"},
+    {1100, "Active Track"},
+    {1101, "Distance"},
+    {1102, "Minimum Altitude"},
+    {1103, "Maximum Altitude"},
+    {1104, "Maximum Speed"},
+    {1105, "Start Time"},
+    {1106, "End Time"},
+    {1107, "Time"},
+    {1108, "Longitude"},
+    {1109, "Latitude"},
+    {1110, "Altitude"},
+    {1111, "Speed"},
+    {1112, "Heading"},
+    {1113, "KM"},
+    {1114, "MILE"},
+    {1115, "m"},
+    {1116, "ft"},
+    {1117, "km/h"},
+    {1118, "MPH"},
+    {1119, "Data Logger"},
+    {1800, "From:"},
+    {1801, "To:"},
+    {1802, "GET DIRECTIONS"},
+    {1803, "Clear markers"},
+    {2001, "Install KV-70 driver?"},
+    {2002, "No KV-70 is connected."},
+    {2003, "Fail to open COM port.\nPlease unplug and plug KV-70."},
+    {2004, "Fail to send data"},
+    {2005, "Fail to connect KV-70.\nPlease unplug and plug KV-70."},
+    {2006, "Disconnect"},
+    {2007, "Connect"},
+    {2008, "Setting"},
+    {2009, "Download AGPS"},
+    {2010, "Successfully saved"},
+    {2011, "Failed to save"},
+    {2012, "AGPS data is up to date."},
+    {2013, "Failed to connect internet."},
+    {2014, "Bad AGPS file."},
+    {2015, "Successfully updated AGPS."},
+    {2016, "Failed to get AGPS file."},
+    {2017, "KV-70 is disconnected."},
+    {2018, "No data."},
+    {2019, "Please enter the search point."},
+    {2020, "Successfully deleted."},
+    {2021, "Failed to delete."},
+    {2022, "Failed to open the file: "},
+    {2023, "Wrong file format."},
+    {2024, "Successfully imported."},
+    {2025, "Failed to import."},
+    {2026, "New version is available. Update?"},
+    {2027, "Failed to download."},
+    {2028, "Your version is the latest."},
+    {2029, "Failed to check for updates."},
+    {2030, "You will have to restart the application for this to take effect."},
+};
+
+constexpr int kIdCount = static_cast<int>(std::size(kEnglish));
+
+const int* BuildIds() {
+  static int ids[kIdCount];
+  for (int i = 0; i < kIdCount; ++i) ids[i] = kEnglish[i].id;
+  return ids;
+}
+
+std::function<std::string(int)>& Lookup() {
+  static std::function<std::string(int)> lookup;
+  return lookup;
+}
+
+}  // namespace
+
+const char* BuiltInText(int id) {
+  auto it = std::lower_bound(std::begin(kEnglish), std::end(kEnglish), id,
+                             [](const Entry& e, int wanted) { return e.id < wanted; });
+  return (it != std::end(kEnglish) && it->id == id) ? it->text : "";
+}
+
+std::string LoadText(int id) {
+  if (Lookup()) {
+    std::string text = Lookup()(id);
+    if (!text.empty()) return text;
+  }
+  return BuiltInText(id);
+}
+
+void SetTextLookup(std::function<std::string(int)> lookup) { Lookup() = std::move(lookup); }
+
+const int* TextIds(int* count) {
+  static const int* ids = BuildIds();
+  *count = kIdCount;
+  return ids;
+}
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+// The numbered texts the program shows. English is built in; the desktop program installs a
+// lookup that answers from the loaded language module. Texts are looked up when used.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kv {
+
+// String numbers used by name across the layers.
+enum TextId : int {
+  kTextLanguageCode = 1000,
+  kTextNoUnit = 2002,
+  kTextFailOpenPort = 2003,
+  kTextFailSend = 2004,
+  kTextFailConnect = 2005,
+  kTextDisconnect = 2006,
+  kTextConnect = 2007,
+  kTextSaved = 2010,
+  kTextFailedSave = 2011,
+  kTextAgpsUpToDate = 2012,
+  kTextNoInternet = 2013,
+  kTextBadAgpsFile = 2014,
+  kTextAgpsUpdated = 2015,
+  kTextFailedAgpsFile = 2016,
+  kTextUnitDisconnected = 2017,
+  kTextNoData = 2018,
+  kTextDeleted = 2020,
+  kTextFailedDelete = 2021,
+  kTextFailedOpenFile = 2022,
+  kTextWrongFormat = 2023,
+  kTextImported = 2024,
+  kTextFailedImport = 2025,
+};
+
+// The built-in English text of a number; empty for numbers the table does not hold.
+const char* BuiltInText(int id);
+
+// The text in the language in force.
+std::string LoadText(int id);
+
+// Installs the lookup of a language module; an empty answer falls back to English.
+void SetTextLookup(std::function<std::string(int)> lookup);
+
+// Every number of the table, in order.
+const int* TextIds(int* count);
+
+}  // namespace kv

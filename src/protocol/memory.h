@@ -1,0 +1,43 @@
+// Reading the unit's flash into the images of DeviceState, and erasing track areas and the
+// data logger.
+#pragma once
+
+#include <cstdint>
+
+#include "link/feedback.h"
+#include "protocol/device_state.h"
+
+namespace kv {
+
+// Reads `length` bytes from unit address `start` into `destination`, in chunks of at most
+// 8192 bytes, each asked for up to three times (a reply shorter than asked counts as missed).
+// With `showProgress` the bar and busy cursor run during the read; both are restored on every
+// path. Shows "Fail to send data" when a request cannot be sent.
+bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32_t length,
+                bool showProgress, Feedback& feedback);
+
+bool ReadActiveTracks(DeviceState& state, Feedback& feedback);  // 0x0000-0x7FFF, no progress
+bool ReadPlanTracks(DeviceState& state, Feedback& feedback);    // 0x8000-0xFFFF, no progress
+// Reads the logger (at most the image's 129,024 records) when `loggerRead` is clear, with
+// progress; sets `loggerRead` on success. When the unit holds more records than the image,
+// tells the user how many were left on the unit.
+bool ReadLogger(DeviceState& state, Feedback& feedback);
+
+// The callers' pattern: read when the flag is clear; on failure show "Debug Msg: Fail to get
+// Active Track data" (or Plan Track) and return false; on success set the flag.
+bool EnsureActiveTracks(DeviceState& state, Feedback& feedback);
+bool EnsurePlanTracks(DeviceState& state, Feedback& feedback);
+// ReadLogger, showing "Debug Msg: Fail to get data." on failure.
+bool EnsureLogger(DeviceState& state, Feedback& feedback);
+
+// Erases one 16 KB track area (0-4); true when the unit acknowledged within 1000 ms.
+bool EraseArea(DeviceState& state, int area);
+
+// Deletes an active (area 0-1) or planned (area 2-3) track: erase, fill the image with 0xFF,
+// show "Successfully deleted." or "Failed to delete.".
+bool DeleteTrack(DeviceState& state, int area, Feedback& feedback);
+
+// Erases the data logger and waits for the unit's completion reply; shows the outcome.
+bool DeleteLogger(DeviceState& state, Feedback& feedback);
+
+}  // namespace kv

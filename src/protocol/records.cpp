@@ -1,0 +1,118 @@
+#include "protocol/records.h"
+
+#include <cstring>
+
+namespace kv {
+
+DateTimeParts DecodeDateTime(uint32_t packed) {
+  DateTimeParts parts;
+  parts.second = static_cast<int>(packed & 0x3F);
+  parts.minute = static_cast<int>((packed >> 6) & 0x3F);
+  parts.hour = static_cast<int>((packed >> 12) & 0x1F);
+  parts.day = static_cast<int>((packed >> 17) & 0x1F);
+  uint32_t monthIndex = packed >> 22;
+  uint8_t year = static_cast<uint8_t>(monthIndex / 12);
+  parts.month = static_cast<int>(monthIndex % 12);
+  if (parts.month == 0) {
+    parts.month = 12;
+    year = static_cast<uint8_t>(year - 1);
+  }
+  parts.yearSince2000 = year;
+  return parts;
+}
+
+uint32_t PackDateTime(const DateTimeParts& p) {
+  return (static_cast<uint32_t>(p.yearSince2000 * 12 + p.month) << 22) |
+         (static_cast<uint32_t>(p.day) << 17) | (static_cast<uint32_t>(p.hour) << 12) |
+         (static_cast<uint32_t>(p.minute) << 6) | static_cast<uint32_t>(p.second);
+}
+
+uint32_t PackCalendarTime(const std::tm& t) {
+  return (static_cast<uint32_t>(t.tm_year * 12 + t.tm_mon - 1199) << 22) |
+         (static_cast<uint32_t>(t.tm_mday) << 17) | (static_cast<uint32_t>(t.tm_hour) << 12) |
+         (static_cast<uint32_t>(t.tm_min) << 6) | static_cast<uint32_t>(t.tm_sec);
+}
+
+namespace {
+
+// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t* y, int* m, int* d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  *d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  *y = yoe + era * 400 + (*m <= 2);
+}
+
+}  // namespace
+
+int64_t ToUnixTime(const DateTimeParts& utc) {
+  return DaysFromCivil(2000 + utc.yearSince2000, utc.month, utc.day) * 86400 +
+         utc.hour * 3600 + utc.minute * 60 + utc.second;
+}
+
+DateTimeParts FromUnixTime(int64_t seconds) {
+  int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+  int64_t rest = seconds - days * 86400;
+  DateTimeParts parts;
+  int64_t year;
+  CivilFromDays(days, &year, &parts.month, &parts.day);
+  parts.yearSince2000 = static_cast<int>(year - 2000);
+  parts.hour = static_cast<int>(rest / 3600);
+  parts.minute = static_cast<int>(rest / 60 % 60);
+  parts.second = static_cast<int>(rest % 60);
+  return parts;
+}
+
+DateTimeParts ToLocalTime(const DateTimeParts& utc, int timeZone) {
+  return FromUnixTime(ToUnixTime(utc) + static_cast<int64_t>(timeZone) * 1800);
+}
+
+TrackPoint ReadTrackPoint(const uint8_t* block, size_t index) {
+  TrackPoint point;
+  std::memcpy(&point, block + index * sizeof(TrackPoint), sizeof point);
+  return point;
+}
+
+TrackTrailer ReadTrailer(const uint8_t* block) {
+  TrackTrailer trailer;
+  std::memcpy(&trailer, block + kTrailerOffset, sizeof trailer);
+  return trailer;
+}
+
+LoggerRecord ReadLoggerRecord(const uint8_t* image, size_t index) {
+  LoggerRecord record;
+  std::memcpy(&record, image + index * sizeof(LoggerRecord), sizeof record);
+  return record;
+}
+
+void WriteTrackPoint(uint8_t* block, size_t index, const TrackPoint& point) {
+  std::memcpy(block + index * sizeof(TrackPoint), &point, sizeof point);
+}
+
+void WriteTrailer(uint8_t* block, const TrackTrailer& trailer) {
+  std::memcpy(block + kTrailerOffset, &trailer, sizeof trailer);
+}
+
+uint8_t TrailerChecksum(const uint8_t* trailerBytes) {
+  uint8_t sum = 0;
+  for (int i = 0; i < 31; ++i) sum = static_cast<uint8_t>(sum + trailerBytes[i]);
+  return sum & 0x7F;
+}
+
+bool BlockHoldsTrack(const uint8_t* block) { return block[kTrailerOffset] == kTrackMarker; }
+
+}  // namespace kv

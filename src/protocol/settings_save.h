@@ -1,0 +1,30 @@
+// Saving the unit's settings and user name.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "link/feedback.h"
+#include "protocol/device_state.h"
+
+namespace kv {
+
+// What the user chose; a field left without a choice keeps the unit's current value.
+struct SettingsChoice {
+  std::optional<int> language;      // 0-9
+  std::optional<int> timeZone;      // half-hours, -24..+26
+  std::optional<int> distanceUnit;  // 0 KM, 1 MILE
+  std::optional<int> logInterval;   // 0-15
+  std::optional<int> logMinSpeed;   // 0-15
+};
+
+// Copies the choice into state.settings, sends PID_SET_SETTINGS (ack within 1500 ms), runs
+// `afterSettingsSaved` (the map windows re-apply the unit), then, only when `userName` differs
+// from the unit's name, sends PID_SET_USER_NAME (ack within 1500 ms). Shows exactly one of
+// "Fail to send data", "Failed to save", "Successfully saved". True when everything was
+// acknowledged.
+bool SaveSettings(DeviceState& state, const SettingsChoice& choice, const std::string& userName,
+                  Feedback& feedback, const std::function<void()>& afterSettingsSaved = {});
+
+}  // namespace kv
