@@ -20,12 +20,12 @@ namespace kv::sim {
 inline constexpr size_t kFlashSize = 0x400000;  // 4 MiB
 
 enum class FaultAction {
-  Drop,         // no reply
-  Delay,        // reply after `delayMs`
-  Corrupt,      // reply with a wrong checksum
-  WrongId,      // reply with another message ID (PID_SFM_DATA <-> PID_ACK)
-  Vanish,       // close the port instead of replying
-  EpoNak,       // (EPO packets) acknowledge with result 0
+  Drop,     // no reply
+  Delay,    // reply after `delayMs`
+  Corrupt,  // reply with a wrong checksum
+  WrongId,  // reply with another message ID (PID_SFM_DATA <-> PID_ACK)
+  Vanish,   // close the port instead of replying
+  EpoNak,   // (EPO packets) acknowledge with result 0
 };
 
 // Applies to requests with message ID `requestId` (0: any request). `occurrence` counts those
@@ -45,14 +45,14 @@ struct Fault {
 bool ParseFault(const std::string& text, Fault* fault);
 
 struct SimOptions {
-  bool answerReady = false;      // answer PID_CONNECT_REQUEST with PID_CONNECT_READY
-  bool demoData = true;          // load the built-in demo data set
-  std::string flashFile;         // load and save the flash image here
-  std::string linkPath;          // make a symlink to the port here
-  int epoSets = 56;              // EPO sets the receiver holds
-  double epoAgeHours = 100;      // age of the receiver's first EPO set
-  int loggerEraseMsPer64k = 150; // time the unit takes to erase 64 KB of logger
-  long vanishAfterBytes = -1;    // close the port after this many received bytes
+  bool answerReady = false;       // answer PID_CONNECT_REQUEST with PID_CONNECT_READY
+  bool demoData = true;           // load the built-in demo data set
+  std::string flashFile;          // load and save the flash image here
+  std::string linkPath;           // make a symlink to the port here
+  int epoSets = 56;               // EPO sets the receiver holds
+  double epoAgeHours = 100;       // age of the receiver's first EPO set
+  int loggerEraseMsPer64k = 150;  // time the unit takes to erase 64 KB of logger
+  long vanishAfterBytes = -1;     // close the port after this many received bytes
   std::vector<Fault> faults;
 };
 
@@ -94,8 +94,9 @@ class Kv70Sim {
   int PassThroughExits();   // "+" bytes that left pass-through mode
   bool Vanished();          // the port was closed by a fault
 
+  struct Impl;  // the unit's state, shared with the simulator thread
+
  private:
-  struct Impl;
   void Run();
   SimOptions options_;
   std::string portPath_;

@@ -45,8 +45,7 @@ bool SendCommand(TSerialComm* comm, uint8_t id, const uint8_t* data, uint16_t co
   return comm->WriteRaw(frame, EncodeFrame(data, count, frame));
 }
 
-bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst,
-               uint16_t* lenOut) {
+bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {
   if (!comm) return false;
   Verdict verdict = RunWait(comm, Grammar::Frame, timeoutMs, [&](const RxParser& p) {
     if (p.buffer[0] == id) {
@@ -66,8 +65,7 @@ bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst,
   return verdict == Verdict::Yes;
 }
 
-bool WaitPmtk(TSerialComm* comm, int number, uint32_t timeoutMs, uint8_t* dst,
-              uint16_t* lenOut) {
+bool WaitPmtk(TSerialComm* comm, int number, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {
   if (!comm) return false;
   Verdict verdict = RunWait(comm, Grammar::Nmea, timeoutMs, [&](const RxParser& p) {
     if (p.length < 6 || std::memcmp(p.buffer, "$PMTK", 5) != 0) return Verdict::Continue;

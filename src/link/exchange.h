@@ -20,13 +20,11 @@ bool SendCommand(TSerialComm* comm, uint8_t id, const uint8_t* data, uint16_t co
 // Waits for a frame. True when one with message ID `id` arrived: `dst` (16384 bytes, or null)
 // gets its payload and `lenOut` its length. False at once on a frame with another ID (`lenOut`
 // = its length, `dst[0]` = its ID when given). False at the time-out, `lenOut` = 0.
-bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst,
-               uint16_t* lenOut);
+bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut);
 
 // Waits for the sentence "$PMTK<number>"; copies it, "$" through CR LF, into `dst` (at least
 // 257 bytes) and its length into `lenOut`. False at the time-out.
-bool WaitPmtk(TSerialComm* comm, int number, uint32_t timeoutMs, uint8_t* dst,
-              uint16_t* lenOut);
+bool WaitPmtk(TSerialComm* comm, int number, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut);
 
 // Waits for the receiver's acknowledgement (command 2) of EPO packet `seq`. True for result
 // 1, false at once for any other result, false at the time-out.

@@ -175,9 +175,15 @@ void StepMtk(RxParser& p, uint8_t byte) {
 
 void ResetGrammar(RxParser& parser, Grammar grammar) {
   switch (grammar) {
-    case Grammar::Frame: ResetFrame(parser); break;
-    case Grammar::Nmea: ResetSentence(parser); break;
-    case Grammar::Mtk: ResetMtk(parser); break;
+    case Grammar::Frame:
+      ResetFrame(parser);
+      break;
+    case Grammar::Nmea:
+      ResetSentence(parser);
+      break;
+    case Grammar::Mtk:
+      ResetMtk(parser);
+      break;
   }
 }
 

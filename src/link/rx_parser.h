@@ -16,9 +16,23 @@ namespace kv {
 enum class Grammar : uint8_t { Frame, Nmea, Mtk };
 
 enum class RxState : uint8_t {
-  FrameStart1, FrameStart2, FrameLength, FramePayload, FrameChecksum, FrameEnd1, FrameEnd2,
-  SentenceStart, SentenceBody, SentenceEnd,
-  MtkStart1, MtkStart2, MtkLength, MtkPayload, MtkChecksum, MtkEnd1, MtkEnd2,
+  FrameStart1,
+  FrameStart2,
+  FrameLength,
+  FramePayload,
+  FrameChecksum,
+  FrameEnd1,
+  FrameEnd2,
+  SentenceStart,
+  SentenceBody,
+  SentenceEnd,
+  MtkStart1,
+  MtkStart2,
+  MtkLength,
+  MtkPayload,
+  MtkChecksum,
+  MtkEnd1,
+  MtkEnd2,
 };
 
 inline constexpr size_t kRxBufferSize = 16384;
@@ -33,9 +47,9 @@ struct RxParser {
   uint16_t length = 0;  // frame payload n, MTK total L, or sentence length of the last packet
   uint16_t frameChecksum = 0;
   uint8_t mtkChecksum = 0;
-  bool complete = false;  // a whole packet with a matching checksum was taken
-  uint32_t runningSum = 0;   // frame payload sum, kept as bytes arrive
-  uint8_t runningXor = 0;    // MTK length and payload XOR, kept as bytes arrive
+  bool complete = false;    // a whole packet with a matching checksum was taken
+  uint32_t runningSum = 0;  // frame payload sum, kept as bytes arrive
+  uint8_t runningXor = 0;   // MTK length and payload XOR, kept as bytes arrive
   uint8_t buffer[kRxBufferSize] = {};
 };
 

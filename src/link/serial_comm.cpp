@@ -20,14 +20,22 @@ constexpr int kWriteStallMs = 2000;  // a write that cannot progress this long h
 
 speed_t SpeedOf(int baudRate) {
   switch (baudRate) {
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 230400: return B230400;
-    case 460800: return B460800;
-    case 921600: return B921600;
-    default: return B115200;
+    case 9600:
+      return B9600;
+    case 19200:
+      return B19200;
+    case 38400:
+      return B38400;
+    case 57600:
+      return B57600;
+    case 230400:
+      return B230400;
+    case 460800:
+      return B460800;
+    case 921600:
+      return B921600;
+    default:
+      return B115200;
   }
 }
 
@@ -143,8 +151,7 @@ void TSerialComm::WaitForBytes(std::chrono::steady_clock::time_point deadline) {
   {
     std::unique_lock<std::mutex> lock(signalMutex_);
     bytesArrived_.wait_until(lock, until, [this] {
-      return readPos_.load(std::memory_order_relaxed) !=
-             writePos_.load(std::memory_order_acquire);
+      return readPos_.load(std::memory_order_relaxed) != writePos_.load(std::memory_order_acquire);
     });
   }
   if (pump_) pump_();

@@ -44,8 +44,12 @@ struct DeviceState {
 
   std::string programVersion;
 
-  uint8_t* ActiveBlock(int slot) { return trackImage.data() + kActiveTrackAddress + slot * kTrackAreaSize; }
-  uint8_t* PlanBlock(int slot) { return trackImage.data() + kPlanTrackAddress + slot * kTrackAreaSize; }
+  uint8_t* ActiveBlock(int slot) {
+    return trackImage.data() + kActiveTrackAddress + slot * kTrackAreaSize;
+  }
+  uint8_t* PlanBlock(int slot) {
+    return trackImage.data() + kPlanTrackAddress + slot * kTrackAreaSize;
+  }
   TSerialComm* Comm() { return serialComm.get(); }
 };
 

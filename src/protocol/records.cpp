@@ -60,8 +60,8 @@ void CivilFromDays(int64_t z, int64_t* y, int* m, int* d) {
 }  // namespace
 
 int64_t ToUnixTime(const DateTimeParts& utc) {
-  return DaysFromCivil(2000 + utc.yearSince2000, utc.month, utc.day) * 86400 +
-         utc.hour * 3600 + utc.minute * 60 + utc.second;
+  return DaysFromCivil(2000 + utc.yearSince2000, utc.month, utc.day) * 86400 + utc.hour * 3600 +
+         utc.minute * 60 + utc.second;
 }
 
 DateTimeParts FromUnixTime(int64_t seconds) {

@@ -36,35 +36,35 @@ DateTimeParts FromUnixTime(int64_t seconds);
 
 #pragma pack(push, 1)
 struct TrackPoint {
-  uint32_t time;       // PackedDateTime, UTC
-  int32_t latitude;    // degrees x 1e7
-  int32_t longitude;   // degrees x 1e7
-  uint16_t altitude;   // metres + 1000
-  uint8_t heading;     // degrees / 2; 0xFF in planned tracks
-  uint8_t speed;       // km/h; 0 in planned tracks
+  uint32_t time;      // PackedDateTime, UTC
+  int32_t latitude;   // degrees x 1e7
+  int32_t longitude;  // degrees x 1e7
+  uint16_t altitude;  // metres + 1000
+  uint8_t heading;    // degrees / 2; 0xFF in planned tracks
+  uint8_t speed;      // km/h; 0 in planned tracks
 };
 
 struct TrackTrailer {
-  uint8_t marker;      // 0xBB when the block holds a track
-  uint8_t reserved1;   // 0xFF when written by the program
-  uint16_t pointCount; // valid points, 1..1000
-  uint32_t distance;   // metres
-  uint32_t created;    // PackedDateTime of saving (planned tracks)
+  uint8_t marker;       // 0xBB when the block holds a track
+  uint8_t reserved1;    // 0xFF when written by the program
+  uint16_t pointCount;  // valid points, 1..1000
+  uint32_t distance;    // metres
+  uint32_t created;     // PackedDateTime of saving (planned tracks)
   uint8_t reserved2[19];
-  uint8_t checksum;    // (sum of bytes 0..30) & 0x7F
+  uint8_t checksum;  // (sum of bytes 0..30) & 0x7F
 };
 
 struct LoggerRecord {
-  uint8_t hdop;            // x 0.2
+  uint8_t hdop;  // x 0.2
   uint8_t satellites;
-  uint16_t milliseconds;   // second of the minute x 1000 + ms
-  uint32_t time;           // PackedDateTime, UTC
+  uint16_t milliseconds;  // second of the minute x 1000 + ms
+  uint32_t time;          // PackedDateTime, UTC
   uint32_t satelliteMask;
-  int32_t latitude;        // degrees x 1e7
-  int32_t longitude;       // degrees x 1e7
-  int32_t altitude;        // centimetres
-  uint16_t speed;          // cm/s
-  uint16_t course;         // hundredths of a degree
+  int32_t latitude;   // degrees x 1e7
+  int32_t longitude;  // degrees x 1e7
+  int32_t altitude;   // centimetres
+  uint16_t speed;     // cm/s
+  uint16_t course;    // hundredths of a degree
   uint8_t reserved[4];
 };
 

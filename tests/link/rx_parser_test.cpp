@@ -11,8 +11,8 @@ struct ParserCase {
   const char* legend;
   Grammar grammar;
   std::vector<uint8_t> bytes;
-  int completions;        // packets completed
-  uint16_t lastLength;    // length of the last complete packet
+  int completions;      // packets completed
+  uint16_t lastLength;  // length of the last complete packet
 };
 
 int Feed(RxParser& p, const std::vector<uint8_t>& bytes) {
@@ -38,8 +38,8 @@ std::vector<uint8_t> Text(const char* text) {
 }
 
 const std::vector<uint8_t> kVersionFrame = {0xA0, 0xA2, 0x01, 0x00, 0x09, 0x09, 0x00, 0xB0, 0xB3};
-const std::vector<uint8_t> kAck5 = {0x04, 0x24, 0x0C, 0x00, 0x02, 0x00, 0x05, 0x00,
-                                    0x01, 0x0A, 0x0D, 0x0A};
+const std::vector<uint8_t> kAck5 = {0x04, 0x24, 0x0C, 0x00, 0x02, 0x00,
+                                    0x05, 0x00, 0x01, 0x0A, 0x0D, 0x0A};
 
 TEST(RxParser, TableOfByteCases) {
   const std::vector<uint8_t> badSum = {0xA0, 0xA2, 0x01, 0x00, 0x09, 0x08, 0x00, 0xB0, 0xB3};
@@ -49,10 +49,11 @@ TEST(RxParser, TableOfByteCases) {
   std::vector<uint8_t> bigPayload(16384, 0x01);
   bigPayload[0] = 0x84;
   uint16_t bigSum = FrameChecksumOf(bigPayload.data(), bigPayload.size());
-  std::vector<uint8_t> bigFrame = Cat({{0xA0, 0xA2, 0x00, 0x40}, bigPayload,
+  std::vector<uint8_t> bigFrame = Cat({{0xA0, 0xA2, 0x00, 0x40},
+                                       bigPayload,
                                        {uint8_t(bigSum & 0xFF), uint8_t(bigSum >> 8), 0xB0, 0xB3}});
-  const std::vector<uint8_t> mtkBadXor = {0x04, 0x24, 0x0C, 0x00, 0x02, 0x00, 0x05, 0x00,
-                                          0x01, 0x0B, 0x0D, 0x0A};
+  const std::vector<uint8_t> mtkBadXor = {0x04, 0x24, 0x0C, 0x00, 0x02, 0x00,
+                                          0x05, 0x00, 0x01, 0x0B, 0x0D, 0x0A};
   const std::vector<uint8_t> mtkShortL = {0x04, 0x24, 0x07, 0x00};
   std::vector<uint8_t> longSentence = Text("$GPGGA,");
   longSentence.resize(260, 'x');
@@ -68,7 +69,11 @@ TEST(RxParser, TableOfByteCases) {
       {"zero length dropped, next taken", Grammar::Frame, Cat({zeroLength, kVersionFrame}), 1, 1},
       {"length over 16384 dropped", Grammar::Frame, Cat({tooLong, kVersionFrame}), 1, 1},
       {"16384-byte payload", Grammar::Frame, bigFrame, 1, 16384},
-      {"bad end byte", Grammar::Frame, {0xA0, 0xA2, 0x01, 0x00, 0x09, 0x09, 0x00, 0xB1, 0xB3}, 0, 0},
+      {"bad end byte",
+       Grammar::Frame,
+       {0xA0, 0xA2, 0x01, 0x00, 0x09, 0x09, 0x00, 0xB1, 0xB3},
+       0,
+       0},
       {"two frames back to back", Grammar::Frame, Cat({kVersionFrame, kVersionFrame}), 2, 1},
       {"sentence", Grammar::Nmea, Text("$PMTK707,56,2300,0*1A\r\n"), 1, 23},
       {"dollar inside a sentence", Grammar::Nmea, Text("xx$GP$GGA\r\n"), 1, 9},

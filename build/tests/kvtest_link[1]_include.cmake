@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/kvtest_link[1]_tests.cmake")
-  include("/work/main/build/tests/kvtest_link[1]_tests.cmake")
-else()
-  add_test(kvtest_link_NOT_BUILT kvtest_link_NOT_BUILT)
-endif()

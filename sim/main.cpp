@@ -1,0 +1,94 @@
+// kv70sim: a simulated KV-70 on a pseudo-terminal. Prints the port's path, answers until
+// interrupted.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "sim/kv70_sim.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) { stopRequested = 1; }
+
+void Usage(FILE* out) {
+  std::fputs(
+      "Usage: kv70sim [options]\n"
+      "A simulated KV-70 GPS unit on a pseudo-terminal. Prints the port's path.\n\n"
+      "  --link PATH          make a symlink to the port at PATH\n"
+      "  --ready              answer the connect request with PID_CONNECT_READY\n"
+      "  --empty              start without the demo data (erased flash, no POIs)\n"
+      "  --flash FILE         load the 4 MiB flash image from FILE and save it there\n"
+      "  --epo-sets N         EPO sets the receiver holds (default 56)\n"
+      "  --epo-age HOURS      age of the receiver's first EPO set (default 100)\n"
+      "  --vanish-after N     close the port after N received bytes\n"
+      "  --fault SPEC         inject a fault; SPEC is ACTION:ID:OCCURRENCE[:COUNT|DELAY_MS]\n"
+      "                       with ACTION drop, delay, corrupt, wrongid, vanish, or\n"
+      "                       epo-nak:SEQ[:COUNT], epo-drop:SEQ[:COUNT], epo-vanish:SEQ\n"
+      "  --help               show this help\n",
+      out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kv::sim::SimOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "kv70sim: %s needs a value\n", arg.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      Usage(stdout);
+      return 0;
+    } else if (arg == "--link") {
+      options.linkPath = value();
+    } else if (arg == "--ready") {
+      options.answerReady = true;
+    } else if (arg == "--empty") {
+      options.demoData = false;
+    } else if (arg == "--flash") {
+      options.flashFile = value();
+    } else if (arg == "--epo-sets") {
+      options.epoSets = std::atoi(value());
+    } else if (arg == "--epo-age") {
+      options.epoAgeHours = std::atof(value());
+    } else if (arg == "--vanish-after") {
+      options.vanishAfterBytes = std::atol(value());
+    } else if (arg == "--fault") {
+      kv::sim::Fault fault;
+      const char* spec = value();
+      if (!kv::sim::ParseFault(spec, &fault)) {
+        std::fprintf(stderr, "kv70sim: bad fault '%s'\n", spec);
+        return 2;
+      }
+      options.faults.push_back(fault);
+    } else {
+      std::fprintf(stderr, "kv70sim: unknown option '%s'\n", arg.c_str());
+      Usage(stderr);
+      return 2;
+    }
+  }
+  kv::sim::Kv70Sim sim(options);
+  if (!sim.Start()) {
+    std::fprintf(stderr, "kv70sim: cannot create the pseudo-terminal: %s\n", std::strerror(errno));
+    return 1;
+  }
+  std::printf("%s\n", sim.PortPath().c_str());
+  std::fflush(stdout);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  while (!stopRequested) pause();
+  sim.Stop();
+  return 0;
+}
