@@ -10,3 +10,7 @@ fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export QTWEBENGINE_DISABLE_SANDBOX=1
 (cd build && ctest -j2 --output-on-failure --timeout 300)
+# KV_SKIP_SANITIZERS=1 skips the sanitizer and fuzz-corpus runs (they rebuild everything).
+if [ "${KV_SKIP_SANITIZERS:-0}" != 1 ]; then
+  ./scripts/sanitize.sh
+fi
