@@ -6,6 +6,7 @@
 
 #include "link/feedback.h"
 #include "protocol/device_state.h"
+#include "protocol/request.h"
 
 namespace kv {
 
@@ -22,6 +23,8 @@ bool ReadPlanTracks(DeviceState& state, Feedback& feedback);    // 0x8000-0xFFFF
 // progress; sets `loggerRead` on success. When the unit holds more records than the image,
 // tells the user how many were left on the unit.
 bool ReadLogger(DeviceState& state, Feedback& feedback);
+// The records the logger image holds after ReadLogger: the unit's count, at most 129,024.
+uint32_t LoggerRecordsInImage(const DeviceState& state);
 
 // The callers' pattern: read when the flag is clear; on failure show "Debug Msg: Fail to get
 // Active Track data" (or Plan Track) and return false; on success set the flag.
@@ -32,6 +35,9 @@ bool EnsureLogger(DeviceState& state, Feedback& feedback);
 
 // Erases one 16 KB track area (0-4); true when the unit acknowledged within 1000 ms.
 bool EraseArea(DeviceState& state, int area);
+// The same, telling a request that could not be sent from one left unanswered (an area above
+// 4 counts as not sent; nothing goes out).
+Outcome RequestErase(DeviceState& state, int area);
 
 // Deletes an active (area 0-1) or planned (area 2-3) track: erase, fill the image with 0xFF,
 // show "Successfully deleted." or "Failed to delete.".

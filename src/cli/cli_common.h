@@ -1,0 +1,110 @@
+// The pieces every kvctl command shares: the command table, argument parsing, the choice of
+// port, the terminal Feedback and the connect/run/disconnect wrapper.
+//
+// A command group lives in its own file and registers its commands at start-up:
+//
+//   namespace {
+//   int RunPoiDelete(const kv::cli::Invocation& in) { ... }
+//   const bool kRegistered = kv::cli::RegisterCommand({
+//       .words = {"poi", "delete"}, .arguments = "N", .summary = "delete POI N (1-4)",
+//       .minArgs = 1, .maxArgs = 1, .run = RunPoiDelete});
+//   }
+//
+// Exit status: 0 success, 1 the unit or a file failed, 2 usage error.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/feedback.h"
+#include "protocol/device_state.h"
+
+namespace kv::cli {
+
+enum ExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+struct OptionSpec {
+  std::string name = {};       // without the dashes: "language"
+  std::string valueName = {};  // "N"; empty for a flag that takes no value
+  std::string help = {};
+};
+
+struct Invocation;
+
+struct Command {
+  std::vector<std::string> words = {};  // {"poi", "set"}
+  std::string arguments = {};           // "N LAT LON", as shown in the usage line
+  std::string summary = {};             // one line
+  std::string details = {};             // optional further paragraphs for --help
+  std::vector<OptionSpec> options = {};
+  size_t minArgs = 0;
+  size_t maxArgs = 0;
+  std::function<int(const Invocation&)> run = {};
+  bool needsUnit = true;  // takes --port
+};
+
+// What the user typed, once the command is known.
+struct Invocation {
+  const Command* command = nullptr;
+  std::vector<std::string> args;               // positional arguments after the command
+  std::map<std::string, std::string> options;  // given options; flags map to ""
+
+  bool Has(const std::string& name) const { return options.count(name) != 0; }
+  std::optional<std::string> Option(const std::string& name) const;
+};
+
+// Adds a command to the table; returns true so that it can initialise a static.
+bool RegisterCommand(Command command);
+
+// Runs kvctl with its arguments (argv[0] excluded); returns the exit status.
+int Dispatch(const std::vector<std::string>& arguments);
+
+// Prints "kvctl: <problem>" and the command's usage line on stderr; returns kExitUsage.
+int UsageError(const Invocation& in, const std::string& problem);
+
+// Parses a whole decimal integer in [low, high]; nullopt for anything else.
+std::optional<int> ParseInt(const std::string& text, int low, int high);
+// Parses a whole decimal number (full stop as separator) in [low, high].
+std::optional<double> ParseNumber(const std::string& text, double low, double high);
+// Parses a track or POI number shown to the user (1..count) and returns its index (0..).
+std::optional<int> ParseSlot(const std::string& text, int count);
+
+// The port to use: --port, else $KVCONFIG_PORT, else the first attached unit.
+std::optional<std::string> ChoosePort(const Invocation& in);
+// The port given by the user (--port or $KVCONFIG_PORT), if any.
+std::optional<std::string> GivenPort(const Invocation& in);
+
+// The terminal's Feedback: the progress bar is drawn on stderr when it is a terminal; the
+// messages are kept and printed by Finish, on stdout when the command succeeded and on stderr
+// when it failed.
+class TerminalFeedback : public Feedback {
+ public:
+  TerminalFeedback();
+  ~TerminalFeedback() override;
+  void ShowMessage(const std::string& text) override;
+  void ShowProgress(bool visible) override;
+  void SetProgress(int percent) override;
+  void SetBusyCursor(bool) override {}
+  // Prints the kept messages and returns the exit status for `ok`.
+  int Finish(bool ok);
+
+ private:
+  void Draw();
+  void Clear();
+  bool terminal_;
+  bool visible_ = false;
+  int percent_ = 0;
+  std::vector<std::string> messages_;
+};
+
+// Work done on a connected unit; returns whether it succeeded.
+using UnitWork = std::function<bool(DeviceState& state, Feedback& feedback)>;
+
+// Connects to the chosen port with the full connect procedure, runs `work`, runs the
+// disconnect procedure, prints the messages; returns the exit status.
+int RunOnUnit(const Invocation& in, const UnitWork& work);
+
+}  // namespace kv::cli

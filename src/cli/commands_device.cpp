@@ -1,0 +1,126 @@
+// kvctl ports, info and settings: the unit itself.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "link/port_discovery.h"
+#include "link/string_table.h"
+#include "protocol/settings_save.h"
+
+namespace kv::cli {
+namespace {
+
+int RunPorts(const Invocation& in) {
+  std::vector<std::string> ports;
+  if (auto given = GivenPort(in)) ports.push_back(*given);  // listed first, USB unit or not
+  for (const auto& path : EnumerateUnitPorts()) {
+    if (std::find(ports.begin(), ports.end(), path) == ports.end()) ports.push_back(path);
+  }
+  if (ports.empty()) {
+    std::cerr << LoadText(kTextNoUnit) << "\n";
+    return kExitFailure;
+  }
+  for (const auto& path : ports) std::cout << path << "\n";
+  return kExitOk;
+}
+
+std::string PoiText(const PoiEntry& poi) {
+  if (PoiIsEmpty(poi)) return "empty";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.7f,%.7f", poi.latitude * kCoordScale,
+                poi.longitude * kCoordScale);
+  return text;
+}
+
+void PrintInfo(const DeviceState& state) {
+  char serial[32];
+  std::snprintf(serial, sizeof serial, "SNO: %09u", static_cast<unsigned>(state.serialNumber));
+  const DeviceSettings& s = state.settings;
+  std::cout << "user: " << UserNameText(state.userName) << "\n"
+            << "serial: " << serial << "\n"
+            << "firmware: " << state.firmwareVersion << "\n"
+            << "language: " << int{s.language} << "\n"
+            << "timezone: " << int{s.timeZone} << "\n"
+            << "unit: " << (s.distanceUnit == 0 ? "KM" : "MILE") << "\n"
+            << "log-interval: " << int{s.logInterval} << "\n"
+            << "log-min-speed: " << int{s.logMinSpeed} << "\n"
+            << "logger-records: " << state.loggerRecordCount << "\n";
+  for (int i = 0; i < 4; ++i)
+    std::cout << "poi " << i + 1 << ": " << PoiText(state.pois[i]) << "\n";
+}
+
+int RunInfo(const Invocation& in) {
+  return RunOnUnit(in, [](DeviceState& state, Feedback&) {
+    PrintInfo(state);
+    return true;
+  });
+}
+
+// Reads one optional numeric option; false (after a usage message) when it is malformed.
+bool TakeNumber(const Invocation& in, const char* name, int low, int high, std::optional<int>* out,
+                int* status) {
+  auto text = in.Option(name);
+  if (!text) return true;
+  *out = ParseInt(*text, low, high);
+  if (*out) return true;
+  *status = UsageError(in, std::string("--") + name + " must be a whole number from " +
+                               std::to_string(low) + " to " + std::to_string(high));
+  return false;
+}
+
+int RunSettings(const Invocation& in) {
+  SettingsChoice choice;
+  int status = kExitUsage;
+  if (!TakeNumber(in, "language", 0, 9, &choice.language, &status) ||
+      !TakeNumber(in, "timezone", -24, 26, &choice.timeZone, &status) ||
+      !TakeNumber(in, "log-interval", 0, 15, &choice.logInterval, &status) ||
+      !TakeNumber(in, "log-min-speed", 0, 15, &choice.logMinSpeed, &status)) {
+    return status;
+  }
+  if (auto unit = in.Option("unit")) {
+    std::string lower = *unit;
+    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+    if (lower == "km") {
+      choice.distanceUnit = 0;
+    } else if (lower == "mile") {
+      choice.distanceUnit = 1;
+    } else {
+      return UsageError(in, "--unit must be km or mile");
+    }
+  }
+  std::optional<std::string> name = in.Option("user-name");
+  if (name && UserNameText(UserNameFromText(*name)) != *name) {
+    return UsageError(in, "--user-name takes at most 7 characters");
+  }
+  return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
+    return SaveSettings(state, choice, name.value_or(UserNameText(state.userName)), feedback);
+  });
+}
+
+bool RegisterCommands() {
+  RegisterCommand({.words = {"ports"},
+                   .summary = "list the ports of the attached KV-70 units",
+                   .details = "A port given with --port or $KVCONFIG_PORT is listed first.",
+                   .run = RunPorts});
+  RegisterCommand({.words = {"info"},
+                   .summary = "show the unit's name, serial number, firmware, settings, POIs",
+                   .run = RunInfo});
+  RegisterCommand(
+      {.words = {"settings"},
+       .summary = "save the unit's settings and user name",
+       .details = "Options left out keep the unit's current values; with no option at all the\n"
+                  "current settings are saved again unchanged.",
+       .options = {{"language", "N", "language index, 0-9"},
+                   {"timezone", "HALFHOURS", "half-hours from UTC, -24 to 26"},
+                   {"unit", "km|mile", "distance unit"},
+                   {"log-interval", "S", "logger interval in seconds, 0-15"},
+                   {"log-min-speed", "N", "logger minimum speed, 0-15"},
+                   {"user-name", "NAME", "owner's name, at most 7 characters"}},
+       .run = RunSettings});
+  return true;
+}
+
+const bool kRegistered = RegisterCommands();
+}  // namespace
+}  // namespace kv::cli

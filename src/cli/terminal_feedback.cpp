@@ -1,0 +1,57 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/cli_common.h"
+
+namespace kv::cli {
+namespace {
+
+constexpr int kBarWidth = 40;
+
+}  // namespace
+
+TerminalFeedback::TerminalFeedback() : terminal_(::isatty(STDERR_FILENO) == 1) {}
+
+TerminalFeedback::~TerminalFeedback() { Clear(); }
+
+void TerminalFeedback::ShowMessage(const std::string& text) { messages_.push_back(text); }
+
+void TerminalFeedback::ShowProgress(bool visible) {
+  if (visible == visible_) return;
+  if (!visible) Clear();
+  visible_ = visible;
+  if (visible_) Draw();
+}
+
+void TerminalFeedback::SetProgress(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  if (visible_) Draw();
+}
+
+void TerminalFeedback::Draw() {
+  if (!terminal_) return;
+  int filled = percent_ * kBarWidth / 100;
+  std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(filled, '#').c_str(),
+               std::string(kBarWidth - filled, ' ').c_str(), percent_);
+  std::fflush(stderr);
+}
+
+void TerminalFeedback::Clear() {
+  if (!terminal_ || !visible_) return;
+  std::fprintf(stderr, "\r\033[K");
+  std::fflush(stderr);
+}
+
+int TerminalFeedback::Finish(bool ok) {
+  ShowProgress(false);
+  std::ostream& out = ok ? std::cout : std::cerr;
+  for (const auto& message : messages_) out << message << "\n";
+  out.flush();
+  messages_.clear();
+  return ok ? kExitOk : kExitFailure;
+}
+
+}  // namespace kv::cli

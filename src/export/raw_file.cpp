@@ -1,0 +1,103 @@
+#include "export/raw_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "link/string_table.h"
+#include "protocol/memory.h"
+#include "protocol/upload.h"
+
+namespace kv {
+namespace {
+
+// Removes what a failed export left behind; only a regular file is ever removed, so a device
+// or a path that was never created stays untouched.
+void RemovePartialFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
+}
+
+bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(data, 1, size, file) == size;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) RemovePartialFile(path);
+  return ok;
+}
+
+enum class FileCheck { Ok, CannotOpen, WrongFormat, TooManyPoints };
+
+// Reads a raw file into `block` when it is exactly one TrackBlock with a valid trailer.
+FileCheck LoadRawFile(const std::string& path, std::vector<uint8_t>& block) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return FileCheck::CannotOpen;
+  struct stat info {};
+  bool sized = ::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+               info.st_size == static_cast<off_t>(kTrackBlockSize);
+  bool read = sized && std::fread(block.data(), 1, kTrackBlockSize, file) == kTrackBlockSize;
+  std::fclose(file);
+  if (!read || block[kTrailerOffset] != kTrackMarker ||
+      TrailerChecksum(&block[kTrailerOffset]) != block[kTrailerOffset + 31]) {
+    return FileCheck::WrongFormat;
+  }
+  if (ReadTrailer(block.data()).pointCount > kMaxTrackPoints) return FileCheck::TooManyPoints;
+  return FileCheck::Ok;
+}
+
+bool Show(Feedback& feedback, int textId, bool ok) {
+  feedback.ShowMessage(LoadText(textId));
+  return ok;
+}
+
+}  // namespace
+
+std::string RawFileName(bool planned, int slot) {
+  return (planned ? "planTrack" : "activeTrack") + std::to_string(slot + 1) + ".bin";
+}
+
+bool ExportRawTrack(DeviceState& state, bool planned, int slot, const std::string& path,
+                    Feedback& feedback) {
+  if (slot < 0 || slot > 1) return false;
+  const uint8_t* block = planned ? state.PlanBlock(slot) : state.ActiveBlock(slot);
+  if (!WriteWholeFile(path, block, kTrackBlockSize)) return Show(feedback, kTextFailedSave, false);
+  return Show(feedback, kTextSaved, true);
+}
+
+bool ImportRawTrack(DeviceState& state, int slot, const std::string& path, Feedback& feedback) {
+  if (slot < 0 || slot > 1) return false;
+  std::vector<uint8_t> block(kTrackBlockSize);
+  switch (LoadRawFile(path, block)) {
+    case FileCheck::CannotOpen:
+      feedback.ShowMessage(LoadText(kTextFailedOpenFile) + path);
+      return false;
+    case FileCheck::WrongFormat:
+      return Show(feedback, kTextWrongFormat, false);
+    case FileCheck::TooManyPoints:
+      return Show(feedback, kTextFailedImport, false);
+    case FileCheck::Ok:
+      break;
+  }
+  uint8_t* mirror = state.PlanBlock(slot);
+  std::copy(block.begin(), block.end(), mirror);
+
+  PumpScope pump(state.Comm(), feedback);
+  switch (RequestErase(state, slot + 2)) {
+    case Outcome::SendFailed:
+      return Show(feedback, kTextFailSend, false);
+    case Outcome::NoReply:
+      return Show(feedback, kTextFailedImport, false);
+    case Outcome::Ok:
+      break;
+  }
+  const uint32_t address = kPlanTrackAddress + static_cast<uint32_t>(slot) * kTrackAreaSize;
+  if (!WritePlanTrack(state, mirror, address, feedback)) {
+    return Show(feedback, kTextFailedImport, false);
+  }
+  return Show(feedback, kTextImported, true);
+}
+
+}  // namespace kv

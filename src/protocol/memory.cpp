@@ -1,0 +1,175 @@
+#include "protocol/memory.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "link/exchange.h"
+#include "link/string_table.h"
+
+namespace kv {
+namespace {
+
+constexpr int kReadAttempts = 3;
+constexpr int kMaxEraseArea = 4;
+constexpr uint64_t kLoggerEraseBytesPerWait = 65536;
+
+// One chunk, asked for up to three times. A reply that carries fewer bytes than asked for is
+// treated like a missing one: the image never receives bytes the unit did not send.
+Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* destination,
+                  uint8_t* reply) {
+  const auto request = EncodeSfmRead(address, count);
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    uint16_t length = 0;
+    Outcome outcome = Request(comm, request.data(), request.size(), PID_SFM_DATA, kSfmReadTimeoutMs,
+                              reply, &length);
+    if (outcome == Outcome::SendFailed) return outcome;
+    if (outcome == Outcome::Ok && length >= count + 1u) {
+      std::memcpy(destination, reply + 1, count);
+      return Outcome::Ok;
+    }
+  }
+  return Outcome::NoReply;
+}
+
+bool EnsureTracks(DeviceState& state, Feedback& feedback, bool& flag,
+                  bool (*read)(DeviceState&, Feedback&), const char* failure) {
+  if (flag) return true;
+  if (!read(state, feedback)) {
+    feedback.ShowMessage(failure);
+    return false;
+  }
+  flag = true;
+  return true;
+}
+
+int Percent(uint64_t done, uint64_t total) { return static_cast<int>(done * 100 / total); }
+
+}  // namespace
+
+bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32_t length,
+                bool showProgress, Feedback& feedback) {
+  PumpScope pump(state.Comm(), feedback);
+  BusyScope busy(feedback, showProgress);
+  std::vector<uint8_t> reply(kRxBufferSize);
+  const uint64_t end = uint64_t{start} + length;
+  for (uint64_t address = start; address < end;) {
+    const auto chunk = static_cast<uint16_t>(std::min<uint64_t>(end - address, kMaxReadChunk));
+    Outcome outcome = ReadChunk(state.Comm(), static_cast<uint32_t>(address), chunk,
+                                destination + (address - start), reply.data());
+    if (outcome == Outcome::SendFailed) feedback.ShowMessage(LoadText(kTextFailSend));
+    if (outcome != Outcome::Ok) return false;
+    address += chunk;
+    if (showProgress) feedback.SetProgress(Percent(address - start, length));
+  }
+  return true;
+}
+
+bool ReadActiveTracks(DeviceState& state, Feedback& feedback) {
+  return ReadMemory(state, state.trackImage.data() + kActiveTrackAddress, kActiveTrackAddress,
+                    2 * kTrackAreaSize, false, feedback);
+}
+
+bool ReadPlanTracks(DeviceState& state, Feedback& feedback) {
+  return ReadMemory(state, state.trackImage.data() + kPlanTrackAddress, kPlanTrackAddress,
+                    2 * kTrackAreaSize, false, feedback);
+}
+
+uint32_t LoggerRecordsInImage(const DeviceState& state) {
+  return std::min(state.loggerRecordCount, kMaxLoggerRecords);
+}
+
+bool ReadLogger(DeviceState& state, Feedback& feedback) {
+  if (state.loggerRead) return true;
+  // The image holds 129,024 records; a unit holding more is read up to that size.
+  const uint32_t records = LoggerRecordsInImage(state);
+  if (!ReadMemory(state, state.loggerImage.data(), kLoggerAddress,
+                  records * static_cast<uint32_t>(kLoggerRecordSize), true, feedback)) {
+    return false;
+  }
+  state.loggerRead = true;
+  if (records < state.loggerRecordCount) {
+    feedback.ShowMessage("The data logger holds " + std::to_string(state.loggerRecordCount) +
+                         " records; the first " + std::to_string(records) + " were read and " +
+                         std::to_string(state.loggerRecordCount - records) +
+                         " were left on the unit.");
+  }
+  return true;
+}
+
+bool EnsureActiveTracks(DeviceState& state, Feedback& feedback) {
+  return EnsureTracks(state, feedback, state.activeTracksRead, ReadActiveTracks,
+                      "Debug Msg: Fail to get Active Track data");
+}
+
+bool EnsurePlanTracks(DeviceState& state, Feedback& feedback) {
+  return EnsureTracks(state, feedback, state.planTracksRead, ReadPlanTracks,
+                      "Debug Msg: Fail to get Plan Track data");
+}
+
+bool EnsureLogger(DeviceState& state, Feedback& feedback) {
+  if (ReadLogger(state, feedback)) return true;
+  feedback.ShowMessage("Debug Msg: Fail to get data.");
+  return false;
+}
+
+Outcome RequestErase(DeviceState& state, int area) {
+  if (area < 0 || area > kMaxEraseArea) return Outcome::SendFailed;
+  const uint8_t request[] = {PID_SFM_ERASE, static_cast<uint8_t>(area)};
+  return Request(state.Comm(), request, sizeof request, PID_ACK, kEraseTimeoutMs);
+}
+
+bool EraseArea(DeviceState& state, int area) { return RequestErase(state, area) == Outcome::Ok; }
+
+bool DeleteTrack(DeviceState& state, int area, Feedback& feedback) {
+  PumpScope pump(state.Comm(), feedback);
+  if (area < 0 || area > 3 || !EraseArea(state, area)) {
+    feedback.ShowMessage(LoadText(kTextFailedDelete));
+    return false;
+  }
+  std::fill_n(state.trackImage.begin() + area * kTrackAreaSize, kTrackAreaSize, 0xFF);
+  feedback.ShowMessage(LoadText(kTextDeleted));
+  return true;
+}
+
+bool DeleteLogger(DeviceState& state, Feedback& feedback) {
+  if (state.loggerRecordCount == 0) {
+    feedback.ShowMessage(LoadText(kTextNoData));
+    return false;
+  }
+  PumpScope pump(state.Comm(), feedback);
+  BusyScope busy(feedback, true);
+  const uint8_t request[] = {PID_DEVICE_CMD, kDeviceCmdEraseLogger};
+  switch (Request(state.Comm(), request, sizeof request, PID_ACK, kEraseTimeoutMs)) {
+    case Outcome::SendFailed:
+      feedback.ShowMessage(LoadText(kTextFailSend));
+      return false;
+    case Outcome::NoReply:
+      feedback.ShowMessage(LoadText(kTextFailedDelete));
+      return false;
+    case Outcome::Ok:
+      break;
+  }
+  // The unit reports the end of the erase with PID_SFM_DATA; it takes about a second per
+  // started 64 KB of logger data.
+  const uint64_t waits =
+      uint64_t{state.loggerRecordCount} * kLoggerRecordSize / kLoggerEraseBytesPerWait + 1;
+  bool done = false;
+  for (uint64_t i = 0; i < waits && !done; ++i) {
+    feedback.SetProgress(static_cast<int>((i * 100 + 100) / waits));
+    done = WaitReply(state.Comm(), PID_SFM_DATA, kEraseTimeoutMs, nullptr, nullptr);
+  }
+  if (done) {
+    feedback.SetProgress(100);
+    state.loggerRecordCount = 0;
+    feedback.ShowMessage(LoadText(kTextDeleted));
+  } else {
+    feedback.ShowMessage(LoadText(kTextFailedDelete));
+  }
+  state.loggerRead = false;
+  feedback.SetProgress(0);
+  return done;
+}
+
+}  // namespace kv

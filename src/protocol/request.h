@@ -1,0 +1,66 @@
+// One exchange with the unit, as the procedures use it: send a request, wait for its reply.
+// The outcome tells a request that could not be sent (the port is gone or the write failed)
+// from one that went unanswered, because the procedures report the two differently.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "link/feedback.h"
+#include "link/serial_comm.h"
+
+namespace kv {
+
+enum class Outcome { Ok, SendFailed, NoReply };
+
+// Sends `count` payload bytes (ID first) and waits up to `timeoutMs` for a frame with ID
+// `replyId`; `dst` (16384 bytes, or null) and `lenOut` as for WaitReply.
+Outcome Request(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
+                uint32_t timeoutMs, uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
+
+// The same for a message without data (a one-byte payload holding `id`).
+Outcome Request(TSerialComm* comm, uint8_t id, uint8_t replyId, uint32_t timeoutMs,
+                uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
+
+// A deliberate pause that keeps the feedback's pump running (every 20 ms).
+void Pause(uint32_t ms, Feedback* feedback);
+
+// Routes the link's sleeps to the feedback's pump while a procedure runs.
+class PumpScope {
+ public:
+  PumpScope(TSerialComm* comm, Feedback& feedback) : comm_(comm) {
+    if (comm_) comm_->SetPump([&feedback] { feedback.Pump(); });
+  }
+  ~PumpScope() {
+    if (comm_) comm_->SetPump({});
+  }
+  PumpScope(const PumpScope&) = delete;
+  PumpScope& operator=(const PumpScope&) = delete;
+
+ private:
+  TSerialComm* comm_;
+};
+
+// Shows the progress bar and the busy cursor for a long operation and restores both on every
+// way out of the scope.
+class BusyScope {
+ public:
+  BusyScope(Feedback& feedback, bool show) : feedback_(feedback) {
+    if (show) {
+      feedback_.ShowProgress(true);
+      feedback_.SetProgress(0);
+      feedback_.SetBusyCursor(true);
+    }
+  }
+  ~BusyScope() {
+    feedback_.ShowProgress(false);
+    feedback_.SetBusyCursor(false);
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  Feedback& feedback_;
+};
+
+}  // namespace kv

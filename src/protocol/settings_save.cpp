@@ -1,0 +1,58 @@
+#include "protocol/settings_save.h"
+
+#include "link/string_table.h"
+#include "protocol/request.h"
+
+namespace kv {
+namespace {
+
+// The settings as they will be saved: each chosen value, or the unit's current one.
+DeviceSettings Merge(const DeviceSettings& current, const SettingsChoice& choice) {
+  DeviceSettings merged = current;
+  if (choice.language) merged.language = static_cast<uint8_t>(*choice.language);
+  if (choice.timeZone) merged.timeZone = static_cast<int8_t>(*choice.timeZone);
+  if (choice.distanceUnit) merged.distanceUnit = static_cast<uint8_t>(*choice.distanceUnit);
+  if (choice.logInterval) merged.logInterval = static_cast<uint8_t>(*choice.logInterval);
+  if (choice.logMinSpeed) merged.logMinSpeed = static_cast<uint8_t>(*choice.logMinSpeed);
+  return merged;
+}
+
+bool Finish(Feedback& feedback, int textId, bool ok) {
+  feedback.ShowMessage(LoadText(textId));
+  return ok;
+}
+
+}  // namespace
+
+bool SaveSettings(DeviceState& state, const SettingsChoice& choice, const std::string& userName,
+                  Feedback& feedback, const std::function<void()>& afterSettingsSaved) {
+  PumpScope pump(state.Comm(), feedback);
+  // The choice is taken over before anything is sent, and kept when the unit does not answer.
+  state.settings = Merge(state.settings, choice);
+  const auto settings = EncodeSetSettings(state.settings);
+  switch (Request(state.Comm(), settings.data(), settings.size(), PID_ACK, kSetSettingsTimeoutMs)) {
+    case Outcome::SendFailed:
+      return Finish(feedback, kTextFailSend, false);
+    case Outcome::NoReply:
+      return Finish(feedback, kTextFailedSave, false);
+    case Outcome::Ok:
+      break;
+  }
+  if (afterSettingsSaved) afterSettingsSaved();
+
+  if (userName == UserNameText(state.userName)) return Finish(feedback, kTextSaved, true);
+  const UserNameField field = UserNameFromText(userName);
+  const auto name = EncodeSetUserName(field);
+  switch (Request(state.Comm(), name.data(), name.size(), PID_ACK, kSetSettingsTimeoutMs)) {
+    case Outcome::SendFailed:
+      return Finish(feedback, kTextFailSend, false);
+    case Outcome::NoReply:
+      return Finish(feedback, kTextFailedSave, false);
+    case Outcome::Ok:
+      break;
+  }
+  state.userName = field;
+  return Finish(feedback, kTextSaved, true);
+}
+
+}  // namespace kv

@@ -1,0 +1,105 @@
+#include "protocol/upload.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "link/string_table.h"
+#include "protocol/memory.h"
+#include "protocol/request.h"
+
+namespace kv {
+namespace {
+
+constexpr int kWriteAttempts = 3;
+
+// One PID_SFM_WRITE payload: the header and `count` bytes of `data`.
+struct WriteBlock {
+  uint8_t payload[7 + kMaxWriteData];
+  uint16_t size;
+  WriteBlock(uint32_t address, const uint8_t* data, uint16_t count)
+      : size(static_cast<uint16_t>(7 + count)) {
+    EncodeSfmWriteHeader(payload, address, count);
+    std::memcpy(payload + 7, data, count);
+  }
+};
+
+// Point blocks are sent again when unacknowledged, up to three times; a send that fails ends
+// the upload at once.
+bool WritePointBlock(TSerialComm* comm, const WriteBlock& block, Feedback& feedback) {
+  for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+    switch (Request(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs)) {
+      case Outcome::Ok:
+        return true;
+      case Outcome::SendFailed:
+        feedback.ShowMessage(LoadText(kTextFailSend));
+        return false;
+      case Outcome::NoReply:
+        break;
+    }
+  }
+  feedback.ShowMessage("Debug Msg: Fail to wait message(PID_SFM_WRITE)");
+  return false;
+}
+
+// The bracket messages and the trailer get one try each.
+bool SendOnce(TSerialComm* comm, const uint8_t* payload, uint16_t size, uint32_t timeoutMs,
+              Feedback& feedback) {
+  if (Request(comm, payload, size, PID_ACK, timeoutMs) == Outcome::Ok) return true;
+  feedback.ShowMessage(LoadText(kTextFailSend));
+  return false;
+}
+
+}  // namespace
+
+bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address,
+                    Feedback& feedback) {
+  const TrackTrailer trailer = ReadTrailer(block);
+  if (trailer.marker != kTrackMarker || trailer.pointCount > kMaxTrackPoints) return false;
+  PumpScope pump(state.Comm(), feedback);
+  if (!EraseArea(state, static_cast<int>(address / kTrackAreaSize))) return false;
+
+  TSerialComm* comm = state.Comm();
+  BusyScope busy(feedback, false);
+  const uint8_t begin = PID_SFM_WRITE_BEGIN;
+  if (!SendOnce(comm, &begin, 1, kWriteBracketTimeoutMs, feedback)) return false;
+  feedback.ShowProgress(true);
+  feedback.SetProgress(0);
+  feedback.SetBusyCursor(true);
+
+  const uint32_t total = trailer.pointCount * static_cast<uint32_t>(sizeof(TrackPoint));
+  for (uint32_t offset = 0; offset < total;) {
+    const auto count = static_cast<uint16_t>(std::min<uint32_t>(kMaxWriteData, total - offset));
+    if (!WritePointBlock(comm, WriteBlock(address + offset, block + offset, count), feedback)) {
+      return false;
+    }
+    offset += count;
+    feedback.SetProgress(static_cast<int>(offset * 100 / total));
+  }
+
+  // The trailer goes last: its marker is what makes the area hold a track, so an upload cut
+  // short leaves an area that reads as empty.
+  const WriteBlock trailerBlock(address + kTrailerOffset, block + kTrailerOffset,
+                                sizeof(TrackTrailer));
+  if (!SendOnce(comm, trailerBlock.payload, trailerBlock.size, kWriteBlockTimeoutMs, feedback)) {
+    return false;
+  }
+  const uint8_t end = PID_SFM_WRITE_END;
+  return SendOnce(comm, &end, 1, kWriteBracketTimeoutMs, feedback);
+}
+
+void FinishPlanBlock(uint8_t* block, uint16_t pointCount, uint32_t distanceMetres,
+                     uint32_t created) {
+  const size_t used = std::min<size_t>(pointCount, kMaxTrackPoints) * sizeof(TrackPoint);
+  std::fill(block + used, block + kTrailerOffset, 0xFF);
+  std::fill(block + kTrailerOffset, block + kTrackBlockSize, 0xFF);
+  TrackTrailer trailer;
+  std::memset(&trailer, 0xFF, sizeof trailer);
+  trailer.marker = kTrackMarker;
+  trailer.pointCount = pointCount;
+  trailer.distance = distanceMetres;
+  trailer.created = created;
+  WriteTrailer(block, trailer);
+  block[kTrailerOffset + 31] = TrailerChecksum(block + kTrailerOffset);
+}
+
+}  // namespace kv
