@@ -1,0 +1,57 @@
+#include "export/export_steps.h"
+
+#include "link/string_table.h"
+#include "protocol/memory.h"
+
+namespace kv {
+
+ChooseSaveFile SaveTo(const std::string& path) {
+  return [path](const SaveDialogOptions&) { return path; };
+}
+
+ExportOptions ExportOptionsOf(const DeviceState& state) {
+  ExportOptions options;
+  options.timeZone = state.settings.timeZone;
+  options.miles = state.settings.distanceUnit != 0;
+  return options;
+}
+
+std::vector<int> LoadActiveTracks(DeviceState& state, Feedback& feedback) {
+  if (!state.activeTracksRead && !ReadActiveTracks(state, feedback)) {
+    feedback.ShowMessage("Debug Msg: Fail to get Active Track data");
+    return {};
+  }
+  std::vector<int> slots;
+  for (int slot = 0; slot < 2; ++slot) {
+    const TrackTrailer trailer = ReadTrailer(state.ActiveBlock(slot));
+    // A track without points has no start or end to show.
+    if (trailer.marker == kTrackMarker && trailer.pointCount >= 1 &&
+        trailer.pointCount <= kMaxTrackPoints) {
+      slots.push_back(slot);
+    }
+  }
+  if (slots.empty()) feedback.ShowMessage(LoadText(kTextNoData));
+  return slots;
+}
+
+bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
+                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path) {
+  if (state.loggerRecordCount == 0) {
+    feedback.ShowMessage(LoadText(kTextNoData));
+    return false;
+  }
+  *path = choose(dialog);
+  if (path->empty()) return false;
+  return EnsureLogger(state, feedback);
+}
+
+ProgressFn ProgressTo(Feedback& feedback) {
+  return [&feedback](int percent) { feedback.SetProgress(percent); };
+}
+
+bool ReportSaved(bool saved, Feedback& feedback) {
+  feedback.ShowMessage(LoadText(saved ? kTextSaved : kTextFailedSave));
+  return saved;
+}
+
+}  // namespace kv

@@ -1,0 +1,47 @@
+// GPX 1.1 exports of the active tracks and of the data logger.
+#include "export/export_file.h"
+#include "export/export_steps.h"
+#include "export/exports.h"
+#include "export/gpx_writer.h"
+#include "link/string_table.h"
+#include "protocol/memory.h"
+#include "protocol/request.h"
+
+namespace kv {
+
+bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
+  const std::vector<int> slots = LoadActiveTracks(state, feedback);
+  if (slots.empty()) return false;
+  const std::string path = choose(kGpxDialog);
+  if (path.empty()) return false;
+
+  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
+    TextOutput out(stream);
+    WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
+    for (int slot : slots) {
+      WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
+                          state.ActiveBlock(slot));
+    }
+    WriteGpxFooter(out);
+  });
+  return ReportSaved(saved, feedback);
+}
+
+bool ExportLoggerGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
+  std::string path;
+  if (!PrepareLoggerExport(state, kGpxLoggerDialog, choose, feedback, &path)) return false;
+  bool saved = false;
+  {
+    BusyScope busy(feedback, true);
+    saved = WriteExportFile(path, [&](std::ostream& stream) {
+      TextOutput out(stream);
+      WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
+      WriteLoggerGpx(out, LoadText(1119), state.loggerImage.data(), LoggerRecordsInImage(state),
+                     ProgressTo(feedback));
+      WriteGpxFooter(out);
+    });
+  }
+  return ReportSaved(saved, feedback);
+}
+
+}  // namespace kv

@@ -1,0 +1,58 @@
+// Active Track > Export to KML and Data Logger > Export to KML.
+#include "export/export_file.h"
+#include "export/export_steps.h"
+#include "export/exports.h"
+#include "export/kml_writer.h"
+#include "link/app_settings.h"
+#include "protocol/memory.h"
+#include "protocol/request.h"
+
+namespace kv {
+
+bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
+  const std::vector<int> slots = LoadActiveTracks(state, feedback);
+  if (slots.empty()) return false;
+  const std::string path = choose(kKmlDialog);
+  if (path.empty()) return false;
+
+  std::string kmlText;
+  BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,
+                 AppSetting(kSettingIconHost));
+  const ExportOptions options = ExportOptionsOf(state);
+  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
+    TextOutput out(stream);
+    out.Append(kmlText);
+    kmlText.clear();
+    for (int slot : slots) WriteActiveTrackFolder(out, slot + 1, state.ActiveBlock(slot), options);
+    BuildKmlFooter(kmlText);
+    out.Append(kmlText);
+  });
+  return ReportSaved(saved, feedback);
+}
+
+bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
+  std::string path;
+  if (!PrepareLoggerExport(state, kKmlLoggerDialog, choose, feedback, &path)) return false;
+  bool saved = false;
+  {
+    BusyScope busy(feedback, true);
+    const uint8_t* records = state.loggerImage.data();
+    const size_t count = LoggerRecordsInImage(state);
+    const TrackStatistics statistics = LoggerStatistics(records, count);
+    std::string kmlText;
+    BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,
+                   AppSetting(kSettingIconHost));
+    saved = WriteExportFile(path, [&](std::ostream& stream) {
+      TextOutput out(stream);
+      out.Append(kmlText);
+      WriteLoggerFolder(out, records, count, statistics, ExportOptionsOf(state),
+                        ProgressTo(feedback));
+      kmlText.clear();
+      BuildKmlFooter(kmlText);
+      out.Append(kmlText);
+    });
+  }
+  return ReportSaved(saved, feedback);
+}
+
+}  // namespace kv

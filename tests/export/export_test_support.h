@@ -1,0 +1,37 @@
+// Helpers of the export tests: a scratch folder, reading files whole, the icon host setting.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace kv::test {
+
+// A fresh folder under the build tree, removed with the object.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : path_(std::filesystem::path(KV_BINARY_DIR) / "export-scratch" / name) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Exports name icons on a fixed host, whatever the user's settings file says.
+inline void UseTestIconHost() { setenv("KVCONFIG_MAP_ICON_HOST", "icons.example.test", 1); }
+
+}  // namespace kv::test
