@@ -1,0 +1,79 @@
+// The elevation profile under the trails map: height over distance, drawn on a canvas.
+var KvProfile = (function () {
+  'use strict';
+
+  var MARGIN = { left: 52, right: 16, top: 22, bottom: 22 };
+
+  // distances and heights in display units, one per point; labels {caption, distUnit, heightUnit}.
+  function draw(canvas, distances, heights, labels) {
+    var ratio = window.devicePixelRatio || 1;
+    var width = canvas.clientWidth;
+    var height = canvas.clientHeight;
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
+    var g = canvas.getContext('2d');
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.clearRect(0, 0, width, height);
+    g.font = '12px "Segoe UI", "Noto Sans", "DejaVu Sans", Arial, sans-serif';
+    g.fillStyle = '#5b6b7f';
+    g.textBaseline = 'alphabetic';
+    g.fillText(labels.caption + ' (' + labels.heightUnit + ')', MARGIN.left, 15);
+
+    var plotW = width - MARGIN.left - MARGIN.right;
+    var plotH = height - MARGIN.top - MARGIN.bottom;
+    if (distances.length < 2 || plotW <= 0 || plotH <= 0) return;
+
+    var total = distances[distances.length - 1] || 1;
+    var low = Math.min.apply(null, heights);
+    var high = Math.max.apply(null, heights);
+    if (high - low < 10) {
+      low -= 5;
+      high += 5;
+    }
+    function x(d) {
+      return MARGIN.left + (d / total) * plotW;
+    }
+    function y(h) {
+      return MARGIN.top + (1 - (h - low) / (high - low)) * plotH;
+    }
+
+    g.strokeStyle = '#d5dde7';
+    g.lineWidth = 1;
+    g.beginPath();
+    g.moveTo(MARGIN.left, MARGIN.top);
+    g.lineTo(MARGIN.left, MARGIN.top + plotH);
+    g.lineTo(MARGIN.left + plotW, MARGIN.top + plotH);
+    g.stroke();
+
+    g.beginPath();
+    g.moveTo(x(0), MARGIN.top + plotH);
+    distances.forEach(function (d, i) {
+      g.lineTo(x(d), y(heights[i]));
+    });
+    g.lineTo(x(total), MARGIN.top + plotH);
+    g.closePath();
+    g.fillStyle = 'rgba(46, 157, 87, 0.18)';
+    g.fill();
+
+    g.beginPath();
+    distances.forEach(function (d, i) {
+      if (i === 0) g.moveTo(x(d), y(heights[i]));
+      else g.lineTo(x(d), y(heights[i]));
+    });
+    g.strokeStyle = '#2e9d57';
+    g.lineWidth = 2;
+    g.stroke();
+
+    g.fillStyle = '#5b6b7f';
+    g.textAlign = 'right';
+    g.fillText(String(Math.round(high)), MARGIN.left - 6, MARGIN.top + 4);
+    g.fillText(String(Math.round(low)), MARGIN.left - 6, MARGIN.top + plotH);
+    g.textAlign = 'left';
+    g.fillText('0', MARGIN.left, height - 6);
+    g.textAlign = 'right';
+    g.fillText(total.toFixed(2) + ' ' + labels.distUnit, MARGIN.left + plotW, height - 6);
+    g.textAlign = 'left';
+  }
+
+  return { draw: draw };
+})();
