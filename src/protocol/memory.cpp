@@ -91,9 +91,9 @@ bool ReadLogger(DeviceState& state, Feedback& feedback) {
   state.loggerRead = true;
   if (records < state.loggerRecordCount) {
     feedback.ShowMessage("The data logger holds " + std::to_string(state.loggerRecordCount) +
-                         " records; the first " + std::to_string(records) + " were read and " +
-                         std::to_string(state.loggerRecordCount - records) +
-                         " were left on the unit.");
+                         " records; the first " + std::to_string(records) +
+                         " were read. Records left on the unit: " +
+                         std::to_string(state.loggerRecordCount - records) + ".");
   }
   return true;
 }
