@@ -1,0 +1,36 @@
+// The progress callback of a download: moves the progress bar, keeps the window painted, and
+// aborts the download as soon as the connectivity probe fails.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <string>
+
+#include "link/feedback.h"
+
+namespace kv {
+
+class DownloadProgress {
+ public:
+  // An empty `probeUrl` turns the probe off.
+  DownloadProgress(Feedback& feedback, std::string probeUrl)
+      : feedback_(feedback), probeUrl_(std::move(probeUrl)) {}
+
+  // One report: `now` of `total` bytes received (`total` 0 while unknown). Sets the bar to
+  // now * 100 / total when the total is known and pumps; then probes the connection once per
+  // step of the download (and once a second while it stalls). False aborts the download.
+  bool OnProgress(curl_off_t total, curl_off_t now);
+
+  // The CURLOPT_XFERINFOFUNCTION callback; `clientp` is the DownloadProgress.
+  static int XferInfo(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                      curl_off_t ulnow);
+
+ private:
+  Feedback& feedback_;
+  std::string probeUrl_;
+  curl_off_t lastNow_ = -1;
+  std::chrono::steady_clock::time_point lastProbe_{};
+};
+
+}  // namespace kv
