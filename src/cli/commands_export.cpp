@@ -1,0 +1,49 @@
+// kvctl active export-kml/export-gpx, logger export-kml/export-nmea/export-csv/export-gpx.
+#include "cli/cli_common.h"
+#include "export/exports.h"
+
+namespace kv::cli {
+namespace {
+
+using ExportCommand = bool (*)(DeviceState&, const ChooseSaveFile&, Feedback&);
+
+int RunExport(const Invocation& in, ExportCommand command) {
+  const std::string path = in.args[0];
+  return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
+    return command(state, SaveTo(path), feedback);
+  });
+}
+
+int RunActiveKml(const Invocation& in) { return RunExport(in, ExportActiveTracksKml); }
+int RunActiveGpx(const Invocation& in) { return RunExport(in, ExportActiveTracksGpx); }
+int RunLoggerKml(const Invocation& in) { return RunExport(in, ExportLoggerKml); }
+int RunLoggerNmea(const Invocation& in) { return RunExport(in, ExportLoggerNmea); }
+int RunLoggerCsv(const Invocation& in) { return RunExport(in, ExportLoggerCsv); }
+int RunLoggerGpx(const Invocation& in) { return RunExport(in, ExportLoggerGpx); }
+
+void RegisterExport(const char* group, const char* verb, const char* summary,
+                    int (*run)(const Invocation&)) {
+  RegisterCommand({.words = {group, verb},
+                   .arguments = "FILE",
+                   .summary = summary,
+                   .minArgs = 1,
+                   .maxArgs = 1,
+                   .run = run});
+}
+
+bool RegisterCommands() {
+  RegisterExport("active", "export-kml", "save both recorded tracks as a KML document",
+                 RunActiveKml);
+  RegisterExport("active", "export-gpx", "save both recorded tracks as a GPX 1.1 file",
+                 RunActiveGpx);
+  RegisterExport("logger", "export-kml", "save the data logger as a KML document", RunLoggerKml);
+  RegisterExport("logger", "export-nmea", "save the data logger as NMEA GGA and RMC sentences",
+                 RunLoggerNmea);
+  RegisterExport("logger", "export-csv", "save the data logger as a CSV table", RunLoggerCsv);
+  RegisterExport("logger", "export-gpx", "save the data logger as a GPX 1.1 file", RunLoggerGpx);
+  return true;
+}
+
+const bool kRegistered = RegisterCommands();
+}  // namespace
+}  // namespace kv::cli
