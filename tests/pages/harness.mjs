@@ -85,6 +85,7 @@ function json(route, body, status = 200) {
 // Returns {page, requests, unexpected, errors, run(statement), text(id), html(id)}.
 export async function openPage(browser, name, options = {}) {
   const page = await browser.context.newPage();
+  page.setDefaultTimeout(10000);
   const requests = [];
   const unexpected = [];
   const errors = [];
