@@ -2,7 +2,7 @@
 // with kvSetServices(json), before or after load; a script that runs before this one may also
 // leave them in window.KVCONFIG. The defaults equal the program's built-in settings. The pages
 // hold no keys: every address here is a plain, key-less URL.
-var KVCONFIG = (function (preset) {
+var KVCONFIG = (function(preset) {
   var config = {
     tileUrl: 'https://tile.openstreetmap.org/{z}/{x}/{y}.png',
     routingUrl: 'https://router.project-osrm.org/route/v1',
@@ -10,7 +10,7 @@ var KVCONFIG = (function (preset) {
     elevationUrl: 'https://api.open-elevation.com/api/v1/lookup',
   };
   if (preset && typeof preset === 'object') {
-    Object.keys(config).forEach(function (key) {
+    Object.keys(config).forEach(function(key) {
       if (typeof preset[key] === 'string' && preset[key]) config[key] = preset[key];
     });
   }
@@ -30,10 +30,10 @@ function kvSetServices(json) {
     return false;
   }
   if (!values || typeof values !== 'object') return false;
-  Object.keys(KVCONFIG).forEach(function (key) {
+  Object.keys(KVCONFIG).forEach(function(key) {
     if (typeof values[key] === 'string' && values[key]) KVCONFIG[key] = values[key];
   });
-  kvServiceListeners.forEach(function (listener) {
+  kvServiceListeners.forEach(function(listener) {
     try {
       listener(KVCONFIG);
     } catch (e) {

@@ -1,171 +1,173 @@
 // Geometry of routes: distances on the earth, fitting a line to at most N points, and hiking
 // times. Pure functions of plain {lat, lng} objects; usable in the page and in node.
-(function (root, factory) {
-  var api = factory();
-  if (typeof module === 'object' && module.exports) module.exports = api;
-  else root.KvGeo = api;
-})(this, function () {
-  'use strict';
+(function(root, factory) {
+var api = factory();
+if (typeof module === 'object' && module.exports)
+  module.exports = api;
+else
+  root.KvGeo = api;
+})(this, function() {
+'use strict';
 
-  var EARTH_RADIUS_M = 6371008.8;
-  var METRES_PER_MILE = 1609.344;
-  var FEET_PER_METRE = 1 / 0.3048;
+var EARTH_RADIUS_M = 6371008.8;
+var METRES_PER_MILE = 1609.344;
+var FEET_PER_METRE = 1 / 0.3048;
 
-  function toRad(deg) {
-    return (deg * Math.PI) / 180;
-  }
+function toRad(deg) {
+  return (deg * Math.PI) / 180;
+}
 
-  // Great-circle distance in metres (haversine).
-  function distanceM(a, b) {
-    var dLat = toRad(b.lat - a.lat);
-    var dLng = toRad(b.lng - a.lng);
-    var h =
-      Math.sin(dLat / 2) * Math.sin(dLat / 2) +
+// Great-circle distance in metres (haversine).
+function distanceM(a, b) {
+  var dLat = toRad(b.lat - a.lat);
+  var dLng = toRad(b.lng - a.lng);
+  var h = Math.sin(dLat / 2) * Math.sin(dLat / 2) +
       Math.cos(toRad(a.lat)) * Math.cos(toRad(b.lat)) * Math.sin(dLng / 2) * Math.sin(dLng / 2);
-    return 2 * EARTH_RADIUS_M * Math.asin(Math.min(1, Math.sqrt(h)));
-  }
+  return 2 * EARTH_RADIUS_M * Math.asin(Math.min(1, Math.sqrt(h)));
+}
 
-  function pathLengthM(points) {
-    var total = 0;
-    for (var i = 1; i < points.length; i++) total += distanceM(points[i - 1], points[i]);
-    return total;
-  }
+function pathLengthM(points) {
+  var total = 0;
+  for (var i = 1; i < points.length; i++) total += distanceM(points[i - 1], points[i]);
+  return total;
+}
 
-  // Flat x/y metres around the middle latitude of the points: exact enough for the
-  // deviations of a route from its fitted line (metres over tens of kilometres).
-  function project(points) {
-    var minLat = Infinity;
-    var maxLat = -Infinity;
-    points.forEach(function (p) {
-      minLat = Math.min(minLat, p.lat);
-      maxLat = Math.max(maxLat, p.lat);
-    });
-    var k = Math.cos(toRad((minLat + maxLat) / 2));
-    var lng0 = points.length ? points[0].lng : 0;
-    return points.map(function (p) {
-      var dLng = p.lng - lng0;
-      if (dLng > 180) dLng -= 360;
-      if (dLng < -180) dLng += 360;
-      return { x: toRad(dLng) * EARTH_RADIUS_M * k, y: toRad(p.lat) * EARTH_RADIUS_M };
-    });
-  }
+// Flat x/y metres around the middle latitude of the points: exact enough for the
+// deviations of a route from its fitted line (metres over tens of kilometres).
+function project(points) {
+  var minLat = Infinity;
+  var maxLat = -Infinity;
+  points.forEach(function(p) {
+    minLat = Math.min(minLat, p.lat);
+    maxLat = Math.max(maxLat, p.lat);
+  });
+  var k = Math.cos(toRad((minLat + maxLat) / 2));
+  var lng0 = points.length ? points[0].lng : 0;
+  return points.map(function(p) {
+    var dLng = p.lng - lng0;
+    if (dLng > 180) dLng -= 360;
+    if (dLng < -180) dLng += 360;
+    return {x: toRad(dLng) * EARTH_RADIUS_M * k, y: toRad(p.lat) * EARTH_RADIUS_M};
+  });
+}
 
-  // Distance from p to the segment a-b, all projected.
-  function segmentDistance(p, a, b) {
-    var dx = b.x - a.x;
-    var dy = b.y - a.y;
-    var len2 = dx * dx + dy * dy;
-    var t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
-    t = Math.max(0, Math.min(1, t));
-    var ex = a.x + t * dx - p.x;
-    var ey = a.y + t * dy - p.y;
-    return Math.sqrt(ex * ex + ey * ey);
-  }
+// Distance from p to the segment a-b, all projected.
+function segmentDistance(p, a, b) {
+  var dx = b.x - a.x;
+  var dy = b.y - a.y;
+  var len2 = dx * dx + dy * dy;
+  var t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = Math.max(0, Math.min(1, t));
+  var ex = a.x + t * dx - p.x;
+  var ey = a.y + t * dy - p.y;
+  return Math.sqrt(ex * ex + ey * ey);
+}
 
-  // For each point, the largest Douglas-Peucker tolerance at which it is still kept: a point
-  // is kept at tolerance t exactly when its own split distance and those of all the splits
-  // above it exceed t. The end points are always kept (Infinity).
-  function keepThresholds(xy) {
-    var n = xy.length;
-    var keep = new Float64Array(n);
-    if (n === 0) return keep;
-    keep[0] = Infinity;
-    keep[n - 1] = Infinity;
-    var stack = [[0, n - 1, Infinity]];
-    while (stack.length) {
-      var job = stack.pop();
-      var first = job[0];
-      var last = job[1];
-      if (last - first < 2) continue;
-      var worst = -1;
-      var worstIndex = first + 1;
-      for (var i = first + 1; i < last; i++) {
-        var d = segmentDistance(xy[i], xy[first], xy[last]);
-        if (d > worst) {
-          worst = d;
-          worstIndex = i;
-        }
+// For each point, the largest Douglas-Peucker tolerance at which it is still kept: a point
+// is kept at tolerance t exactly when its own split distance and those of all the splits
+// above it exceed t. The end points are always kept (Infinity).
+function keepThresholds(xy) {
+  var n = xy.length;
+  var keep = new Float64Array(n);
+  if (n === 0) return keep;
+  keep[0] = Infinity;
+  keep[n - 1] = Infinity;
+  var stack = [[0, n - 1, Infinity]];
+  while (stack.length) {
+    var job = stack.pop();
+    var first = job[0];
+    var last = job[1];
+    if (last - first < 2) continue;
+    var worst = -1;
+    var worstIndex = first + 1;
+    for (var i = first + 1; i < last; i++) {
+      var d = segmentDistance(xy[i], xy[first], xy[last]);
+      if (d > worst) {
+        worst = d;
+        worstIndex = i;
       }
-      var threshold = Math.min(worst, job[2]);
-      keep[worstIndex] = threshold;
-      stack.push([first, worstIndex, threshold], [worstIndex, last, threshold]);
     }
-    return keep;
+    var threshold = Math.min(worst, job[2]);
+    keep[worstIndex] = threshold;
+    stack.push([first, worstIndex, threshold], [worstIndex, last, threshold]);
   }
+  return keep;
+}
 
-  // Largest distance in metres of the original points from the fitted line through the
-  // kept indices (sorted, first and last included).
-  function maxDeviationM(xy, indices) {
-    var worst = 0;
-    for (var s = 1; s < indices.length; s++) {
-      var a = indices[s - 1];
-      var b = indices[s];
-      for (var i = a + 1; i < b; i++) worst = Math.max(worst, segmentDistance(xy[i], xy[a], xy[b]));
-    }
-    return worst;
+// Largest distance in metres of the original points from the fitted line through the
+// kept indices (sorted, first and last included).
+function maxDeviationM(xy, indices) {
+  var worst = 0;
+  for (var s = 1; s < indices.length; s++) {
+    var a = indices[s - 1];
+    var b = indices[s];
+    for (var i = a + 1; i < b; i++) worst = Math.max(worst, segmentDistance(xy[i], xy[a], xy[b]));
   }
+  return worst;
+}
 
-  // Fits a route to at most maxPoints points with Douglas-Peucker, at the smallest tolerance
-  // that gives no more than maxPoints. A route that already fits is kept whole. Returns the
-  // kept points, their indices in the route, the tolerance and the largest deviation (metres).
-  function fitRoute(points, maxPoints) {
-    var n = points.length;
-    var all = [];
-    for (var i = 0; i < n; i++) all.push(i);
-    if (n <= maxPoints || n < 3) {
-      return { points: points.slice(), indices: all, toleranceM: 0, deviationM: 0 };
-    }
-    var xy = project(points);
-    var keep = keepThresholds(xy);
-    var interior = Array.prototype.slice.call(keep, 1, n - 1).sort(function (a, b) {
-      return b - a;
-    });
-    // Keeping the points above the (maxPoints-1)th largest threshold leaves at most
-    // maxPoints - 2 interior points; any smaller tolerance would keep one more.
-    var tolerance = interior[Math.max(0, maxPoints - 2)];
-    var indices = all.filter(function (index) {
-      return keep[index] > tolerance;
-    });
-    return {
-      points: indices.map(function (index) {
-        return points[index];
-      }),
-      indices: indices,
-      toleranceM: tolerance,
-      deviationM: maxDeviationM(xy, indices),
-    };
+// Fits a route to at most maxPoints points with Douglas-Peucker, at the smallest tolerance
+// that gives no more than maxPoints. A route that already fits is kept whole. Returns the
+// kept points, their indices in the route, the tolerance and the largest deviation (metres).
+function fitRoute(points, maxPoints) {
+  var n = points.length;
+  var all = [];
+  for (var i = 0; i < n; i++) all.push(i);
+  if (n <= maxPoints || n < 3) {
+    return {points: points.slice(), indices: all, toleranceM: 0, deviationM: 0};
   }
-
-  // Plain recursive Douglas-Peucker at a given tolerance (kept points: split distance > t).
-  function douglasPeucker(points, toleranceM) {
-    var xy = project(points);
-    var keep = keepThresholds(xy);
-    var indices = [];
-    for (var i = 0; i < points.length; i++) if (keep[i] > toleranceM) indices.push(i);
-    return indices;
-  }
-
-  // Walking speed in km/h on a slope (rise over run), Tobler's hiking function: fastest
-  // (6 km/h) slightly downhill, about 5 km/h on the flat, slower on any steeper slope.
-  function toblerSpeedKmh(slope) {
-    return 6 * Math.exp(-3.5 * Math.abs(slope + 0.05));
-  }
-
-  // Seconds to walk a leg of the given horizontal length and height change (metres).
-  function hikingSeconds(horizontalM, climbM) {
-    if (!(horizontalM > 0)) return 0;
-    var speedMs = (toblerSpeedKmh(climbM / horizontalM) * 1000) / 3600;
-    return horizontalM / speedMs;
-  }
-
+  var xy = project(points);
+  var keep = keepThresholds(xy);
+  var interior = Array.prototype.slice.call(keep, 1, n - 1).sort(function(a, b) {
+    return b - a;
+  });
+  // Keeping the points above the (maxPoints-1)th largest threshold leaves at most
+  // maxPoints - 2 interior points; any smaller tolerance would keep one more.
+  var tolerance = interior[Math.max(0, maxPoints - 2)];
+  var indices = all.filter(function(index) {
+    return keep[index] > tolerance;
+  });
   return {
-    METRES_PER_MILE: METRES_PER_MILE,
-    FEET_PER_METRE: FEET_PER_METRE,
-    distanceM: distanceM,
-    pathLengthM: pathLengthM,
-    fitRoute: fitRoute,
-    douglasPeucker: douglasPeucker,
-    toblerSpeedKmh: toblerSpeedKmh,
-    hikingSeconds: hikingSeconds,
+    points: indices.map(function(index) {
+      return points[index];
+    }),
+    indices: indices,
+    toleranceM: tolerance,
+    deviationM: maxDeviationM(xy, indices),
   };
+}
+
+// Plain recursive Douglas-Peucker at a given tolerance (kept points: split distance > t).
+function douglasPeucker(points, toleranceM) {
+  var xy = project(points);
+  var keep = keepThresholds(xy);
+  var indices = [];
+  for (var i = 0; i < points.length; i++)
+    if (keep[i] > toleranceM) indices.push(i);
+  return indices;
+}
+
+// Walking speed in km/h on a slope (rise over run), Tobler's hiking function: fastest
+// (6 km/h) slightly downhill, about 5 km/h on the flat, slower on any steeper slope.
+function toblerSpeedKmh(slope) {
+  return 6 * Math.exp(-3.5 * Math.abs(slope + 0.05));
+}
+
+// Seconds to walk a leg of the given horizontal length and height change (metres).
+function hikingSeconds(horizontalM, climbM) {
+  if (!(horizontalM > 0)) return 0;
+  var speedMs = (toblerSpeedKmh(climbM / horizontalM) * 1000) / 3600;
+  return horizontalM / speedMs;
+}
+
+return {
+  METRES_PER_MILE: METRES_PER_MILE,
+  FEET_PER_METRE: FEET_PER_METRE,
+  distanceM: distanceM,
+  pathLengthM: pathLengthM,
+  fitRoute: fitRoute,
+  douglasPeucker: douglasPeucker,
+  toblerSpeedKmh: toblerSpeedKmh,
+  hikingSeconds: hikingSeconds,
+};
 });

@@ -1,6 +1,6 @@
 // What every map page shares: the map with its tile layer, the short note for failed
 // requests, the busy flag, and the number formats of the result elements.
-var KvPage = (function () {
+var KvPage = (function() {
   'use strict';
 
   var NOTE_MS = 6000;
@@ -9,17 +9,18 @@ var KvPage = (function () {
 
   // The map in the element with the given id, tiles from KVCONFIG.tileUrl.
   function createMap(elementId, options) {
-    var map = L.map(elementId, Object.assign({ zoomControl: false, worldCopyJump: true }, options || {}));
-    L.control.zoom({ position: 'bottomright' }).addTo(map);
-    L.control.scale({ position: 'bottomleft' }).addTo(map);
+    var map =
+        L.map(elementId, Object.assign({zoomControl: false, worldCopyJump: true}, options || {}));
+    L.control.zoom({position: 'bottomright'}).addTo(map);
+    L.control.scale({position: 'bottomleft'}).addTo(map);
     var tiles = L.tileLayer(KVCONFIG.tileUrl, {
-      maxZoom: 19,
-      attribution: '&copy; OpenStreetMap contributors',
-    }).addTo(map);
-    tiles.on('tileerror', function () {
+                   maxZoom: 19,
+                   attribution: '&copy; OpenStreetMap contributors',
+                 }).addTo(map);
+    tiles.on('tileerror', function() {
       note('Map tiles could not be loaded.');
     });
-    kvServiceListeners.push(function (config) {
+    kvServiceListeners.push(function(config) {
       tiles.setUrl(config.tileUrl);
     });
     map.setView([20, 0], 2);
@@ -33,7 +34,7 @@ var KvPage = (function () {
     box.textContent = text;
     box.hidden = false;
     clearTimeout(noteTimer);
-    noteTimer = setTimeout(function () {
+    noteTimer = setTimeout(function() {
       box.hidden = true;
     }, NOTE_MS);
   }
@@ -44,14 +45,14 @@ var KvPage = (function () {
     busyCount++;
     document.body.dataset.busy = '1';
     return Promise.resolve(promise)
-      .catch(function (error) {
-        var text = String((error && error.message) || error);
-        note(what ? what + ' failed: ' + text : text);
-      })
-      .finally(function () {
-        busyCount--;
-        if (busyCount === 0) document.body.dataset.busy = '0';
-      });
+        .catch(function(error) {
+          var text = String((error && error.message) || error);
+          note(what ? what + ' failed: ' + text : text);
+        })
+        .finally(function() {
+          busyCount--;
+          if (busyCount === 0) document.body.dataset.busy = '0';
+        });
   }
 
   // Degrees to the integer 1e-7 degree units of the result elements.
@@ -62,7 +63,7 @@ var KvPage = (function () {
   // A position on the map normalised to -90..90 and -180..180.
   function normalise(latlng) {
     var wrapped = L.latLng(latlng).wrap();
-    return { lat: Math.max(-90, Math.min(90, wrapped.lat)), lng: wrapped.lng };
+    return {lat: Math.max(-90, Math.min(90, wrapped.lat)), lng: wrapped.lng};
   }
 
   // "25.0330, 121.5654" typed into a search field is taken as a position.
@@ -72,7 +73,7 @@ var KvPage = (function () {
     var lat = parseFloat(match[1]);
     var lng = parseFloat(match[2]);
     if (Math.abs(lat) > 90 || Math.abs(lng) > 180) return null;
-    return { lat: lat, lng: lng };
+    return {lat: lat, lng: lng};
   }
 
   function formatPosition(p) {

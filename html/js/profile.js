@@ -1,8 +1,8 @@
 // The elevation profile under the trails map: height over distance, drawn on a canvas.
-var KvProfile = (function () {
+var KvProfile = (function() {
   'use strict';
 
-  var MARGIN = { left: 52, right: 16, top: 22, bottom: 22 };
+  var MARGIN = {left: 52, right: 16, top: 22, bottom: 22};
 
   // distances and heights in display units, one per point; labels {caption, distUnit, heightUnit}.
   function draw(canvas, distances, heights, labels) {
@@ -47,7 +47,7 @@ var KvProfile = (function () {
 
     g.beginPath();
     g.moveTo(x(0), MARGIN.top + plotH);
-    distances.forEach(function (d, i) {
+    distances.forEach(function(d, i) {
       g.lineTo(x(d), y(heights[i]));
     });
     g.lineTo(x(total), MARGIN.top + plotH);
@@ -56,9 +56,11 @@ var KvProfile = (function () {
     g.fill();
 
     g.beginPath();
-    distances.forEach(function (d, i) {
-      if (i === 0) g.moveTo(x(d), y(heights[i]));
-      else g.lineTo(x(d), y(heights[i]));
+    distances.forEach(function(d, i) {
+      if (i === 0)
+        g.moveTo(x(d), y(heights[i]));
+      else
+        g.lineTo(x(d), y(heights[i]));
     });
     g.strokeStyle = '#2e9d57';
     g.lineWidth = 2;
@@ -75,5 +77,5 @@ var KvProfile = (function () {
     g.textAlign = 'left';
   }
 
-  return { draw: draw };
+  return {draw: draw};
 })();

@@ -6,18 +6,31 @@ var KV_MAX_POINTS = 1000;
 var kvMap = KvPage.createMap('map');
 var kvRouteLayer = L.layerGroup().addTo(kvMap);
 var kvImperial = false;
-var kvRoute = null; // {distanceM, fit, heights}
-var kvGeneration = 0; // a newer request or a moved end makes older answers stale
-var kvTarget = 'from'; // the end that the next click on the map places
+var kvRoute = null;     // {distanceM, fit, heights}
+var kvGeneration = 0;   // a newer request or a moved end makes older answers stale
+var kvTarget = 'from';  // the end that the next click on the map places
 var kvEnds = {
-  from: { input: document.getElementById('fromInput'), point: null, marker: null, label: 'A', kind: 'start' },
-  to: { input: document.getElementById('toInput'), point: null, marker: null, label: 'B', kind: 'end' },
+  from: {
+    input: document.getElementById('fromInput'),
+    point: null,
+    marker: null,
+    label: 'A',
+    kind: 'start'
+  },
+  to: {
+    input: document.getElementById('toInput'),
+    point: null,
+    marker: null,
+    label: 'B',
+    kind: 'end'
+  },
 };
 
 function SetCaption(fromText, toText, directionsText) {
   if (fromText) document.getElementById('fromCaption').textContent = String(fromText);
   if (toText) document.getElementById('toCaption').textContent = String(toText);
-  if (directionsText) document.getElementById('directionsButton').textContent = String(directionsText);
+  if (directionsText)
+    document.getElementById('directionsButton').textContent = String(directionsText);
 }
 
 // 'metric' shows kilometres, 'imperial' miles; the "dist" element stays in metres.
@@ -28,7 +41,7 @@ function UnitOfKV70(system) {
 
 function kvSetTarget(name) {
   kvTarget = name;
-  Object.keys(kvEnds).forEach(function (key) {
+  Object.keys(kvEnds).forEach(function(key) {
     kvEnds[key].input.classList.toggle('kv-target', key === name);
   });
 }
@@ -47,10 +60,10 @@ function kvPlaceEnd(name, position, text) {
   end.input.value = text || KvPage.formatPosition(end.point);
   if (!end.marker) {
     end.marker = L.marker([end.point.lat, end.point.lng], {
-      icon: KvPage.pin(end.label, end.kind),
-      draggable: true,
-    }).addTo(kvMap);
-    end.marker.on('dragend', function () {
+                    icon: KvPage.pin(end.label, end.kind),
+                    draggable: true,
+                  }).addTo(kvMap);
+    end.marker.on('dragend', function() {
       kvPlaceEnd(name, end.marker.getLatLng());
     });
   } else {
@@ -78,82 +91,85 @@ function kvResolveEnd(name) {
     kvPlaceEnd(name, typed);
     return Promise.resolve(kvEnds[name].point);
   }
-  return KvServices.geocode(text).then(function (place) {
+  return KvServices.geocode(text).then(function(place) {
     kvPlaceEnd(name, place, text);
     return kvEnds[name].point;
   });
 }
 
 function kvGetDirections() {
-  var request = kvResolveEnd('from')
-    .then(function () {
-      return kvResolveEnd('to');
-    })
-    .then(function () {
-      kvForgetRoute();
-      var generation = kvGeneration;
-      return KvServices.route('driving', [kvEnds.from.point, kvEnds.to.point]).then(function (found) {
-        if (generation !== kvGeneration) return null;
-        var fit = KvGeo.fitRoute(found.points, KV_MAX_POINTS);
-        var distanceM = found.distanceM !== null ? found.distanceM : KvGeo.pathLengthM(found.points);
-        return KvServices.elevations(fit.points)
-          .catch(function (error) {
-            KvPage.note('Elevation lookup failed (' + error.message + '): heights set to 0.');
-            return fit.points.map(function () {
-              return 0;
-            });
+  var request =
+      kvResolveEnd('from')
+          .then(function() {
+            return kvResolveEnd('to');
           })
-          .then(function (heights) {
-            if (generation !== kvGeneration) return;
-            kvRoute = { distanceM: distanceM, fit: fit, heights: heights };
-            kvDrawRoute(found.points, fit.points);
-            KvResult.show(fit.points, heights, distanceM.toFixed(1));
-            kvShowSummary();
+          .then(function() {
+            kvForgetRoute();
+            var generation = kvGeneration;
+            return KvServices.route('driving', [kvEnds.from.point, kvEnds.to.point])
+                .then(function(found) {
+                  if (generation !== kvGeneration) return null;
+                  var fit = KvGeo.fitRoute(found.points, KV_MAX_POINTS);
+                  var distanceM =
+                      found.distanceM !== null ? found.distanceM : KvGeo.pathLengthM(found.points);
+                  return KvServices.elevations(fit.points)
+                      .catch(function(error) {
+                        KvPage.note(
+                            'Elevation lookup failed (' + error.message + '): heights set to 0.');
+                        return fit.points.map(function() {
+                          return 0;
+                        });
+                      })
+                      .then(function(heights) {
+                        if (generation !== kvGeneration) return;
+                        kvRoute = {distanceM: distanceM, fit: fit, heights: heights};
+                        kvDrawRoute(found.points, fit.points);
+                        KvResult.show(fit.points, heights, distanceM.toFixed(1));
+                        kvShowSummary();
+                      });
+                });
           });
-      });
-    });
   return KvPage.busy(request, 'Directions');
 }
 
 function kvDrawRoute(full, fitted) {
   kvRouteLayer.clearLayers();
-  var fullLine = L.polyline(full, { color: '#1f6fb2', weight: 6, opacity: 0.45 }).addTo(kvRouteLayer);
-  L.polyline(fitted, { color: '#e8702a', weight: 2, opacity: 0.95, dashArray: '6 4' }).addTo(kvRouteLayer);
-  kvMap.fitBounds(fullLine.getBounds(), { padding: [30, 30], paddingTopLeft: [290, 30] });
+  var fullLine = L.polyline(full, {color: '#1f6fb2', weight: 6, opacity: 0.45}).addTo(kvRouteLayer);
+  L.polyline(fitted, {color: '#e8702a', weight: 2, opacity: 0.95, dashArray: '6 4'})
+      .addTo(kvRouteLayer);
+  kvMap.fitBounds(fullLine.getBounds(), {padding: [30, 30], paddingTopLeft: [290, 30]});
 }
 
 function kvShowSummary() {
   var summary = document.getElementById('routeSummary');
   summary.hidden = !kvRoute;
   if (!kvRoute) return;
-  var length = kvImperial
-    ? (kvRoute.distanceM / KvGeo.METRES_PER_MILE).toFixed(2) + ' mi'
-    : (kvRoute.distanceM / 1000).toFixed(2) + ' km';
+  var length = kvImperial ? (kvRoute.distanceM / KvGeo.METRES_PER_MILE).toFixed(2) + ' mi' :
+                            (kvRoute.distanceM / 1000).toFixed(2) + ' km';
   document.getElementById('lengthText').textContent = length;
   document.getElementById('pointsText').textContent = String(kvRoute.fit.points.length);
   document.getElementById('deviationText').textContent = kvRoute.fit.deviationM.toFixed(1) + ' m';
 }
 
-Object.keys(kvEnds).forEach(function (name) {
+Object.keys(kvEnds).forEach(function(name) {
   var end = kvEnds[name];
-  end.input.addEventListener('focus', function () {
+  end.input.addEventListener('focus', function() {
     kvSetTarget(name);
   });
-  end.input.addEventListener('input', function () {
+  end.input.addEventListener('input', function() {
     if (end.point) kvDropEnd(name);
   });
-  end.input.form.addEventListener('submit', function (event) {
+  end.input.form.addEventListener('submit', function(event) {
     event.preventDefault();
     KvPage.busy(
-      kvResolveEnd(name).then(function (point) {
-        kvMap.setView([point.lat, point.lng], Math.max(kvMap.getZoom(), 13));
-      }),
-      'Search'
-    );
+        kvResolveEnd(name).then(function(point) {
+          kvMap.setView([point.lat, point.lng], Math.max(kvMap.getZoom(), 13));
+        }),
+        'Search');
   });
 });
 
-kvMap.on('click', function (event) {
+kvMap.on('click', function(event) {
   var name = kvTarget;
   kvPlaceEnd(name, event.latlng);
   if (name === 'from') kvSetTarget('to');

@@ -1,7 +1,7 @@
 // Requests to the map services named in KVCONFIG: place search (Nominatim-style), routing
 // (OSRM-style) and elevation (open-elevation-style). Each function resolves with plain data or
 // rejects with an Error whose message is short enough to show on the page.
-var KvServices = (function () {
+var KvServices = (function() {
   'use strict';
 
   var TIMEOUT_MS = 20000;
@@ -9,23 +9,23 @@ var KvServices = (function () {
 
   function fetchJson(url, options) {
     var controller = new AbortController();
-    var timer = setTimeout(function () {
+    var timer = setTimeout(function() {
       controller.abort();
     }, TIMEOUT_MS);
-    var request = Object.assign({ signal: controller.signal }, options || {});
+    var request = Object.assign({signal: controller.signal}, options || {});
     return fetch(url, request)
-      .then(function (response) {
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        return response.json();
-      })
-      .catch(function (error) {
-        if (error && error.name === 'AbortError') throw new Error('no answer');
-        if (error && /^HTTP /.test(error.message)) throw error;
-        throw new Error(error instanceof SyntaxError ? 'bad answer' : 'not reachable');
-      })
-      .finally(function () {
-        clearTimeout(timer);
-      });
+        .then(function(response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.json();
+        })
+        .catch(function(error) {
+          if (error && error.name === 'AbortError') throw new Error('no answer');
+          if (error && /^HTTP /.test(error.message)) throw error;
+          throw new Error(error instanceof SyntaxError ? 'bad answer' : 'not reachable');
+        })
+        .finally(function() {
+          clearTimeout(timer);
+        });
   }
 
   function withQuery(base, query) {
@@ -34,13 +34,14 @@ var KvServices = (function () {
 
   // The first place matching the text: {lat, lng, name}.
   function geocode(text) {
-    var url = withQuery(KVCONFIG.geocodeUrl, 'q=' + encodeURIComponent(text) + '&format=json&limit=1');
-    return fetchJson(url).then(function (places) {
+    var url =
+        withQuery(KVCONFIG.geocodeUrl, 'q=' + encodeURIComponent(text) + '&format=json&limit=1');
+    return fetchJson(url).then(function(places) {
       var place = Array.isArray(places) ? places[0] : null;
       var lat = place ? parseFloat(place.lat) : NaN;
       var lng = place ? parseFloat(place.lon) : NaN;
       if (!isFinite(lat) || !isFinite(lng)) throw new Error('place not found');
-      return { lat: lat, lng: lng, name: String(place.display_name || text) };
+      return {lat: lat, lng: lng, name: String(place.display_name || text)};
     });
   }
 
@@ -48,45 +49,49 @@ var KvServices = (function () {
   // {points: [{lat, lng}], distanceM}.
   function route(profile, points) {
     var path = points
-      .map(function (p) {
-        return p.lng.toFixed(7) + ',' + p.lat.toFixed(7);
-      })
-      .join(';');
+                   .map(function(p) {
+                     return p.lng.toFixed(7) + ',' + p.lat.toFixed(7);
+                   })
+                   .join(';');
     var base = KVCONFIG.routingUrl.replace(/\/+$/, '');
     var url = base + '/' + profile + '/' + path + '?overview=full&geometries=geojson';
-    return fetchJson(url).then(function (answer) {
-      var found = answer && answer.code === 'Ok' && Array.isArray(answer.routes) && answer.routes[0];
+    return fetchJson(url).then(function(answer) {
+      var found =
+          answer && answer.code === 'Ok' && Array.isArray(answer.routes) && answer.routes[0];
       var coordinates = found && found.geometry && found.geometry.coordinates;
       if (!Array.isArray(coordinates) || coordinates.length < 2) throw new Error('no route found');
       var line = [];
-      coordinates.forEach(function (c) {
-        if (Array.isArray(c) && isFinite(c[0]) && isFinite(c[1])) line.push({ lat: +c[1], lng: +c[0] });
+      coordinates.forEach(function(c) {
+        if (Array.isArray(c) && isFinite(c[0]) && isFinite(c[1]))
+          line.push({lat: +c[1], lng: +c[0]});
       });
       if (line.length < 2) throw new Error('no route found');
       var distance = Number(found.distance);
-      return { points: line, distanceM: isFinite(distance) && distance >= 0 ? distance : null };
+      return {points: line, distanceM: isFinite(distance) && distance >= 0 ? distance : null};
     });
   }
 
   function elevationBatch(points) {
     var body = JSON.stringify({
-      locations: points.map(function (p) {
-        return { latitude: p.lat, longitude: p.lng };
+      locations: points.map(function(p) {
+        return {latitude: p.lat, longitude: p.lng};
       }),
     });
     return fetchJson(KVCONFIG.elevationUrl, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', Accept: 'application/json' },
-      body: body,
-    }).then(function (answer) {
-      var results = answer && answer.results;
-      if (!Array.isArray(results) || results.length !== points.length) throw new Error('bad answer');
-      return results.map(function (r) {
-        var h = Number(r && r.elevation);
-        if (!isFinite(h)) throw new Error('bad answer');
-        return h;
-      });
-    });
+             method: 'POST',
+             headers: {'Content-Type': 'application/json', Accept: 'application/json'},
+             body: body,
+           })
+        .then(function(answer) {
+          var results = answer && answer.results;
+          if (!Array.isArray(results) || results.length !== points.length)
+            throw new Error('bad answer');
+          return results.map(function(r) {
+            var h = Number(r && r.elevation);
+            if (!isFinite(h)) throw new Error('bad answer');
+            return h;
+          });
+        });
   }
 
   // Heights in metres of the points, in order; asked in batches, one after the other.
@@ -94,18 +99,18 @@ var KvServices = (function () {
     var heights = [];
     var chain = Promise.resolve();
     for (var start = 0; start < points.length; start += ELEVATION_BATCH) {
-      (function (batch) {
-        chain = chain.then(function () {
-          return elevationBatch(batch).then(function (found) {
+      (function(batch) {
+        chain = chain.then(function() {
+          return elevationBatch(batch).then(function(found) {
             heights.push.apply(heights, found);
           });
         });
       })(points.slice(start, start + ELEVATION_BATCH));
     }
-    return chain.then(function () {
+    return chain.then(function() {
       return heights;
     });
   }
 
-  return { geocode: geocode, route: route, elevations: elevations };
+  return {geocode: geocode, route: route, elevations: elevations};
 })();

@@ -6,12 +6,13 @@ var KV_MAX_POINTS = 1000;
 
 var kvMap = KvPage.createMap('map');
 var kvTrailLayer = L.layerGroup().addTo(kvMap);
-var kvWaypoints = []; // {id, point, leg: points after the previous waypoint up to this one, marker}
+var kvWaypoints =
+    [];  // {id, point, leg: points after the previous waypoint up to this one, marker}
 var kvNextId = 1;
-var kvGeneration = 0; // a newer change makes older answers stale
-var kvHeights = new Map(); // heights already looked up, by position
-var kvTrail = null; // {points, heights, timesMs, distancesM}
-var kvUnits = { imperial: false, distUnit: 'KM', heightUnit: 'm', altitudeWord: 'Altitude' };
+var kvGeneration = 0;       // a newer change makes older answers stale
+var kvHeights = new Map();  // heights already looked up, by position
+var kvTrail = null;         // {points, heights, timesMs, distancesM}
+var kvUnits = {imperial: false, distUnit: 'KM', heightUnit: 'm', altitudeWord: 'Altitude'};
 
 function SetCaption(clearText, altitudeWord) {
   if (clearText) document.getElementById('clearButton').textContent = String(clearText);
@@ -38,7 +39,7 @@ function clearMarkers() {
 
 function kvAddWaypoint(position) {
   var point = KvPage.normalise(position);
-  var waypoint = { id: kvNextId++, point: point, leg: [point] };
+  var waypoint = {id: kvNextId++, point: point, leg: [point]};
   waypoint.marker = L.marker([point.lat, point.lng], {
     icon: KvPage.pin(String(kvWaypoints.length + 1), kvWaypoints.length === 0 ? 'start' : 'plain'),
   });
@@ -46,20 +47,19 @@ function kvAddWaypoint(position) {
   kvWaypoints.push(waypoint);
   if (previous && document.getElementById('followPaths').checked) {
     KvPage.busy(
-      KvServices.route('foot', [previous.point, point]).then(function (found) {
-        if (kvWaypoints.indexOf(waypoint) < 0) return;
-        waypoint.leg = found.points.concat([point]);
-        return kvUpdate();
-      }),
-      'Path search'
-    );
+        KvServices.route('foot', [previous.point, point]).then(function(found) {
+          if (kvWaypoints.indexOf(waypoint) < 0) return;
+          waypoint.leg = found.points.concat([point]);
+          return kvUpdate();
+        }),
+        'Path search');
   }
   return kvUpdate();
 }
 
 function kvFullTrail() {
   var points = [];
-  kvWaypoints.forEach(function (w) {
+  kvWaypoints.forEach(function(w) {
     points.push.apply(points, w.leg);
   });
   return points;
@@ -72,25 +72,25 @@ function kvKey(p) {
 // Heights of the points: known ones from earlier answers, the rest asked for; 0 where the
 // service fails (with a note).
 function kvLookUpHeights(points) {
-  var missing = points.filter(function (p) {
+  var missing = points.filter(function(p) {
     return !kvHeights.has(kvKey(p));
   });
   var asked = missing.length ? KvServices.elevations(missing) : Promise.resolve([]);
   return asked
-    .then(function (found) {
-      missing.forEach(function (p, i) {
-        kvHeights.set(kvKey(p), found[i]);
+      .then(function(found) {
+        missing.forEach(function(p, i) {
+          kvHeights.set(kvKey(p), found[i]);
+        });
+      })
+      .catch(function(error) {
+        KvPage.note('Elevation lookup failed (' + error.message + '): heights set to 0.');
+      })
+      .then(function() {
+        return points.map(function(p) {
+          var h = kvHeights.get(kvKey(p));
+          return h === undefined ? 0 : h;
+        });
       });
-    })
-    .catch(function (error) {
-      KvPage.note('Elevation lookup failed (' + error.message + '): heights set to 0.');
-    })
-    .then(function () {
-      return points.map(function (p) {
-        var h = kvHeights.get(kvKey(p));
-        return h === undefined ? 0 : h;
-      });
-    });
 }
 
 function kvStartMs() {
@@ -103,7 +103,8 @@ function kvStartMs() {
 function kvTimes(points, heights, distancesM) {
   var times = [kvStartMs()];
   for (var i = 1; i < points.length; i++) {
-    var seconds = KvGeo.hikingSeconds(distancesM[i] - distancesM[i - 1], heights[i] - heights[i - 1]);
+    var seconds =
+        KvGeo.hikingSeconds(distancesM[i] - distancesM[i - 1], heights[i] - heights[i - 1]);
     times.push(times[i - 1] + seconds * 1000);
   }
   return times;
@@ -113,18 +114,16 @@ function kvUpdate() {
   var generation = ++kvGeneration;
   kvDrawTrail();
   var fit = KvGeo.fitRoute(kvFullTrail(), KV_MAX_POINTS);
-  return KvPage.busy(
-    kvLookUpHeights(fit.points).then(function (heights) {
-      if (generation !== kvGeneration) return;
-      var distancesM = [0];
-      for (var i = 1; i < fit.points.length; i++) {
-        distancesM.push(distancesM[i - 1] + KvGeo.distanceM(fit.points[i - 1], fit.points[i]));
-      }
-      kvTrail = { points: fit.points, heights: heights, distancesM: distancesM };
-      kvTrail.timesMs = kvTimes(fit.points, heights, distancesM);
-      kvShow();
-    })
-  );
+  return KvPage.busy(kvLookUpHeights(fit.points).then(function(heights) {
+    if (generation !== kvGeneration) return;
+    var distancesM = [0];
+    for (var i = 1; i < fit.points.length; i++) {
+      distancesM.push(distancesM[i - 1] + KvGeo.distanceM(fit.points[i - 1], fit.points[i]));
+    }
+    kvTrail = {points: fit.points, heights: heights, distancesM: distancesM};
+    kvTrail.timesMs = kvTimes(fit.points, heights, distancesM);
+    kvShow();
+  }));
 }
 
 function kvRetime() {
@@ -137,9 +136,10 @@ function kvDrawTrail() {
   kvTrailLayer.clearLayers();
   var line = kvFullTrail();
   if (line.length > 1) {
-    L.polyline(line, { color: '#2e9d57', weight: 4, opacity: 0.85, interactive: false }).addTo(kvTrailLayer);
+    L.polyline(line, {color: '#2e9d57', weight: 4, opacity: 0.85, interactive: false})
+        .addTo(kvTrailLayer);
   }
-  kvWaypoints.forEach(function (w) {
+  kvWaypoints.forEach(function(w) {
     w.marker.addTo(kvTrailLayer);
   });
 }
@@ -161,23 +161,28 @@ function kvDuration(ms) {
 function kvShow() {
   var trail = kvTrail && kvTrail.points.length ? kvTrail : null;
   var lengthM = trail ? trail.distancesM[trail.distancesM.length - 1] : 0;
-  if (trail) KvResult.show(trail.points, trail.heights, kvLengthInUnit(lengthM).toFixed(3), trail.timesMs);
-  else KvResult.clear();
+  if (trail)
+    KvResult.show(trail.points, trail.heights, kvLengthInUnit(lengthM).toFixed(3), trail.timesMs);
+  else
+    KvResult.clear();
 
   document.getElementById('trailSummary').hidden = !trail;
   var distances = [];
   var heights = [];
   if (trail) {
     var ascentM = 0;
-    for (var i = 1; i < trail.heights.length; i++) ascentM += Math.max(0, trail.heights[i] - trail.heights[i - 1]);
+    for (var i = 1; i < trail.heights.length; i++)
+      ascentM += Math.max(0, trail.heights[i] - trail.heights[i - 1]);
     var durationMs = trail.timesMs[trail.timesMs.length - 1] - trail.timesMs[0];
     var arrival = new Date(trail.timesMs[trail.timesMs.length - 1]);
     document.getElementById('pointsText').textContent = String(trail.points.length);
-    document.getElementById('distanceText').textContent = kvLengthInUnit(lengthM).toFixed(2) + ' ' + kvUnits.distUnit;
-    document.getElementById('ascentText').textContent = Math.round(kvHeightInUnit(ascentM)) + ' ' + kvUnits.heightUnit;
+    document.getElementById('distanceText').textContent =
+        kvLengthInUnit(lengthM).toFixed(2) + ' ' + kvUnits.distUnit;
+    document.getElementById('ascentText').textContent =
+        Math.round(kvHeightInUnit(ascentM)) + ' ' + kvUnits.heightUnit;
     document.getElementById('durationText').textContent = kvDuration(durationMs);
     document.getElementById('arrivalText').textContent =
-      KvPage.pad2(arrival.getHours()) + ':' + KvPage.pad2(arrival.getMinutes());
+        KvPage.pad2(arrival.getHours()) + ':' + KvPage.pad2(arrival.getMinutes());
     distances = trail.distancesM.map(kvLengthInUnit);
     heights = trail.heights.map(kvHeightInUnit);
   }
@@ -192,12 +197,11 @@ function kvLocalInputValue(ms) {
   var d = new Date(ms);
   var pad2 = KvPage.pad2;
   return (
-    d.getFullYear() + '-' + pad2(d.getMonth() + 1) + '-' + pad2(d.getDate()) + 'T' +
-    pad2(d.getHours()) + ':' + pad2(d.getMinutes())
-  );
+      d.getFullYear() + '-' + pad2(d.getMonth() + 1) + '-' + pad2(d.getDate()) + 'T' +
+      pad2(d.getHours()) + ':' + pad2(d.getMinutes()));
 }
 
-kvMap.on('click', function (event) {
+kvMap.on('click', function(event) {
   kvAddWaypoint(event.latlng);
 });
 document.getElementById('clearButton').addEventListener('click', clearMarkers);

@@ -16,7 +16,7 @@ function ShowMarker(lat, lng) {
   HideMarker();
   var popup = document.createElement('div');
   popup.className = 'kv-popup';
-  popup.textContent = KvPage.formatPosition({ lat: lat, lng: lng });
+  popup.textContent = KvPage.formatPosition({lat: lat, lng: lng});
   kvPoiMarker = L.marker([lat, lng]).bindPopup(popup).addTo(kvMap);
   kvMap.setView([lat, lng], KV_POI_ZOOM);
 }

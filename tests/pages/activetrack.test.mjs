@@ -1,8 +1,9 @@
 // The active-track page: clearMarkers, AddMarker per point, Redraw, and the unit statement,
 // run exactly as the desktop program writes them.
-import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage } from './harness.mjs';
+import {after, before, test} from 'node:test';
+
+import {launch, openPage} from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -12,17 +13,18 @@ after(async () => {
   await browser.close();
 });
 
-const addMarker = (lat, lng, alt, time) => `AddMarker(${lat.toFixed(7)},${lng.toFixed(7)},${alt},'${time}')`;
+const addMarker = (lat, lng, alt, time) =>
+    `AddMarker(${lat.toFixed(7)},${lng.toFixed(7)},${alt},'${time}')`;
 
 async function popupOf(view, label) {
   await view.page.evaluate(() => kvMap.closePopup());
-  await view.page.locator('.kv-pin', { hasText: label }).click();
+  await view.page.locator('.kv-pin', {hasText: label}).click();
   return view.page.locator('.leaflet-popup-content').innerText();
 }
 
 test('a track is drawn point by point, fitted, and its popups follow the unit', async () => {
   const view = await openPage(browser, 'ActiveTrack.html');
-  await view.run("UnitOfKV70('metric','m','Altitude')");
+  await view.run('UnitOfKV70(\'metric\',\'m\',\'Altitude\')');
   await view.run('clearMarkers()');
   const track = [
     [25.0339639, 121.5644722, -100, '2014-01-01 04:00:00'],
@@ -37,11 +39,12 @@ test('a track is drawn point by point, fitted, and its popups follow the unit', 
   assert.equal(await view.text('trackStart'), '2014-01-01 04:00:00');
   assert.equal(await view.text('trackEnd'), '2014-01-01 04:25:00');
   assert.match(await view.text('trackLength'), /^2\.\d\d km$/);
-  const inView = await view.page.evaluate((points) => points.every(([lat, lng]) => kvMap.getBounds().contains([lat, lng])), track);
+  const inView = await view.page.evaluate(
+      (points) => points.every(([lat, lng]) => kvMap.getBounds().contains([lat, lng])), track);
   assert.ok(inView, 'Redraw fits the view to the track');
 
   assert.equal(await popupOf(view, 'A'), 'Altitude: -100 m\n2014-01-01 04:00:00');
-  await view.run("UnitOfKV70('imperial','ft','Altitude')");
+  await view.run('UnitOfKV70(\'imperial\',\'ft\',\'Altitude\')');
   assert.equal(await popupOf(view, 'B'), 'Altitude: 820 ft\n2014-01-01 04:25:00');
   assert.match(await view.text('trackLength'), /^1\.\d\d mi$/);
   await view.screenshot('ActiveTrack.png');
@@ -54,7 +57,7 @@ test('a track is drawn point by point, fitted, and its popups follow the unit', 
   await view.run('Redraw()');
   assert.equal(await view.page.locator('.kv-pin').count(), 1, 'a track of one point has one pin');
   assert.equal(await view.page.evaluate(() => kvMap.getZoom()), 15);
-  await view.run("AddMarker(NaN,1,0,'x')");
+  await view.run('AddMarker(NaN,1,0,\'x\')');
   await view.run('Redraw()');
   assert.equal(await view.text('pointCount'), '1');
   assert.deepEqual(view.errors, []);
@@ -63,12 +66,14 @@ test('a track is drawn point by point, fitted, and its popups follow the unit', 
 
 test('a full track of 1000 points', async () => {
   const view = await openPage(browser, 'ActiveTrack.html');
-  await view.run("UnitOfKV70('metric','m','Altitude')");
+  await view.run('UnitOfKV70(\'metric\',\'m\',\'Altitude\')');
   await view.run('clearMarkers()');
   const statements = [];
   for (let i = 0; i < 1000; i++) {
     const minute = String(i % 60).padStart(2, '0');
-    statements.push(addMarker(46.5 + i * 0.0002, 7.9 + Math.sin(i / 40) * 0.01, 1200 + i, `2013-08-01 1${Math.floor(i / 600)}:${minute}:00`));
+    statements.push(addMarker(
+        46.5 + i * 0.0002, 7.9 + Math.sin(i / 40) * 0.01, 1200 + i,
+        `2013-08-01 1${Math.floor(i / 600)}:${minute}:00`));
   }
   // One statement at a time, as the program sends them, in one trip to the page.
   await view.page.evaluate((list) => list.forEach((s) => (0, eval)(s)), statements);

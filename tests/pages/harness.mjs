@@ -3,13 +3,13 @@
 // terrain function a test gives. Nothing reaches the internet; a request that no fixture
 // answers is refused and recorded, and the tests check that none happened.
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
+import {createRequire} from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 
 // playwright-core comes from html/node_modules through NODE_PATH, which only require() reads.
-const { chromium } = createRequire(import.meta.url)('playwright-core');
+const {chromium} = createRequire(import.meta.url)('playwright-core');
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const dataDir = path.resolve(here, '../data/pages');
@@ -35,7 +35,10 @@ export function fixtureJson(name) {
 
 // An answer of the routing service for a list of [lng, lat] pairs.
 export function routeAnswer(coordinates, distance) {
-  return { code: 'Ok', routes: [{ distance, duration: distance / 10, geometry: { type: 'LineString', coordinates } }] };
+  return {
+    code: 'Ok',
+    routes: [{distance, duration: distance / 10, geometry: {type: 'LineString', coordinates}}]
+  };
 }
 
 const tilePng = fixture('tile.png');
@@ -45,7 +48,7 @@ export async function launch(options = {}) {
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: chromiumPath,
     headless: true,
-    viewport: { width: 900, height: 600 },
+    viewport: {width: 900, height: 600},
     timezoneId: options.timezoneId || 'UTC',
     locale: 'en-US',
     args: [
@@ -62,7 +65,7 @@ export async function launch(options = {}) {
     context,
     async close() {
       await context.close();
-      fs.rmSync(userDataDir, { recursive: true, force: true });
+      fs.rmSync(userDataDir, {recursive: true, force: true});
     },
   };
 }
@@ -71,7 +74,7 @@ function json(route, body, status = 200) {
   return route.fulfill({
     status,
     contentType: 'application/json',
-    headers: { 'access-control-allow-origin': '*' },
+    headers: {'access-control-allow-origin': '*'},
     body: typeof body === 'string' ? body : JSON.stringify(body),
   });
 }
@@ -91,7 +94,8 @@ export async function openPage(browser, name, options = {}) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
-    if (message.type() === 'error' && !/Failed to load resource/.test(message.text())) errors.push(message.text());
+    if (message.type() === 'error' && !/Failed to load resource/.test(message.text()))
+      errors.push(message.text());
   });
 
   const services = options.services === undefined ? testServices : options.services;
@@ -104,32 +108,38 @@ export async function openPage(browser, name, options = {}) {
   await page.route(/^https?:/, async (route) => {
     const request = route.request();
     const url = new URL(request.url());
-    requests.push({ method: request.method(), url: request.url(), body: request.postData() });
+    requests.push({method: request.method(), url: request.url(), body: request.postData()});
     const fail = options.fail || {};
     if (/\/\d+\/\d+\/\d+\.png$/.test(url.pathname)) {
-      return route.fulfill({ status: 200, contentType: 'image/png', body: tilePng });
+      return route.fulfill({status: 200, contentType: 'image/png', body: tilePng});
     }
     const routing = /\/route\/v1\/(driving|foot)\/([^/]+)$/.exec(url.pathname);
     if (routing) {
-      if (fail.routing) return json(route, { code: 'Error' }, fail.routing);
+      if (fail.routing) return json(route, {code: 'Error'}, fail.routing);
       const points = decodeURIComponent(routing[2])
-        .split(';')
-        .map((pair) => pair.split(',').map(Number))
-        .map(([lng, lat]) => ({ lat, lng }));
-      const answer = options.route ? options.route(routing[1], points, url) : fixtureJson('route_none.json');
+                         .split(';')
+                         .map((pair) => pair.split(',').map(Number))
+                         .map(([lng, lat]) => ({lat, lng}));
+      const answer =
+          options.route ? options.route(routing[1], points, url) : fixtureJson('route_none.json');
       return json(route, answer);
     }
     if (url.pathname.endsWith('/search')) {
       if (fail.geocode) return json(route, 'error', fail.geocode);
       const query = url.searchParams.get('q') || '';
-      return json(route, options.geocode ? options.geocode(query, url) : fixtureJson('geocode_none.json'));
+      return json(
+          route, options.geocode ? options.geocode(query, url) : fixtureJson('geocode_none.json'));
     }
     if (url.pathname.endsWith('/lookup')) {
-      if (fail.elevation) return json(route, { error: 'down' }, fail.elevation);
+      if (fail.elevation) return json(route, {error: 'down'}, fail.elevation);
       const locations = JSON.parse(request.postData() || '{}').locations || [];
       const terrain = options.terrain || (() => 0);
       return json(route, {
-        results: locations.map((l) => ({ latitude: l.latitude, longitude: l.longitude, elevation: terrain(l.latitude, l.longitude) })),
+        results: locations.map((l) => ({
+                                 latitude: l.latitude,
+                                 longitude: l.longitude,
+                                 elevation: terrain(l.latitude, l.longitude)
+                               })),
       });
     }
     unexpected.push(request.url());
@@ -137,7 +147,8 @@ export async function openPage(browser, name, options = {}) {
   });
 
   await page.goto(pathToFileURL(path.join(pagesDir, name)).href);
-  await page.waitForFunction(() => typeof window.L === 'object' && document.readyState === 'complete');
+  await page.waitForFunction(
+      () => typeof window.L === 'object' && document.readyState === 'complete');
 
   return {
     page,
@@ -147,37 +158,42 @@ export async function openPage(browser, name, options = {}) {
     // Runs a statement in the page as the desktop program does.
     run: (statement) => page.evaluate((s) => (0, eval)(s), statement),
     // The inner HTML of an element, as the desktop program reads it.
-    html: (id) => page.evaluate((i) => { const e = document.getElementById(i); return e ? e.innerHTML : null; }, id),
+    html: (id) => page.evaluate(
+        (i) => {
+          const e = document.getElementById(i);
+          return e ? e.innerHTML : null;
+        },
+        id),
     text: (id) => page.evaluate((i) => document.getElementById(i).textContent, id),
     // Waits until no service request of the page is running.
     idle: () => page.waitForFunction(() => document.body.dataset.busy === '0'),
     // Shows the map around a position, after any running zoom animation has ended.
-    setView: (lat, lng, zoom) =>
-      page.evaluate(
-        ([a, b, z]) =>
-          new Promise((resolve) => {
-            const go = () => {
-              kvMap.once('moveend', () => resolve());
-              kvMap.setView([a, b], z, { animate: false });
-            };
-            if (kvMap._animatingZoom) kvMap.once('zoomend', () => setTimeout(go, 0));
-            else go();
-          }),
+    setView: (lat, lng, zoom) => page.evaluate(
+        ([a, b, z]) => new Promise((resolve) => {
+          const go = () => {
+            kvMap.once('moveend', () => resolve());
+            kvMap.setView([a, b], z, {animate: false});
+          };
+          if (kvMap._animatingZoom)
+            kvMap.once('zoomend', () => setTimeout(go, 0));
+          else
+            go();
+        }),
         [lat, lng, zoom],
-      ),
+        ),
     // Clicks the map at a position (degrees) in the current view.
     clickAt: async (lat, lng) => {
       const point = await page.evaluate(([a, b]) => {
         const p = kvMap.latLngToContainerPoint([a, b]);
         const box = document.getElementById('map').getBoundingClientRect();
-        return { x: box.left + p.x, y: box.top + p.y };
+        return {x: box.left + p.x, y: box.top + p.y};
       }, [lat, lng]);
       await page.mouse.click(point.x, point.y);
     },
     screenshot: async (file) => {
       if (!screenshotDir) return;
-      fs.mkdirSync(screenshotDir, { recursive: true });
-      await page.screenshot({ path: path.join(screenshotDir, file) });
+      fs.mkdirSync(screenshotDir, {recursive: true});
+      await page.screenshot({path: path.join(screenshotDir, file)});
     },
   };
 }
@@ -187,7 +203,10 @@ export function wigglyRoute(n) {
   const points = [];
   for (let i = 0; i < n; i++) {
     const t = i / (n - 1);
-    points.push({ lat: 25.0 + 0.18 * t + 0.002 * Math.sin(t * 157) + 0.0007 * Math.sin(t * 1031), lng: 121.5 + 0.05 * t + 0.003 * Math.cos(t * 83) });
+    points.push({
+      lat: 25.0 + 0.18 * t + 0.002 * Math.sin(t * 157) + 0.0007 * Math.sin(t * 1031),
+      lng: 121.5 + 0.05 * t + 0.003 * Math.cos(t * 83)
+    });
   }
   return points;
 }

@@ -1,8 +1,9 @@
 // The View POI and Set POI pages: ShowMarker and HideMarker; a point placed by click or by
 // search read back from "latLng" as "lat,lng<br>" in 1e-7 degrees.
-import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, fixtureJson } from './harness.mjs';
+import {after, before, test} from 'node:test';
+
+import {fixtureJson, launch, openPage} from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -20,9 +21,11 @@ test('viewPOI shows a stored point, moves it and hides it', async () => {
   const view = await openPage(browser, 'viewPOI.html');
   await view.run('ShowMarker(25.0339639,121.5644722,0)');
   assert.equal(await markerCount(view), 1);
-  const shown = await view.page.evaluate(() => [kvPoiMarker.getLatLng(), kvMap.getCenter(), kvMap.getZoom()]);
-  assert.deepEqual(shown[0], { lat: 25.0339639, lng: 121.5644722 });
-  assert.ok(Math.abs(shown[1].lat - 25.0339639) < 1e-6 && Math.abs(shown[1].lng - 121.5644722) < 1e-6);
+  const shown =
+      await view.page.evaluate(() => [kvPoiMarker.getLatLng(), kvMap.getCenter(), kvMap.getZoom()]);
+  assert.deepEqual(shown[0], {lat: 25.0339639, lng: 121.5644722});
+  assert.ok(
+      Math.abs(shown[1].lat - 25.0339639) < 1e-6 && Math.abs(shown[1].lng - 121.5644722) < 1e-6);
   assert.equal(shown[2], 15);
 
   await view.run('ShowMarker(-33.8567844,151.2152967,0)');
@@ -38,7 +41,9 @@ test('viewPOI shows a stored point, moves it and hides it', async () => {
   assert.match(await view.text('note'), /no valid position/);
   assert.deepEqual(view.errors, []);
   assert.deepEqual(view.unexpected, []);
-  assert.ok(view.requests.some((r) => r.url.startsWith('https://tiles.test/')), 'tiles come from the given address');
+  assert.ok(
+      view.requests.some((r) => r.url.startsWith('https://tiles.test/')),
+      'tiles come from the given address');
 });
 
 test('setPOI starts empty and reads back a clicked point', async () => {
@@ -65,13 +70,14 @@ test('setPOI places the point of a search, by name or as typed coordinates', asy
     },
   });
   const cases = [
-    { typed: 'Taipei 101', latLng: '250339639,1215644722<br>' },
-    { typed: '-12.5, -45.25', latLng: '-125000000,-452500000<br>' },
+    {typed: 'Taipei 101', latLng: '250339639,1215644722<br>'},
+    {typed: '-12.5, -45.25', latLng: '-125000000,-452500000<br>'},
   ];
   for (const c of cases) {
     await view.page.fill('#searchInput', c.typed);
     await view.page.press('#searchInput', 'Enter');
-    await view.page.waitForFunction((want) => document.getElementById('latLng').innerHTML === want, c.latLng);
+    await view.page.waitForFunction(
+        (want) => document.getElementById('latLng').innerHTML === want, c.latLng);
     await view.idle();
   }
   assert.deepEqual(queries, ['Taipei 101'], 'typed coordinates need no search');
@@ -80,8 +86,10 @@ test('setPOI places the point of a search, by name or as typed coordinates', asy
 
   await view.page.fill('#searchInput', 'Nowhere at all');
   await view.page.press('#searchInput', 'Enter');
-  await view.page.waitForFunction(() => /Search failed: place not found/.test(document.getElementById('note').textContent));
-  assert.equal(await view.html('latLng'), '-125000000,-452500000<br>', 'a failed search keeps the point');
+  await view.page.waitForFunction(
+      () => /Search failed: place not found/.test(document.getElementById('note').textContent));
+  assert.equal(
+      await view.html('latLng'), '-125000000,-452500000<br>', 'a failed search keeps the point');
   await view.screenshot('setPOI.png');
   assert.deepEqual(view.errors, []);
   assert.deepEqual(view.unexpected, []);

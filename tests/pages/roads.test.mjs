@@ -1,9 +1,10 @@
 // The roads page: From and To by search or click, GET DIRECTIONS, the fit to at most 1000
 // points, heights, and the route elements the program saves ("number", "dist" in metres,
 // "latLng", "elevation").
-import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, fixtureJson, routeAnswer, wigglyRoute, entries } from './harness.mjs';
+import {after, before, test} from 'node:test';
+
+import {entries, fixtureJson, launch, openPage, routeAnswer, wigglyRoute} from './harness.mjs';
 
 const E7 = (degrees) => Math.round(degrees * 1e7);
 // Heights of the test terrain: rising to the north, below sea level in the far south.
@@ -32,12 +33,12 @@ test('a 5000-point road route comes back as 1000 points with ends, heights and d
   const view = await openPage(browser, 'roads.html', {
     terrain,
     route: (profile, points) => {
-      routed.push({ profile, points });
+      routed.push({profile, points});
       return routeAnswer(road.map((p) => [p.lng, p.lat]), 23456.78);
     },
   });
-  await view.run("SetCaption('Von:','Nach:','ROUTE BERECHNEN')");
-  await view.run("UnitOfKV70('metric')");
+  await view.run('SetCaption(\'Von:\',\'Nach:\',\'ROUTE BERECHNEN\')');
+  await view.run('UnitOfKV70(\'metric\')');
   assert.equal(await view.text('fromCaption'), 'Von:');
   assert.equal(await view.text('toCaption'), 'Nach:');
   assert.equal(await view.text('directionsButton'), 'ROUTE BERECHNEN');
@@ -51,9 +52,11 @@ test('a 5000-point road route comes back as 1000 points with ends, heights and d
 
   assert.equal(routed.length, 1);
   assert.equal(routed[0].profile, 'driving');
-  assert.deepEqual(routed[0].points, [{ lat: 25, lng: 121.5 }, { lat: 25.18, lng: 121.55 }]);
+  assert.deepEqual(routed[0].points, [{lat: 25, lng: 121.5}, {lat: 25.18, lng: 121.55}]);
   const request = view.requests.find((r) => r.url.startsWith('https://routing.test/'));
-  assert.equal(request.url, 'https://routing.test/route/v1/driving/121.5000000,25.0000000;121.5500000,25.1800000?overview=full&geometries=geojson');
+  assert.equal(
+      request.url,
+      'https://routing.test/route/v1/driving/121.5000000,25.0000000;121.5500000,25.1800000?overview=full&geometries=geojson');
 
   const route = await readRoute(view);
   assert.equal(route.number, '1000');
@@ -68,7 +71,8 @@ test('a 5000-point road route comes back as 1000 points with ends, heights and d
     assert.equal(Number(route.elevation[i]), Math.round(terrain(lat)), `height of point ${i}`);
   });
   const lookups = view.requests.filter((r) => r.url.startsWith('https://elevation.test/'));
-  assert.deepEqual(lookups.map((r) => JSON.parse(r.body).locations.length), [200, 200, 200, 200, 200]);
+  assert.deepEqual(
+      lookups.map((r) => JSON.parse(r.body).locations.length), [200, 200, 200, 200, 200]);
 
   assert.equal(await view.text('pointsText'), '1000');
   assert.equal(await view.text('lengthText'), '23.46 km');
@@ -77,10 +81,10 @@ test('a 5000-point road route comes back as 1000 points with ends, heights and d
   await view.screenshot('roads.png');
 
   // The distance unit changes what is shown, never "dist" (metres).
-  await view.run("UnitOfKV70('imperial')");
+  await view.run('UnitOfKV70(\'imperial\')');
   assert.equal(await view.text('lengthText'), '14.58 mi');
   assert.equal(await view.html('dist'), '23456.8');
-  await view.run("UnitOfKV70('metric')");
+  await view.run('UnitOfKV70(\'metric\')');
   assert.equal(await view.text('lengthText'), '23.46 km');
   assert.deepEqual(view.errors, []);
   assert.deepEqual(view.unexpected, []);
@@ -122,13 +126,29 @@ test('From by search and To by click; a short route is kept whole', async () => 
 
 test('failed services leave a note and no route, or a route with heights 0', async () => {
   const cases = [
-    { name: 'routing down', fail: { routing: 503 }, note: /Directions failed: HTTP 503/, number: '0' },
-    { name: 'no route', route: () => fixtureJson('route_none.json'), note: /Directions failed: no route found/, number: '0' },
-    { name: 'place unknown', from: 'Atlantis', note: /Directions failed: place not found/, number: '0' },
-    { name: 'elevation down', fail: { elevation: 500 }, note: /Elevation lookup failed \(HTTP 500\)/, number: '2', elevation: '0<br>0<br>' },
+    {name: 'routing down', fail: {routing: 503}, note: /Directions failed: HTTP 503/, number: '0'},
+    {
+      name: 'no route',
+      route: () => fixtureJson('route_none.json'),
+      note: /Directions failed: no route found/,
+      number: '0'
+    },
+    {
+      name: 'place unknown',
+      from: 'Atlantis',
+      note: /Directions failed: place not found/,
+      number: '0'
+    },
+    {
+      name: 'elevation down',
+      fail: {elevation: 500},
+      note: /Elevation lookup failed \(HTTP 500\)/,
+      number: '2',
+      elevation: '0<br>0<br>'
+    },
   ];
   // One page for all cases: the harness reads the options at each request.
-  const options = { geocode: () => fixtureJson('geocode_none.json') };
+  const options = {geocode: () => fixtureJson('geocode_none.json')};
   const view = await openPage(browser, 'roads.html', options);
   for (const c of cases) {
     options.fail = c.fail;
@@ -137,7 +157,8 @@ test('failed services leave a note and no route, or a route with heights 0', asy
     await view.page.fill('#fromInput', c.from || '25, 121.5');
     await view.page.fill('#toInput', '25.1, 121.6');
     await view.page.click('#directionsButton');
-    await view.page.waitForFunction((re) => new RegExp(re).test(document.getElementById('note').textContent), c.note.source);
+    await view.page.waitForFunction(
+        (re) => new RegExp(re).test(document.getElementById('note').textContent), c.note.source);
     await view.idle();
     assert.equal(await view.html('number'), c.number, c.name);
     if (c.elevation) assert.equal(await view.html('elevation'), c.elevation, c.name);
@@ -146,10 +167,12 @@ test('failed services leave a note and no route, or a route with heights 0', asy
 });
 
 test('service addresses: defaults of the program, and the ones it hands over', async () => {
-  const view = await openPage(browser, 'roads.html', { services: null, route: () => routeAnswer([[1, 2], [3, 4]], 10) });
+  const view = await openPage(
+      browser, 'roads.html', {services: null, route: () => routeAnswer([[1, 2], [3, 4]], 10)});
   const defaults = await view.page.evaluate(() => Object.assign({}, KVCONFIG));
   const fs = await import('node:fs');
-  const settings = fs.readFileSync(new URL('../../src/link/app_settings.cpp', import.meta.url), 'utf8');
+  const settings =
+      fs.readFileSync(new URL('../../src/link/app_settings.cpp', import.meta.url), 'utf8');
   const setting = (key) => new RegExp(`\\{${key}, "([^"]+)"\\}`).exec(settings)[1];
   assert.deepEqual(defaults, {
     tileUrl: setting('kSettingTileUrl'),
@@ -157,17 +180,26 @@ test('service addresses: defaults of the program, and the ones it hands over', a
     geocodeUrl: setting('kSettingGeocodeUrl'),
     elevationUrl: setting('kSettingElevationUrl'),
   });
-  await view.page.waitForFunction(() => document.querySelectorAll('.leaflet-tile-loaded').length > 0);
+  await view.page.waitForFunction(
+      () => document.querySelectorAll('.leaflet-tile-loaded').length > 0);
   assert.ok(view.requests.some((r) => r.url.startsWith('https://tile.openstreetmap.org/')));
 
-  assert.equal(await view.run(`kvSetServices('${JSON.stringify({ routingUrl: 'https://other.test/route/v1/', tileUrl: 'https://tiles2.test/{z}/{x}/{y}.png', apiKey: 'x' })}')`), true);
-  assert.equal(await view.run("kvSetServices('not json')"), false);
+  assert.equal(
+      await view.run(`kvSetServices('${JSON.stringify({
+        routingUrl: 'https://other.test/route/v1/',
+        tileUrl: 'https://tiles2.test/{z}/{x}/{y}.png',
+        apiKey: 'x'
+      })}')`),
+      true);
+  assert.equal(await view.run('kvSetServices(\'not json\')'), false);
   await view.page.fill('#fromInput', '2, 1');
   await view.page.fill('#toInput', '4, 3');
   await view.page.click('#directionsButton');
   await view.page.waitForFunction(() => document.getElementById('number').textContent === '2');
   await view.idle();
-  assert.ok(view.requests.some((r) => r.url.startsWith('https://other.test/route/v1/driving/1.0000000,2.0000000;3.0000000,4.0000000?')));
+  assert.ok(view.requests.some(
+      (r) => r.url.startsWith(
+          'https://other.test/route/v1/driving/1.0000000,2.0000000;3.0000000,4.0000000?')));
   assert.ok(view.requests.some((r) => r.url.startsWith('https://tiles2.test/')));
   assert.equal(await view.page.evaluate(() => 'apiKey' in KVCONFIG), false);
   assert.deepEqual(view.unexpected, []);

@@ -1,10 +1,10 @@
 // Runs the page tests with node's test runner, or reports them skipped (exit 77) when what
 // they need is missing: playwright-core (npm ci in html/), Chromium, or the built pages.
-import { spawnSync } from 'node:child_process';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
+import {createRequire} from 'node:module';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import {fileURLToPath} from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const chromium = process.env.KV_CHROMIUM || '/usr/bin/chromium';
@@ -25,10 +25,9 @@ if (!pages || !fs.existsSync(path.join(pages, 'lib/leaflet/leaflet.js'))) {
   skip('the built pages or their map library are missing (KV_PAGES_DIR)');
 }
 
-const files = fs
-  .readdirSync(here)
-  .filter((name) => name.endsWith('.test.mjs'))
-  .sort()
-  .map((name) => path.join(here, name));
-const result = spawnSync(process.execPath, ['--test', ...files], { stdio: 'inherit' });
+const files = fs.readdirSync(here)
+                  .filter((name) => name.endsWith('.test.mjs'))
+                  .sort()
+                  .map((name) => path.join(here, name));
+const result = spawnSync(process.execPath, ['--test', ...files], {stdio: 'inherit'});
 process.exit(result.status === null ? 1 : result.status);
