@@ -78,10 +78,11 @@ void AppendPointStyle(std::string& kml, const char* id, const std::string& iconU
 
 // The start of a folder up to its "Points" sub-folder, with the six summary rows.
 void WriteFolderStart(TextOutput& out, const std::string& name, const std::string& distanceRow,
-                      const std::string& altitudeFormat, double minAltitude, double maxAltitude,
-                      const std::string& speedFormat, double maxSpeed,
-                      const TrackStatistics& statistics, KmlTimeForm spanForm,
-                      const ExportOptions& options, const Captions& captions) {
+                      const std::string& altitudeFormat, const FormatArg& minAltitude,
+                      const FormatArg& maxAltitude, const std::string& speedFormat,
+                      const FormatArg& maxSpeed, const TrackStatistics& statistics,
+                      KmlTimeForm spanForm, const ExportOptions& options,
+                      const Captions& captions) {
   out.KmlLine(4, "<Folder>");
   out.KmlLine(6, "<name>%s</name>", {name});
   out.KmlLine(6, "<open>1</open>");
@@ -248,8 +249,8 @@ void WriteActiveTrackFolder(TextOutput& out, int trackNumber, const uint8_t* blo
       Format("<tr><th>%s</th><td>%.3f %s </td></tr>",
              {captions.distance, options.miles ? s.distance / kMetresPerMile : s.distance * 0.001,
               captions.distanceUnit});
-  const double minAltitude = static_cast<double>(s.minAltitude - 1000);
-  const double maxAltitude = static_cast<double>(s.maxAltitude - 1000);
+  const int64_t minAltitude = s.minAltitude - 1000;
+  const int64_t maxAltitude = s.maxAltitude - 1000;
   if (options.miles) {
     WriteFolderStart(out, Format("%s %d", {captions.activeTrack, trackNumber}), distanceRow,
                      "<td>%.1f %s</td></tr>", minAltitude / kMetresPerFoot,

@@ -14,7 +14,7 @@
 
 namespace kv {
 
-// The unit's settings an export depends on, and the captions in the current language.
+// The unit's settings an export depends on.
 struct ExportOptions {
   int timeZone = 0;    // half hours from UTC
   bool miles = false;  // distanceUnit other than 0
