@@ -5,18 +5,18 @@
 namespace kv {
 namespace {
 
-struct Spec {
+struct Conversion {
   bool zeroPad = false;
   int width = 0;
   int precision = -1;
   char conversion = 0;
 };
 
-void AppendPadded(std::string& out, std::string_view digits, const Spec& spec) {
-  int padding = spec.width - static_cast<int>(digits.size());
+void AppendPadded(std::string& out, std::string_view digits, const Conversion& conv) {
+  int padding = conv.width - static_cast<int>(digits.size());
   if (padding <= 0) {
     out.append(digits);
-  } else if (spec.zeroPad) {
+  } else if (conv.zeroPad) {
     // Zeros go after the sign.
     size_t sign = !digits.empty() && digits[0] == '-' ? 1 : 0;
     out.append(digits.substr(0, sign));
@@ -28,10 +28,10 @@ void AppendPadded(std::string& out, std::string_view digits, const Spec& spec) {
   }
 }
 
-void AppendConversion(std::string& out, const Spec& spec, const FormatArg& arg) {
+void AppendConversion(std::string& out, const Conversion& conv, const FormatArg& arg) {
   char buffer[400];
   char* end = buffer;
-  switch (spec.conversion) {
+  switch (conv.conversion) {
     case 'd':
       end = std::to_chars(buffer, buffer + sizeof buffer, arg.AsInt()).ptr;
       break;
@@ -48,7 +48,7 @@ void AppendConversion(std::string& out, const Spec& spec, const FormatArg& arg) 
     }
     case 'f': {
       double value = arg.AsDouble();
-      int precision = spec.precision < 0 ? 6 : spec.precision;
+      int precision = conv.precision < 0 ? 6 : conv.precision;
       end =
           std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision)
               .ptr;
@@ -59,12 +59,12 @@ void AppendConversion(std::string& out, const Spec& spec, const FormatArg& arg) 
       end = buffer + 1;
       break;
     case 's':
-      AppendPadded(out, arg.AsText(), spec);
+      AppendPadded(out, arg.AsText(), conv);
       return;
     default:
       return;
   }
-  AppendPadded(out, std::string_view(buffer, static_cast<size_t>(end - buffer)), spec);
+  AppendPadded(out, std::string_view(buffer, static_cast<size_t>(end - buffer)), conv);
 }
 
 }  // namespace
@@ -86,24 +86,24 @@ void AppendFormat(std::string& out, std::string_view format,
       ++i;
       continue;
     }
-    Spec spec;
+    Conversion conv;
     if (i < format.size() && format[i] == '0') {
-      spec.zeroPad = true;
+      conv.zeroPad = true;
       ++i;
     }
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-      spec.width = spec.width * 10 + (format[i++] - '0');
+      conv.width = conv.width * 10 + (format[i++] - '0');
     }
     if (i < format.size() && format[i] == '.') {
-      spec.precision = 0;
+      conv.precision = 0;
       ++i;
       while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-        spec.precision = spec.precision * 10 + (format[i++] - '0');
+        conv.precision = conv.precision * 10 + (format[i++] - '0');
       }
     }
     if (i < format.size() && format[i] == 'l') ++i;  // %ls: texts are UTF-8 here
     if (i >= format.size()) return;
-    spec.conversion = format[i++];
+    conv.conversion = format[i++];
     if (next != args.end()) AppendConversion(out, spec, *next++);
   }
 }
