@@ -186,6 +186,30 @@ TEST_F(AgpsUpdateTest, CurrentDataAreLeftAloneAndTheStartUpIsTriedAgain) {
             (std::vector<int>{0, 20, 20, 40, 60, 80, 90, 95, 25, 50, 75, 100, 0}));
 }
 
+TEST_F(AgpsUpdateTest, AUnitUnpluggedDuringTheUploadEndsInASendFailure) {
+  unit.SetEpoState(40, 200);
+  sim::Fault vanish;
+  vanish.action = sim::FaultAction::Vanish;
+  vanish.epo = true;
+  vanish.occurrence = 100 + 1;  // the port closes instead of acknowledging packet 100
+  unit.AddFault(vanish);
+
+  AgpsReport report = Run();
+
+  EXPECT_EQ(report.result, AgpsResult::Failed);
+  EXPECT_EQ(feedback.messages, std::vector<std::string>{"Fail to send data"});
+  EXPECT_TRUE(unit.Vanished());
+  EXPECT_EQ(unit.EpoData().size(), 100u * 180u);
+  // The cleanup still ran: its first write failed, so no pause and no step of the bar.
+  EXPECT_EQ(feedback.progressValues.back(), 0);
+  EXPECT_EQ(feedback.progressValues[feedback.progressValues.size() - 2],
+            static_cast<int>(100 * 180 * 100 / kEpoFileSize));
+  EXPECT_EQ(feedback.events.back(), "progress:hide");
+  EXPECT_FALSE(feedback.busy);
+  EXPECT_EQ(enables, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(std::filesystem::is_empty(tmpDir));
+}
+
 struct FailureCase {
   const char* legend;
   std::function<void(AgpsUpdateTest&, sim::Kv70Sim&, test::HttpTestServer& epo,
