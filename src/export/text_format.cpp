@@ -104,7 +104,7 @@ void AppendFormat(std::string& out, std::string_view format,
     if (i < format.size() && format[i] == 'l') ++i;  // %ls: texts are UTF-8 here
     if (i >= format.size()) return;
     conv.conversion = format[i++];
-    if (next != args.end()) AppendConversion(out, spec, *next++);
+    if (next != args.end()) AppendConversion(out, conv, *next++);
   }
 }
 
