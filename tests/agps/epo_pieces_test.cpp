@@ -26,43 +26,20 @@
 #include "http_test_server.h"
 #include "link/recording_feedback.h"
 #include "link/serial_comm.h"
+#include "support/raw_peer.h"
 
 namespace kv {
 namespace {
 
-// The far end of a pseudo-terminal, read directly by the test.
-class RawPeer {
- public:
-  RawPeer() {
-    int slave = -1;
-    char name[128];
-    EXPECT_EQ(openpty(&master_, &slave, name, nullptr, nullptr), 0);
-    ::close(slave);
-    EXPECT_TRUE(comm.OpenPort(name, 115200));
+// A link whose far end the test reads directly.
+struct PeerLink {
+  PeerLink() {
+    EXPECT_TRUE(comm.OpenPort(peer.Path(), 115200));
     comm.Resume();
   }
-  ~RawPeer() {
-    comm.ClosePort();
-    ::close(master_);
-  }
-  // Reads until `count` bytes have come or `ms` pass.
-  std::vector<uint8_t> Read(size_t count, int ms) {
-    std::vector<uint8_t> out;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
-        uint8_t buffer[512];
-        ssize_t n = ::read(master_, buffer, sizeof buffer);
-        if (n > 0) out.insert(out.end(), buffer, buffer + n);
-      }
-    }
-    return out;
-  }
+  std::vector<uint8_t> Read(size_t count, int ms) { return peer.Read(ms, count); }
+  RawPeer peer;
   TSerialComm comm;
-
- private:
-  int master_ = -1;
 };
 
 uint8_t XorOf(const std::vector<uint8_t>& bytes, size_t from, size_t to) {
@@ -86,7 +63,7 @@ TEST(SendEpoPacket, WritesTheLastDataPacketAndTheClosingPacket) {
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(0xA5 ^ i);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legend);
-    RawPeer peer;
+    PeerLink peer;
     ASSERT_TRUE(SendEpoPacket(&peer.comm, c.seq, c.count ? data.data() : nullptr, c.count));
     std::vector<uint8_t> packet = peer.Read(kEpoPacketSize + 1, 300);
     ASSERT_EQ(packet.size(), kEpoPacketSize);
@@ -101,7 +78,7 @@ TEST(SendEpoPacket, WritesTheLastDataPacketAndTheClosingPacket) {
 }
 
 TEST(SendEpoPacket, RefusesMoreThan180BytesWithoutWriting) {
-  RawPeer peer;
+  PeerLink peer;
   std::vector<uint8_t> data(181, 1);
   EXPECT_FALSE(SendEpoPacket(&peer.comm, 0, data.data(), 181));
   EXPECT_TRUE(peer.Read(1, 100).empty());

@@ -17,55 +17,10 @@
 #include "link/serial_comm.h"
 #include "protocol/messages.h"
 #include "sim/kv70_sim.h"
+#include "support/raw_peer.h"
 
 namespace kv {
 namespace {
-
-// A pseudo-terminal whose master side the test reads and writes directly.
-class RawPeer {
- public:
-  RawPeer() {
-    int slave = -1;
-    char name[128];
-    EXPECT_EQ(openpty(&master_, &slave, name, nullptr, nullptr), 0);
-    path_ = name;
-    ::close(slave);
-  }
-  ~RawPeer() {
-    if (master_ >= 0) ::close(master_);
-  }
-  const std::string& Path() const { return path_; }
-  void Write(const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-      if (n > 0) done += static_cast<size_t>(n);
-    }
-  }
-  void Write(const std::string& text) { Write(std::vector<uint8_t>(text.begin(), text.end())); }
-  // Everything that arrives within `ms`.
-  std::vector<uint8_t> Read(int ms) {
-    std::vector<uint8_t> out;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline) {
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
-        uint8_t buffer[4096];
-        ssize_t n = ::read(master_, buffer, sizeof buffer);
-        if (n > 0) out.insert(out.end(), buffer, buffer + n);
-      }
-    }
-    return out;
-  }
-  void Close() {
-    ::close(master_);
-    master_ = -1;
-  }
-
- private:
-  int master_ = -1;
-  std::string path_;
-};
 
 std::vector<uint8_t> Frame(std::vector<uint8_t> payload) {
   std::vector<uint8_t> frame(payload.size() + 8);
