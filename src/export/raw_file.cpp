@@ -29,23 +29,17 @@ bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size) {
   return ok;
 }
 
-enum class FileCheck { Ok, CannotOpen, WrongFormat, TooManyPoints };
-
-// Reads a raw file into `block` when it is exactly one TrackBlock with a valid trailer.
-FileCheck LoadRawFile(const std::string& path, std::vector<uint8_t>& block) {
+// Reads a raw file into `block`; `read` is the number of bytes taken, 0 for a file of another
+// size than one TrackBlock (it is refused without being read). False when it cannot be opened.
+bool ReadRawFile(const std::string& path, std::vector<uint8_t>& block, size_t* read) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return FileCheck::CannotOpen;
+  if (!file) return false;
   struct stat info {};
   bool sized = ::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
                info.st_size == static_cast<off_t>(kTrackBlockSize);
-  bool read = sized && std::fread(block.data(), 1, kTrackBlockSize, file) == kTrackBlockSize;
+  *read = sized ? std::fread(block.data(), 1, kTrackBlockSize, file) : 0;
   std::fclose(file);
-  if (!read || block[kTrailerOffset] != kTrackMarker ||
-      TrailerChecksum(&block[kTrailerOffset]) != block[kTrailerOffset + 31]) {
-    return FileCheck::WrongFormat;
-  }
-  if (ReadTrailer(block.data()).pointCount > kMaxTrackPoints) return FileCheck::TooManyPoints;
-  return FileCheck::Ok;
+  return true;
 }
 
 bool Show(Feedback& feedback, int textId, bool ok) {
@@ -54,6 +48,15 @@ bool Show(Feedback& feedback, int textId, bool ok) {
 }
 
 }  // namespace
+
+RawFileCheck CheckRawTrack(const uint8_t* data, size_t size) {
+  if (size != kTrackBlockSize || data[kTrailerOffset] != kTrackMarker ||
+      TrailerChecksum(data + kTrailerOffset) != data[kTrailerOffset + 31]) {
+    return RawFileCheck::WrongFormat;
+  }
+  if (ReadTrailer(data).pointCount > kMaxTrackPoints) return RawFileCheck::TooManyPoints;
+  return RawFileCheck::Ok;
+}
 
 std::string RawFileName(bool planned, int slot) {
   return (planned ? "planTrack" : "activeTrack") + std::to_string(slot + 1) + ".bin";
@@ -70,15 +73,17 @@ bool ExportRawTrack(DeviceState& state, bool planned, int slot, const std::strin
 bool ImportRawTrack(DeviceState& state, int slot, const std::string& path, Feedback& feedback) {
   if (slot < 0 || slot > 1) return false;
   std::vector<uint8_t> block(kTrackBlockSize);
-  switch (LoadRawFile(path, block)) {
-    case FileCheck::CannotOpen:
-      feedback.ShowMessage(LoadText(kTextFailedOpenFile) + path);
-      return false;
-    case FileCheck::WrongFormat:
+  size_t read = 0;
+  if (!ReadRawFile(path, block, &read)) {
+    feedback.ShowMessage(LoadText(kTextFailedOpenFile) + path);
+    return false;
+  }
+  switch (CheckRawTrack(block.data(), read)) {
+    case RawFileCheck::WrongFormat:
       return Show(feedback, kTextWrongFormat, false);
-    case FileCheck::TooManyPoints:
+    case RawFileCheck::TooManyPoints:
       return Show(feedback, kTextFailedImport, false);
-    case FileCheck::Ok:
+    case RawFileCheck::Ok:
       break;
   }
   uint8_t* mirror = state.PlanBlock(slot);

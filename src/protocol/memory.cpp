@@ -1,6 +1,7 @@
 #include "protocol/memory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,19 +16,29 @@ constexpr int kReadAttempts = 3;
 constexpr int kMaxEraseArea = 4;
 constexpr uint64_t kLoggerEraseBytesPerWait = 65536;
 
-// One chunk, asked for up to three times. A reply that carries fewer bytes than asked for is
-// treated like a missing one: the image never receives bytes the unit did not send.
+// One chunk, asked for up to three times. Only a PID_SFM_DATA reply of exactly the asked size
+// answers it. Anything else that arrives during an attempt (a frame of another ID, a late reply
+// to an earlier request) is passed over for the rest of that attempt's time-out: sending the
+// request again at once would leave the unit's answer to the first one in the ring, where the
+// next chunk would take it for its own.
 Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* destination,
                   uint8_t* reply) {
+  using Clock = std::chrono::steady_clock;
   const auto request = EncodeSfmRead(address, count);
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-    uint16_t length = 0;
-    Outcome outcome = Request(comm, request.data(), request.size(), PID_SFM_DATA, kSfmReadTimeoutMs,
-                              reply, &length);
-    if (outcome == Outcome::SendFailed) return outcome;
-    if (outcome == Outcome::Ok && length >= count + 1u) {
-      std::memcpy(destination, reply + 1, count);
-      return Outcome::Ok;
+    if (!SendCommand(comm, PID_SFM_READ, request.data(), request.size())) {
+      return Outcome::SendFailed;
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kSfmReadTimeoutMs);
+    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+      uint16_t length = 0;
+      if (WaitReply(comm, PID_SFM_DATA, static_cast<uint32_t>(left), reply, &length) &&
+          length == count + 1u) {
+        std::memcpy(destination, reply + 1, count);
+        return Outcome::Ok;
+      }
+      if (length == 0) break;  // the time-out
     }
   }
   return Outcome::NoReply;

@@ -11,7 +11,8 @@
 namespace kv {
 
 // Reads `length` bytes from unit address `start` into `destination`, in chunks of at most
-// 8192 bytes, each asked for up to three times (a reply shorter than asked counts as missed).
+// 8192 bytes, each asked for up to three times (only a reply of exactly the asked size counts;
+// stray frames are passed over while an attempt runs).
 // With `showProgress` the bar and busy cursor run during the read; both are restored on every
 // path. Shows "Fail to send data" when a request cannot be sent.
 bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32_t length,
