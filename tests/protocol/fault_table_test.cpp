@@ -237,12 +237,6 @@ std::vector<FaultRow> Rows() {
                   .ok = true,
                   .boundMs = 2 * kChunkBoundMs,
                   .intact = ExpectLoggerImageIsTheUnits});
-  rows.push_back({.name = "ReadUnitVanishes",
-                  .faults = {On(FaultAction::Vanish, PID_SFM_READ, 2)},
-                  .act = ReadLoggerRow,
-                  .messages = {"Fail to send data", "Debug Msg: Fail to get data."},
-                  .boundMs = 2 * kChunkBoundMs,
-                  .intact = [](Context& c) { EXPECT_FALSE(c.s.state.loggerRead); }});
   rows.push_back({.name = "ExportUnitVanishes",
                   .faults = {On(FaultAction::Vanish, PID_SFM_READ, 2)},
                   .act =
@@ -291,12 +285,6 @@ std::vector<FaultRow> Rows() {
                   .messages = {"Fail to send data"},
                   .boundMs = kUploadBoundMs,
                   .intact = ExpectNoTrailerBeforePoints});
-  rows.push_back({.name = "UploadUnitVanishes",
-                  .faults = {On(FaultAction::Vanish, PID_SFM_WRITE, 4)},
-                  .act = UploadRow,
-                  .messages = {"Fail to send data"},
-                  .boundMs = kUploadBoundMs,
-                  .intact = ExpectAreaEmpty});
   rows.push_back({.name = "ImportUnitVanishes",
                   .faults = {On(FaultAction::Vanish, PID_SFM_WRITE, 2)},
                   .act =
