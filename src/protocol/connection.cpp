@@ -1,5 +1,6 @@
 #include "protocol/connection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,27 +28,29 @@ StepResult Fail(const char* text) { return {false, text}; }
 // One handshake attempt. The unit answers PID_CONNECT_REQUEST with PID_ACK, after which it
 // needs 1500 ms before it takes PID_CONNECT_CONFIRM, or with PID_CONNECT_READY, after which
 // the confirmation goes at once. `attemptOk` tells whether the confirmation was acknowledged.
-StepResult HandshakeAttempt(TSerialComm* comm, Feedback& feedback, bool* attemptOk) {
+StepResult HandshakeAttempt(TSerialComm* comm, Feedback& feedback, uint8_t* reply,
+                            bool* attemptOk) {
   *attemptOk = false;
-  std::vector<uint8_t> reply(kRxBufferSize);
   reply[0] = 0;
   uint16_t length = 0;
+  DropStaleBytes(comm);
   if (!SendCommand(comm, PID_CONNECT_REQUEST, nullptr, 0)) return Fail(kTextFailSend);
-  bool acked = WaitReply(comm, PID_ACK, kConnectRequestTimeoutMs, reply.data(), &length);
+  bool acked = WaitReply(comm, PID_ACK, kConnectRequestTimeoutMs, reply, &length);
   if (acked) {
     Pause(kConnectPauseMs, &feedback);
   } else if (!(length > 0 && reply[0] == PID_CONNECT_READY)) {
     return {};
   }
+  DropStaleBytes(comm);
   if (!SendCommand(comm, PID_CONNECT_CONFIRM, nullptr, 0)) return Fail(kTextFailSend);
   *attemptOk = WaitReply(comm, PID_ACK, kConnectConfirmTimeoutMs, nullptr, nullptr);
   return {};
 }
 
-StepResult Handshake(TSerialComm* comm, Feedback& feedback) {
+StepResult Handshake(TSerialComm* comm, Feedback& feedback, uint8_t* reply) {
   for (int attempt = 0; attempt < kHandshakeAttempts; ++attempt) {
     bool confirmed = false;
-    StepResult result = HandshakeAttempt(comm, feedback, &confirmed);
+    StepResult result = HandshakeAttempt(comm, feedback, reply, &confirmed);
     if (!result.ok || confirmed) return result;
   }
   return Fail(kTextFailConnect);
@@ -127,7 +130,7 @@ bool Connect(DeviceState& state, Feedback& feedback) {
   comm->Resume();
 
   std::vector<uint8_t> reply(kRxBufferSize);
-  StepResult result = Handshake(comm, feedback);
+  StepResult result = Handshake(comm, feedback, reply.data());
   if (result.ok) result = ReadDeviceInfo(state, reply.data());
   if (result.ok) result = ReadVersion(state, reply.data());
   if (result.ok) result = ReadSettings(state, reply.data());

@@ -26,6 +26,7 @@ Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* 
   using Clock = std::chrono::steady_clock;
   const auto request = EncodeSfmRead(address, count);
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    DropStaleBytes(comm);
     if (!SendCommand(comm, PID_SFM_READ, request.data(), request.size())) {
       return Outcome::SendFailed;
     }

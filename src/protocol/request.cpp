@@ -7,8 +7,15 @@
 
 namespace kv {
 
+void DropStaleBytes(TSerialComm* comm) {
+  uint8_t byte;
+  while (comm && comm->ReadByte(&byte)) {
+  }
+}
+
 Outcome Request(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
                 uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {
+  DropStaleBytes(comm);
   if (!SendCommand(comm, payload[0], payload, count)) return Outcome::SendFailed;
   return WaitReply(comm, replyId, timeoutMs, dst, lenOut) ? Outcome::Ok : Outcome::NoReply;
 }

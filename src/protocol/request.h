@@ -13,8 +13,13 @@ namespace kv {
 
 enum class Outcome { Ok, SendFailed, NoReply };
 
-// Sends `count` payload bytes (ID first) and waits up to `timeoutMs` for a frame with ID
-// `replyId`; `dst` (16384 bytes, or null) and `lenOut` as for WaitReply.
+// Drops the bytes already waiting in the ring. Before a request is sent they can only be a
+// reply that came after its wait had given up; left there, the next wait would take it for
+// the new request's answer (and a read would store another chunk's bytes).
+void DropStaleBytes(TSerialComm* comm);
+
+// Drops stale bytes, sends `count` payload bytes (ID first) and waits up to `timeoutMs` for a
+// frame with ID `replyId`; `dst` (16384 bytes, or null) and `lenOut` as for WaitReply.
 Outcome Request(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
                 uint32_t timeoutMs, uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
 
