@@ -1,6 +1,9 @@
 // Storing and deleting POIs.
 #include "protocol/poi.h"
 
+#include <chrono>
+#include <thread>
+
 #include "protocol/sim_fixture.h"
 
 namespace kv {
@@ -54,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, PoiFailureTest,
                          ::testing::Values(PoiFailureCase{"Set", true, "Failed to save"},
                                            PoiFailureCase{"Delete", false, "Failed to delete."}),
                          [](const auto& info) { return std::string(info.param.legend); });
+
+TEST(PoiTest, ALateAcknowledgementIsNotTakenForTheNextCommands) {
+  SimSession s;
+  ASSERT_TRUE(s.ConnectQuietly());
+  s.sim.ClearFaults();  // occurrences count from here
+  sim::Fault late = testing::FaultOn(sim::FaultAction::Delay, PID_SET_POI, 1, 1);
+  late.delayMs = 1200;
+  s.sim.AddFault(late);
+  s.sim.AddFault(Drop(PID_DELETE_POI, 1, 1));
+  EXPECT_FALSE(SetPoi(s.state, 1, PoiEntry{1, 2}, s.feedback));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the late PID_ACK arrives
+  EXPECT_FALSE(DeletePoi(s.state, 0, s.feedback));
+  EXPECT_EQ(s.feedback.messages, (std::vector<std::string>{"Failed to save", "Failed to delete."}));
+  EXPECT_EQ(s.state.pois[0].latitude, 250330000);
+}
 
 TEST(PoiTest, NothingCanBeSentWithoutAnOpenPort) {
   SimSession s;
