@@ -1,0 +1,29 @@
+// The interface language: language modules beside the program (kvconfig.ENU, .CHS, .CHT,
+// .JPN: compiled Qt translations), the choice stored per program path in the settings group
+// "Locales", and loading the chosen module before any window exists.
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+namespace kv {
+
+// The module of language `code` for the program at `programPath`: its path with the
+// extension replaced by "." + code.
+QString LanguageModulePath(const QString& programPath, const QString& code);
+
+// Stores `code` as the choice of the program at `programPath`; true when written.
+bool SetLocaleOverride(const QString& programPath, const QString& code);
+// The stored choice of that program, empty when none.
+QString StoredLocale(const QString& programPath);
+
+// Loads the module of the stored choice into `translator` and installs it, together with the
+// numbered texts for the GUI-free layers. With no choice, or a module that cannot be loaded,
+// the built-in English texts stay. Returns the code in force ("ENU" when built in).
+QString LoadChosenLanguage(const QString& programPath, QTranslator& translator);
+
+// Answers kv::LoadText from the installed translators; English when they lack a number.
+void InstallTextLookup();
+
+}  // namespace kv

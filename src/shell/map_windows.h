@@ -1,0 +1,33 @@
+// The map windows (View POI, Set POI, View Active Track, Roads, Trails) are built apart from
+// the shell. They register an opener per kind; the main window calls it when its command is
+// chosen and keeps the window it returns. A kind without an opener keeps its command disabled.
+#pragma once
+
+#include <functional>
+
+class QMdiSubWindow;
+
+namespace kv {
+
+class TFormMain;
+
+enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails };
+inline constexpr int kMapKindCount = 5;
+
+// Implemented by the widget inside a map window that shows units: re-runs its page set-up
+// (captions and the distance unit) after the unit's settings were saved.
+class MapPageSetup {
+ public:
+  virtual ~MapPageSetup() = default;
+  virtual void ReapplyPageSetup() = 0;
+};
+
+// Creates the window as a child of main.MdiArea() and shows it, or shows its own failure
+// message (no connection to the map service, page missing) and returns null. The main window
+// takes care of its Window menu item, its reference and its end.
+using MapWindowOpener = std::function<QMdiSubWindow*(TFormMain& main)>;
+
+void RegisterMapWindow(MapKind kind, MapWindowOpener opener);
+const MapWindowOpener& MapWindowOpenerFor(MapKind kind);
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+#include "shell/shell_feedback.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QProgressBar>
+
+#include "shell/user_dialogs.h"
+
+namespace kv {
+
+ShellFeedback::~ShellFeedback() {
+  while (busyDepth_ > 0) {
+    QApplication::restoreOverrideCursor();
+    --busyDepth_;
+  }
+}
+
+void ShellFeedback::ShowMessage(const std::string& text) {
+  dialogs_.Show(QString::fromStdString(text));
+}
+
+void ShellFeedback::ShowProgress(bool visible) {
+  progressBar_->setVisible(visible);
+  if (visible) progressBar_->repaint();
+}
+
+void ShellFeedback::SetProgress(int percent) {
+  progressBar_->setValue(percent);
+  if (progressBar_->isVisible()) progressBar_->repaint();
+}
+
+// Busy and default do not nest: the procedures set the hourglass and restore the default
+// cursor, whatever came before.
+void ShellFeedback::SetBusyCursor(bool busy) {
+  if (busy && busyDepth_ == 0) {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    busyDepth_ = 1;
+  } else if (!busy && busyDepth_ > 0) {
+    QApplication::restoreOverrideCursor();
+    busyDepth_ = 0;
+  }
+}
+
+void ShellFeedback::Pump() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace kv

@@ -1,0 +1,12 @@
+// The program's look, "Sapphire Kamri": a calm dark-blue style sheet stored as the resource
+// SAPPHIREKAMRI, on the Fusion style.
+#pragma once
+
+class QApplication;
+
+namespace kv {
+
+// Applies the style; false (and a message box) when the resource cannot be loaded.
+bool ApplyStyle(QApplication& app);
+
+}  // namespace kv

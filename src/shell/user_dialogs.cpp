@@ -1,0 +1,46 @@
+#include "shell/user_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace kv {
+
+namespace {
+const QString kTitle = QStringLiteral("KVconfig");
+}
+
+void QtUserDialogs::Show(const QString& text) {
+  QMessageBox::information(parent_, kTitle, text, QMessageBox::Ok);
+}
+
+bool QtUserDialogs::Ask(const QString& text) {
+  return QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+QString QtUserDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix,
+                                    const QString& proposedName) {
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (!lastSaveFolder_.isEmpty()) dialog.setDirectory(lastSaveFolder_);
+  dialog.selectFile(proposedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  QString path = dialog.selectedFiles().first();
+  lastSaveFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+QString QtUserDialogs::OpenFileName(const QString& filter) {
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(filter);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace kv

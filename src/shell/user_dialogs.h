@@ -1,0 +1,39 @@
+// Everything the desktop program asks of the user in a modal box: messages, yes/no questions
+// and the file dialogs. The program uses the Qt boxes; tests put their own in place.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kv {
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // A modal message box with an OK button.
+  virtual void Show(const QString& text) = 0;
+  // A Yes/No box titled "KVconfig"; true for Yes.
+  virtual bool Ask(const QString& text) = 0;
+  // The save dialog, asking before an existing file is replaced; empty when cancelled.
+  virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix,
+                               const QString& proposedName) = 0;
+  // The open dialog for an existing file; empty when cancelled.
+  virtual QString OpenFileName(const QString& filter) = 0;
+};
+
+class QtUserDialogs : public UserDialogs {
+ public:
+  explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
+  void Show(const QString& text) override;
+  bool Ask(const QString& text) override;
+  QString SaveFileName(const QString& filter, const QString& defaultSuffix,
+                       const QString& proposedName) override;
+  QString OpenFileName(const QString& filter) override;
+
+ private:
+  QWidget* parent_;
+  QString lastSaveFolder_;
+};
+
+}  // namespace kv

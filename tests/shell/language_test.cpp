@@ -1,0 +1,124 @@
+// Language modules: the choice stored per program path, the module that must exist, and the
+// numbered texts answered from a loaded module.
+#include "shell/language.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "link/string_table.h"
+#include "shell_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::ShellSession;
+
+const QString kProgram = QStringLiteral(KV_SHELL_BINARY_DIR "/kvconfig");
+
+TEST(LanguageTest, ModuleSitsBesideTheProgram) {
+  EXPECT_EQ(LanguageModulePath("/opt/kv/kvconfig", "CHS"), "/opt/kv/kvconfig.CHS");
+  EXPECT_EQ(LanguageModulePath("/opt/kv/kvconfig.exe", "JPN"), "/opt/kv/kvconfig.JPN");
+}
+
+TEST(LanguageTest, EachProgramPathKeepsItsOwnChoice) {
+  ASSERT_TRUE(SetLocaleOverride("/opt/one/kvconfig", "CHT"));
+  ASSERT_TRUE(SetLocaleOverride("/opt/two/kvconfig", "JPN"));
+  EXPECT_EQ(StoredLocale("/opt/one/kvconfig"), "CHT");
+  EXPECT_EQ(StoredLocale("/opt/two/kvconfig"), "JPN");
+  EXPECT_EQ(StoredLocale("/opt/three/kvconfig"), "");
+}
+
+TEST(LanguageTest, SubmenuMarksTheLanguageInUse) {
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  emit s.window->PDMenuLanguage->aboutToShow();
+  EXPECT_TRUE(s.window->LanguageENU->isChecked());
+  EXPECT_FALSE(s.window->LanguageCHS->isChecked());
+  EXPECT_FALSE(s.window->LanguageJPN->isChecked());
+}
+
+TEST(LanguageTest, ChoosingTheLanguageInUseDoesNothing) {
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  emit s.window->PDMenuLanguage->aboutToShow();
+  s.window->LanguageENU->trigger();
+  EXPECT_TRUE(s.dialogs.messages.isEmpty());
+  EXPECT_TRUE(s.window->LanguageENU->isChecked());
+}
+
+TEST(LanguageTest, ChoosingAPresentModuleStoresItForTheNextStart) {
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  ASSERT_TRUE(QFile::exists(kProgram + ".CHS"));
+  emit s.window->PDMenuLanguage->aboutToShow();
+  s.window->LanguageCHS->trigger();
+  EXPECT_EQ(s.dialogs.messages,
+            QStringList{"You will have to restart the application for this to take effect."});
+  EXPECT_EQ(StoredLocale(kProgram), "CHS");
+  EXPECT_FALSE(s.window->LanguageCHS->isChecked());  // still English until the restart
+  EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
+}
+
+TEST(LanguageTest, MissingModuleIsReportedAndNothingStored) {
+  QTemporaryDir folder;
+  const QString program = folder.filePath("kvconfig");
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  // The same window, as if run from a folder without modules.
+  ShellOptions options;
+  options.dialogs = &s.dialogs;
+  options.enumeratePorts = [] { return std::vector<std::string>{}; };
+  options.programPath = program;
+  TFormMain elsewhere(options);
+  elsewhere.Timer1->stop();
+  elsewhere.LanguageJPN->trigger();
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Failed to open the file: " + program + ".JPN"});
+  EXPECT_EQ(StoredLocale(program), "");
+}
+
+// Every module answers every numbered text, and its own code for string 1000.
+class ModuleTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ModuleTest, AnswersEveryNumberedText) {
+  const QString code = GetParam();
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(LanguageModulePath(kProgram, code)));
+  QCoreApplication::installTranslator(&translator);
+  InstallTextLookup();
+  EXPECT_EQ(LoadText(kTextLanguageCode), code.toStdString());
+  int count = 0;
+  const int* ids = TextIds(&count);
+  for (int i = 0; i < count; ++i) {
+    const QByteArray number = QByteArray::number(ids[i]);
+    const QString translated =
+        translator.translate("StringTable", BuiltInText(ids[i]), number.constData());
+    EXPECT_FALSE(translated.isEmpty()) << code.toStdString() << " lacks " << ids[i];
+    if (code != "ENU" && ids[i] >= 2001) {
+      EXPECT_NE(translated.toStdString(), BuiltInText(ids[i])) << ids[i];
+    }
+  }
+  for (const char* caption : {"Connect", "Close All", "Raw Data Files (*.bin)"}) {
+    EXPECT_FALSE(translator.translate("kv::TFormMain", caption).isEmpty()) << caption;
+  }
+  EXPECT_FALSE(translator.translate("kv::TFormSetting", "Save to KV-70").isEmpty());
+  QCoreApplication::removeTranslator(&translator);
+  EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ModuleTest, ::testing::Values("ENU", "CHS", "CHT", "JPN"));
+
+TEST(LanguageTest, StoredChoiceIsLoadedAtStart) {
+  QTemporaryDir folder;
+  const QString program = folder.filePath("kvconfig");
+  ASSERT_TRUE(QFile::copy(kProgram + ".JPN", program + ".JPN"));
+  ASSERT_TRUE(SetLocaleOverride(program, "JPN"));
+  QTranslator translator;
+  EXPECT_EQ(LoadChosenLanguage(program, translator), "JPN");
+  EXPECT_EQ(LoadText(2017),
+            "KV-"
+            "70\xe3\x81\x8c\xe5\x88\x87\xe6\x96\xad\xe3\x81\x95\xe3\x82\x8c\xe3\x81\xbe\xe3\x81\x97"
+            "\xe3\x81\x9f\xe3\x80\x82");
+  QCoreApplication::removeTranslator(&translator);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,23 @@
+// The shell tests run inside one QApplication, offscreen, in the program's own style, with a
+// settings file of their own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "shell/resources.h"
+#include "shell/style.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("KVCONFIG_DRIVER_CHECK", "0", 1);
+  QTemporaryDir settings;
+  const std::string config = settings.filePath(QStringLiteral("kvconfig.ini")).toStdString();
+  setenv("KVCONFIG_CONFIG", config.c_str(), 1);
+
+  QApplication app(argc, argv);
+  kv::ApplyStyle(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

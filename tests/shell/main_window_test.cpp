@@ -1,0 +1,304 @@
+// The main window against the simulated unit: start-up, connect and disconnect, the window
+// menu and the child windows, and the commands' submenus.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QWidget>
+
+#include "link/string_table.h"
+#include "shell/form_about.h"
+#include "shell_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::ShellSession;
+
+bool ToolButtonVisible(TFormMain& window, QAction* action) {
+  QCoreApplication::processEvents();  // the tool bar lays itself out when events run
+  QWidget* button = window.ToolBar1->widgetForAction(action);
+  return button && button->isVisibleTo(&window);
+}
+
+// Every command that needs the unit, as EnableDeviceCommands sets it.
+std::vector<QAction*> DeviceCommands(TFormMain& w) {
+  return {w.PDMenuSetting,
+          w.PDMenuDownloadAGPS,
+          w.PDMenuDeletePOI->menuAction(),
+          w.PDMenuActiveTrackExportToKML,
+          w.PDMenuActiveTrackExportToRawData->menuAction(),
+          w.PDMenuDeleteActiveTrack->menuAction(),
+          w.PDMenuPlanTrack->menuAction(),
+          w.PDMenuImportToPlanTrack->menuAction(),
+          w.PDMenuPlanTrackExportToRawData->menuAction(),
+          w.PDMenuDeletePlanTrack->menuAction(),
+          w.PDMenuDataLoggerExportToKML,
+          w.PDMenuDataLoggerExportToNMEA,
+          w.PDMenuDataLoggerExportToCSV,
+          w.PDMenuDeleteDataLogger,
+          w.PDMenuCascade,
+          w.PDMenuTile,
+          w.PDMenuCloseAll};
+}
+
+void ExpectDeviceCommands(TFormMain& w, bool enabled) {
+  for (QAction* command : DeviceCommands(w)) {
+    EXPECT_EQ(command->isEnabled(), enabled) << command->objectName().toStdString();
+  }
+  EXPECT_EQ(ToolButtonVisible(w, w.ToolButtonSetting), enabled);
+  EXPECT_EQ(ToolButtonVisible(w, w.ToolButtonDownloadAGPS), enabled);
+  EXPECT_TRUE(w.PDMenuConnect->isEnabled());
+  EXPECT_TRUE(w.PDMenuAbout->isEnabled());
+  EXPECT_TRUE(w.PDMenuCheckforUpdates->isEnabled());
+}
+
+// A plain child window standing in for a map window.
+QMdiSubWindow* AddChild(TFormMain& window, MapKind kind) {
+  auto* child = window.MdiArea()->addSubWindow(new QWidget);
+  child->show();
+  window.AdoptMapWindow(kind, child);
+  window.MdiArea()->setActiveSubWindow(child);
+  return child;
+}
+
+TEST(MainWindowTest, StartsWithoutUnit) {
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  TFormMain& w = *s.window;
+  w.show();
+  EXPECT_EQ(w.windowTitle(), "KVconfig");
+  EXPECT_EQ(w.ComboBoxCOMport->count(), 0);
+  EXPECT_EQ(w.State().selectedPort, -1);
+  EXPECT_FALSE(w.State().linked);
+  ExpectDeviceCommands(w, false);
+  EXPECT_TRUE(ToolButtonVisible(w, w.ToolButtonConnect));
+  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
+  EXPECT_EQ(w.ToolButtonConnect->toolTip(), "Connect");
+  EXPECT_EQ(w.ToolButtonSetting->toolTip(), "Setting");
+  EXPECT_EQ(w.ToolButtonDownloadAGPS->toolTip(), "Download AGPS");
+  EXPECT_FALSE(w.ProgressBarBottom->isVisible());
+  EXPECT_FALSE(w.PDMenuViewDataLogger->isVisible());
+  EXPECT_FALSE(w.PDMenuHelp->isVisible());
+  for (QAction* item : w.PDWindow) EXPECT_FALSE(item->isVisible());
+
+  w.PDMenuConnectClick();  // no port chosen
+  EXPECT_EQ(s.dialogs.messages, QStringList{"No KV-70 is connected."});
+  EXPECT_FALSE(w.State().linked);
+}
+
+TEST(MainWindowTest, StartsWithUnitSelectedButNotConnected) {
+  ShellSession s;
+  TFormMain& w = *s.window;
+  ASSERT_EQ(w.ComboBoxCOMport->count(), 1);
+  EXPECT_EQ(w.State().selectedPort, 0);
+  EXPECT_EQ(w.ComboBoxCOMport->currentIndex(), 0);
+  EXPECT_EQ(w.ComboBoxCOMport->currentText().toStdString(), PortDisplayName(s.sim.PortPath()));
+  EXPECT_FALSE(w.State().linked);
+  EXPECT_TRUE(s.sim.Requests().empty());
+}
+
+TEST(MainWindowTest, FirstTickShowsTheAboutBoxAndSetsTheProgramVersion) {
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  TFormMain& w = *s.window;
+  w.show();
+  EXPECT_TRUE(w.State().programVersion.empty());
+  w.Timer1Timer();
+  EXPECT_EQ(w.State().programVersion, std::string("v") + KV_VERSION);
+  EXPECT_FALSE(w.FormAbout()->isVisible());  // shown, then closed after the pause
+  EXPECT_EQ(w.FormAbout()->windowTitle(), "About");
+  EXPECT_TRUE(w.FormAbout()->LabelVersion->text().startsWith(QStringLiteral("v" KV_VERSION " B")));
+}
+
+TEST(MainWindowTest, ConnectAndDisconnect) {
+  ShellSession s;
+  TFormMain& w = *s.window;
+  w.show();
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_TRUE(s.dialogs.messages.isEmpty());
+  EXPECT_EQ(w.StatusPanelText(0), "USER");
+  EXPECT_EQ(w.StatusPanelText(1), "SNO: 000012345");
+  EXPECT_EQ(w.StatusPanelText(2), "V1.00");
+  EXPECT_EQ(w.PDMenuConnect->text(), "Disconnect");
+  EXPECT_EQ(w.ToolButtonConnect->toolTip(), "Disconnect");
+  ExpectDeviceCommands(w, true);
+
+  AddChild(w, MapKind::ViewPoi);
+  AddChild(w, MapKind::ActiveTrack);
+  AddChild(w, MapKind::Roads);
+  ASSERT_EQ(w.MdiArea()->subWindowList().size(), 3);
+
+  s.sim.ClearRequests();
+  w.PDMenuConnectClick();
+  EXPECT_FALSE(w.State().linked);
+  EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_DISCONNECT}}));
+  EXPECT_TRUE(s.dialogs.messages.isEmpty());
+  for (int panel = 0; panel < 3; ++panel) EXPECT_EQ(w.StatusPanelText(panel), "");
+  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
+  EXPECT_EQ(w.ToolButtonConnect->toolTip(), "Connect");
+  ExpectDeviceCommands(w, false);
+  EXPECT_FALSE(w.State().activeTracksRead || w.State().planTracksRead || w.State().loggerRead);
+  EXPECT_TRUE(testing::WaitFor([&] { return w.MdiArea()->subWindowList().isEmpty(); }));
+  for (int kind = 0; kind < kMapKindCount; ++kind) {
+    EXPECT_EQ(w.MapWindow(static_cast<MapKind>(kind)), nullptr);
+    EXPECT_FALSE(w.PDWindow[kind]->isVisible());
+  }
+}
+
+TEST(MainWindowTest, ConnectFailingAtThePoisKeepsTheStatusPanelsAndTheCommandsDisabled) {
+  ShellSession s;
+  s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_GET_POI, 1, 0});
+  TFormMain& w = *s.window;
+  EXPECT_FALSE(s.ConnectUnit());
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Debug Msg: Fail to get POI data."});
+  EXPECT_EQ(w.StatusPanelText(0), "USER");
+  EXPECT_EQ(w.StatusPanelText(1), "SNO: 000012345");
+  EXPECT_EQ(w.StatusPanelText(2), "V1.00");
+  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
+  ExpectDeviceCommands(w, false);
+}
+
+TEST(MainWindowTest, UnitThatReportsNothingLeavesTheStatusPanelsEmpty) {
+  ShellSession s;
+  s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_DEVICE_CMD, 1, 0});
+  s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_GET_VERSION, 1, 0});
+  TFormMain& w = *s.window;
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_EQ(w.StatusPanelText(0), "");
+  EXPECT_EQ(w.StatusPanelText(1), "");
+  EXPECT_EQ(w.StatusPanelText(2), "");
+  EXPECT_EQ(w.State().serialNumber, 0u);
+  EXPECT_EQ(w.State().firmwareVersion, "");
+}
+
+TEST(MainWindowTest, WindowItemsFollowTheChildWindows) {
+  ShellSession s;
+  TFormMain& w = *s.window;
+  w.show();
+  ASSERT_TRUE(s.ConnectUnit());
+  const int poi = static_cast<int>(MapKind::ViewPoi);
+  const int roads = static_cast<int>(MapKind::Roads);
+
+  QMdiSubWindow* first = AddChild(w, MapKind::ViewPoi);
+  EXPECT_TRUE(w.PDWindow[poi]->isVisible());
+  EXPECT_TRUE(w.PDWindow[poi]->isChecked());
+
+  AddChild(w, MapKind::Roads);
+  EXPECT_TRUE(w.PDWindow[roads]->isChecked());
+  EXPECT_FALSE(w.PDWindow[poi]->isChecked());
+  EXPECT_TRUE(w.PDWindow[poi]->isVisible());
+
+  w.PDWindow[poi]->trigger();
+  EXPECT_EQ(w.MdiArea()->activeSubWindow(), first);
+  EXPECT_TRUE(w.PDWindow[poi]->isChecked());
+  EXPECT_FALSE(w.PDWindow[roads]->isChecked());
+
+  first->close();
+  EXPECT_TRUE(testing::WaitFor([&] { return w.MapWindow(MapKind::ViewPoi) == nullptr; }));
+  EXPECT_FALSE(w.PDWindow[poi]->isVisible());
+  EXPECT_TRUE(w.PDWindow[roads]->isVisible());
+
+  w.PDMenuCloseAllClick();
+  EXPECT_EQ(w.MapWindow(MapKind::Roads), nullptr);
+  EXPECT_FALSE(w.PDWindow[roads]->isVisible());
+}
+
+TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
+  ShellSession s;
+  TFormMain& w = *s.window;
+  s.sim.WriteFlash(0xC000 + 16000, {0xBB});  // planned track 2 holds a track too
+  ASSERT_TRUE(s.ConnectUnit());
+
+  // The demo unit holds two recorded tracks and planned track 1; track 2 was marked above.
+  emit w.PDMenuDeletePlanTrack->aboutToShow();
+  EXPECT_TRUE(w.DeletePlanTrack[0]->isEnabled());
+  EXPECT_TRUE(w.DeletePlanTrack[1]->isEnabled());
+  emit w.PDMenuDeleteActiveTrack->aboutToShow();
+  EXPECT_TRUE(w.DeleteActiveTrack[0]->isEnabled());
+  EXPECT_TRUE(w.DeleteActiveTrack[1]->isEnabled());
+
+  struct Case {
+    QAction* item;
+    uint8_t area;
+  };
+  for (Case c : {Case{w.DeleteActiveTrack[1], 1}, Case{w.DeleteActiveTrack[0], 0},
+                 Case{w.DeletePlanTrack[1], 3}, Case{w.DeletePlanTrack[0], 2}}) {
+    s.sim.ClearRequests();
+    c.item->trigger();
+    EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_SFM_ERASE, c.area}}))
+        << c.item->objectName().toStdString();
+  }
+  // Without reading the unit again the submenus now offer nothing.
+  s.sim.ClearRequests();
+  emit w.PDMenuDeleteActiveTrack->aboutToShow();
+  emit w.PDMenuDeletePlanTrack->aboutToShow();
+  EXPECT_TRUE(s.sim.Requests().empty());
+  for (QAction* item : {w.DeleteActiveTrack[0], w.DeleteActiveTrack[1], w.DeletePlanTrack[0],
+                        w.DeletePlanTrack[1]}) {
+    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+  }
+  EXPECT_EQ(s.dialogs.messages.count("Successfully deleted."), 4);
+}
+
+TEST(MainWindowTest, DeletePoiSubmenuOffersTheFilledSlotsAndDeletesByTag) {
+  ShellSession s;
+  TFormMain& w = *s.window;
+  s.sim.SetPoi(2, PoiEntry{0, 1215000000});  // latitude 0 but a longitude: still offered
+  ASSERT_TRUE(s.ConnectUnit());
+  emit w.PDMenuDeletePOI->aboutToShow();
+  EXPECT_TRUE(w.DeletePOI[0]->isEnabled());
+  EXPECT_FALSE(w.DeletePOI[1]->isEnabled());
+  EXPECT_TRUE(w.DeletePOI[2]->isEnabled());
+
+  s.sim.ClearRequests();
+  w.DeletePOI[2]->trigger();
+  EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_DELETE_POI, 2}}));
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully deleted."});
+  emit w.PDMenuDeletePOI->aboutToShow();
+  EXPECT_FALSE(w.DeletePOI[2]->isEnabled());
+}
+
+TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
+  ShellSession s;
+  TFormMain& w = *s.window;
+  ASSERT_TRUE(s.ConnectUnit());
+  emit w.PDMenuActiveTrackExportToRawData->aboutToShow();
+  ASSERT_TRUE(w.ActiveTrackExportToRawData[1]->isEnabled());
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("track.bin");
+  s.dialogs.paths = {path};
+  w.ActiveTrackExportToRawData[1]->trigger();
+  EXPECT_EQ(s.dialogs.saveRequests, QStringList{"Raw Data Files (*.bin)|bin|activeTrack2.bin"});
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully saved"});
+  const std::vector<uint8_t> unit = s.sim.ReadFlash(0x4000, 0x4000);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray written = file.readAll();
+  EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), unit);
+  file.close();
+
+  // The same file into planned track 2.
+  s.dialogs.messages.clear();
+  s.dialogs.paths = {path};
+  w.ImportToPlanTrack[1]->trigger();
+  EXPECT_EQ(s.dialogs.openRequests, QStringList{"Raw Data Files (*.bin)"});
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully imported."});
+  EXPECT_EQ(s.sim.ReadFlash(0xC000 + 16000, 4),
+            std::vector<uint8_t>(unit.begin() + 16000, unit.begin() + 16004));
+
+  // A cancelled dialog does nothing.
+  s.dialogs.messages.clear();
+  s.sim.ClearRequests();
+  w.PlanTrackExportToRawData[0]->trigger();
+  EXPECT_TRUE(s.dialogs.messages.isEmpty());
+  EXPECT_TRUE(s.sim.Requests().empty());
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,64 @@
+// Pictures of the main window connected to the simulated unit and of the settings dialog, in
+// English and in Traditional Chinese, saved under screenshots/ in the build folder for a look.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPixmap>
+#include <QTimer>
+#include <QTranslator>
+
+#include "shell/form_setting.h"
+#include "shell/language.h"
+#include "shell_fixture.h"
+
+namespace kv {
+namespace {
+
+void Save(QWidget& widget, const QString& name) {
+  QDir().mkpath(KV_SCREENSHOT_DIR);
+  const QString path = QStringLiteral(KV_SCREENSHOT_DIR "/") + name + ".png";
+  QPixmap picture = widget.grab();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_TRUE(picture.save(path)) << path.toStdString();
+}
+
+class ScreenshotTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScreenshotTest, MainWindowAndSettings) {
+  const QString code = GetParam();
+  QTranslator translator;
+  if (code != "ENU") {
+    ASSERT_TRUE(translator.load(LanguageModulePath(KV_SHELL_BINARY_DIR "/kvconfig", code)));
+    QCoreApplication::installTranslator(&translator);
+  }
+  InstallTextLookup();
+  {
+    testing::ShellSession s;
+    TFormMain& w = *s.window;
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1000, 640);
+    w.show();
+    ASSERT_TRUE(s.ConnectUnit());
+    testing::WaitFor([] { return false; }, 100);
+    Save(w, "main_window_" + code);
+
+    QTimer::singleShot(0, &w, [&] {
+      TFormSetting& d = *w.FormSetting();
+      testing::WaitFor([] { return false; }, 100);
+      Save(d, "settings_" + code);
+      d.reject();
+    });
+    w.PDMenuSettingClick();
+
+    w.MainMenuActiveTrack->popup(w.mapToGlobal(QPoint(10, 10)));
+    testing::WaitFor([] { return false; }, 100);
+    Save(*w.MainMenuActiveTrack, "menu_active_track_" + code);
+    w.MainMenuActiveTrack->close();
+  }
+  QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values("ENU", "CHT"));
+
+}  // namespace
+}  // namespace kv

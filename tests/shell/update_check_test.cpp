@@ -1,0 +1,194 @@
+// The update check against a real HTTP server on 127.0.0.1: the version comparison, the
+// question, and the installer that runs only when its digest matches the version file.
+#include "shell/update_check.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "link/recording_feedback.h"
+#include "shell_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::RecordingDialogs;
+
+const QByteArray kInstaller = "#!/bin/sh\necho new version\n";
+
+// python3 -m http.server on a free port, serving `root`.
+class LocalServer {
+ public:
+  explicit LocalServer(const QString& root) {
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start("python3",
+                   {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root});
+    QRegularExpression served("port (\\d+)");
+    QByteArray output;
+    testing::WaitFor([&] {
+      output += process_.readAll();
+      auto match = served.match(QString::fromLatin1(output));
+      if (match.hasMatch()) url_ = "http://127.0.0.1:" + match.captured(1).toStdString();
+      return !url_.empty();
+    });
+  }
+  ~LocalServer() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+  const std::string& Url() const { return url_; }
+
+ private:
+  QProcess process_;
+  std::string url_;
+};
+
+class UpdateCheckTest : public ::testing::Test {
+ protected:
+  UpdateCheckTest() : server_(serverRoot_.path()) {
+    QDir(serverRoot_.path()).mkdir("map");
+    request_.ownVersion = "v1.0.9";
+    request_.serverUrl = server_.Url();
+    request_.probeUrl = server_.Url() + "/";
+    request_.tempFolder = temp_.path();
+    request_.startInstaller = [this](const QString& path) {
+      started_ << path;
+      return true;
+    };
+  }
+
+  void Serve(const QString& name, const QByteArray& content) {
+    QFile file(serverRoot_.filePath("map/" + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  void ServeVersion(const QByteArray& text) { Serve("KVconfig_latest_version.txt", text); }
+  static QByteArray DigestLine(const QByteArray& content) {
+    return "[sha256: " + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() +
+           "]\n";
+  }
+
+  bool Run() { return RunUpdateCheck(request_, dialogs_, feedback_); }
+  bool LocalFile(const char* name) { return QFile::exists(temp_.filePath(name)); }
+
+  QTemporaryDir serverRoot_;
+  QTemporaryDir temp_;
+  LocalServer server_;
+  UpdateCheckRequest request_;
+  RecordingDialogs dialogs_;
+  RecordingFeedback feedback_;
+  QStringList started_;
+};
+
+TEST_F(UpdateCheckTest, ServerRuns) { ASSERT_FALSE(server_.Url().empty()); }
+
+struct CompareCase {
+  const char* legend;
+  const char* own;
+  const char* file;
+  const char* message;  // empty: nothing shown
+  bool asked;
+};
+
+class UpdateCompareTest : public UpdateCheckTest,
+                          public ::testing::WithParamInterface<CompareCase> {};
+
+TEST_P(UpdateCompareTest, ShowsTheOutcome) {
+  const CompareCase& c = GetParam();
+  request_.ownVersion = c.own;
+  ServeVersion(c.file);
+  dialogs_.answers = {false};
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(dialogs_.messages, *c.message ? QStringList{c.message} : QStringList{});
+  EXPECT_EQ(dialogs_.questions.size(), c.asked ? 1 : 0);
+  EXPECT_FALSE(LocalFile("KVconfig_latest_version.txt"));
+  EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+  EXPECT_FALSE(feedback_.busy);
+  EXPECT_FALSE(feedback_.progressVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateCompareTest,
+    ::testing::Values(
+        CompareCase{"TenIsNotNewerThanNine", "v1.0.9", "[latest version: v1.0.10]\n",
+                    "Your version is the latest.", false},
+        CompareCase{"Equal", "v1.0.9", "[latest version: v1.0.9]\n", "Your version is the latest.",
+                    false},
+        CompareCase{"CapitalVNewerAnsweredNo", "v1.0.9", "[latest version: V1.1.0]\n", "", true},
+        CompareCase{"WithoutOwnVersionAnythingIsNewer", "v", "[latest version: v0]\n", "", true},
+        CompareCase{"OnlyACommentedMarker", "v1.0.9", "// [latest version: v9.0]\n", "", false}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+TEST_F(UpdateCheckTest, VerifiedInstallerIsStarted) {
+  Serve("KVconfig_setup.exe", kInstaller);
+  ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
+  dialogs_.answers = {true};
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(dialogs_.questions, QStringList{"New version is available. Update?"});
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_EQ(started_, QStringList{temp_.filePath("KVconfig_setup.exe")});
+  QFile installer(temp_.filePath("KVconfig_setup.exe"));
+  ASSERT_TRUE(installer.open(QIODevice::ReadOnly));
+  EXPECT_EQ(installer.readAll(), kInstaller);
+  EXPECT_FALSE(LocalFile("KVconfig_latest_version.txt"));
+  EXPECT_EQ(feedback_.progressValues.front(), 0);
+  EXPECT_FALSE(feedback_.progressVisible);
+}
+
+TEST_F(UpdateCheckTest, InstallerThatDoesNotMatchTheDigestNeverRuns) {
+  Serve("KVconfig_setup.exe", "#!/bin/sh\necho something else\n");
+  ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
+  dialogs_.answers = {true};
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(started_.isEmpty());
+  ASSERT_EQ(dialogs_.messages.size(), 1);
+  EXPECT_TRUE(dialogs_.messages[0].contains("could not be verified"));
+  EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+}
+
+TEST_F(UpdateCheckTest, InstallerWithoutDigestNeverRuns) {
+  Serve("KVconfig_setup.exe", kInstaller);
+  ServeVersion("[latest version: v2.0.0]\n");
+  dialogs_.answers = {true};
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(started_.isEmpty());
+  EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+}
+
+TEST_F(UpdateCheckTest, MissingFilesAndNoNetwork) {
+  // No version file on the server.
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(dialogs_.messages, QStringList{"Failed to check for updates."});
+
+  // A newer version whose installer is missing.
+  dialogs_.messages.clear();
+  ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
+  dialogs_.answers = {true};
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(dialogs_.messages, QStringList{"Failed to download."});
+
+  // The probe cannot reach its address.
+  dialogs_.messages.clear();
+  request_.probeUrl = "http://127.0.0.1:1/";
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(dialogs_.messages, QStringList{"Failed to connect internet."});
+  EXPECT_FALSE(LocalFile("KVconfig_latest_version.txt"));
+}
+
+TEST_F(UpdateCheckTest, HelpMenuCommandUsesTheSettingsAndTheAboutBoxVersion) {
+  ServeVersion("[latest version: v" KV_VERSION "]\n");
+  setenv("KVCONFIG_UPDATE_URL", server_.Url().c_str(), 1);
+  setenv("KVCONFIG_PROBE_URL", (server_.Url() + "/").c_str(), 1);
+  testing::ShellSession s(testing::ShellSession::ReadyUnit(), false);
+  s.window->Timer1Timer();  // the splash sets programVersion
+  s.window->PDMenuCheckforUpdates->trigger();
+  unsetenv("KVCONFIG_UPDATE_URL");
+  unsetenv("KVCONFIG_PROBE_URL");
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Your version is the latest."});
+}
+
+}  // namespace
+}  // namespace kv
