@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "Failed to open the file: /nonexistent/t.bin\n"},
         CommandCase{"PortCannotBeOpened", "--port /dev/kv70-no-such-port info", 1, "",
                     "Fail to open COM port.\nPlease unplug and plug KV-70.\n"},
+        CommandCase{"PortsListTheGivenPortFirst", "ports --port /dev/kv70-given", 0,
+                    "/dev/kv70-given\n...", ""},
         CommandCase{"Help", "--help", 0, "Usage: kvctl COMMAND...", ""},
         CommandCase{"CommandHelp", "poi set --help", 0, "Usage: kvctl poi set N LAT LON...", ""},
         CommandCase{"NoCommand", "", 2, "", "Usage: kvctl COMMAND..."},
