@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "shell/form_about.h"
 #include "shell/form_setting.h"
 #include "shell/language.h"
 #include "shell_fixture.h"
@@ -49,6 +50,11 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
       d.reject();
     });
     w.PDMenuSettingClick();
+
+    w.PDMenuAboutClick();
+    testing::WaitFor([] { return false; }, 100);
+    Save(*w.FormAbout(), "about_" + code);
+    w.FormAbout()->close();
 
     w.MainMenuActiveTrack->popup(w.mapToGlobal(QPoint(10, 10)));
     testing::WaitFor([] { return false; }, 100);
