@@ -148,6 +148,9 @@ void TFormMain::BuildMenus() {
   PDMenuActiveTrackExportToKML =
       AddItem(MainMenuActiveTrack, "PDMenuActiveTrackExportToKML", tr("Export to KML"),
               &TFormMain::PDMenuActiveTrackExportToKMLClick, "export");
+  PDMenuActiveTrackExportToGPX =
+      AddItem(MainMenuActiveTrack, "PDMenuActiveTrackExportToGPX", tr("Export to GPX"),
+              &TFormMain::PDMenuActiveTrackExportToGPXClick, "export");
   PDMenuActiveTrackExportToRawData =
       AddSubmenu(MainMenuActiveTrack, "PDMenuActiveTrackExportToRawData", tr("Export to Raw Data"),
                  &TFormMain::PDMenuActiveTrackExportToRawDataClick);
@@ -212,6 +215,9 @@ void TFormMain::BuildMenus() {
   PDMenuDataLoggerExportToKML =
       AddItem(MainMenuDataLogger, "PDMenuDataLoggerExportToKML", tr("Export to KML"),
               &TFormMain::PDMenuDataLoggerExportToKMLClick, "export");
+  PDMenuDataLoggerExportToGPX =
+      AddItem(MainMenuDataLogger, "PDMenuDataLoggerExportToGPX", tr("Export to GPX"),
+              &TFormMain::PDMenuDataLoggerExportToGPXClick, "export");
   PDMenuDataLoggerExportToNMEA =
       AddItem(MainMenuDataLogger, "PDMenuDataLoggerExportToNMEA", tr("Export to NMEA"),
               &TFormMain::PDMenuDataLoggerExportToNMEAClick, "export");

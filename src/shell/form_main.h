@@ -96,6 +96,7 @@ class TFormMain : public QMainWindow {
   QMenu* MainMenuActiveTrack;
   QAction* PDMenuViewActiveTrack;
   QAction* PDMenuActiveTrackExportToKML;
+  QAction* PDMenuActiveTrackExportToGPX;
   QMenu* PDMenuActiveTrackExportToRawData;
   std::array<QAction*, 2> ActiveTrackExportToRawData;
   QMenu* PDMenuDeleteActiveTrack;
@@ -113,6 +114,7 @@ class TFormMain : public QMainWindow {
   QMenu* MainMenuDataLogger;
   QAction* PDMenuViewDataLogger;
   QAction* PDMenuDataLoggerExportToKML;
+  QAction* PDMenuDataLoggerExportToGPX;
   QAction* PDMenuDataLoggerExportToNMEA;
   QAction* PDMenuDataLoggerExportToCSV;
   QAction* PDMenuDeleteDataLogger;
@@ -145,6 +147,7 @@ class TFormMain : public QMainWindow {
   void DeletePOI0Click();
   void PDMenuViewActiveTrackClick();
   void PDMenuActiveTrackExportToKMLClick();
+  void PDMenuActiveTrackExportToGPXClick();
   void PDMenuActiveTrackExportToRawDataClick();
   void ActiveTrackExportToRawData0Click();
   void PDMenuDeleteActiveTrackClick();
@@ -157,6 +160,7 @@ class TFormMain : public QMainWindow {
   void PDMenuDeletePlanTrackClick();
   void DeletePlanTrack0Click();
   void PDMenuDataLoggerExportToKMLClick();
+  void PDMenuDataLoggerExportToGPXClick();
   void PDMenuDataLoggerExportToNMEAClick();
   void PDMenuDataLoggerExportToCSVClick();
   void PDMenuDeleteDataLoggerClick();

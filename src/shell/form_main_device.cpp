@@ -43,6 +43,7 @@ void TFormMain::EnableDeviceCommands(bool enabled) {
   PDMenuDeletePOI->menuAction()->setEnabled(enabled);
   PDMenuViewActiveTrack->setEnabled(enabled && hasOpener(MapKind::ActiveTrack));
   PDMenuActiveTrackExportToKML->setEnabled(enabled);
+  PDMenuActiveTrackExportToGPX->setEnabled(enabled);
   PDMenuActiveTrackExportToRawData->menuAction()->setEnabled(enabled);
   PDMenuDeleteActiveTrack->menuAction()->setEnabled(enabled);
   PDMenuPlanTrack->menuAction()->setEnabled(enabled);
@@ -52,6 +53,7 @@ void TFormMain::EnableDeviceCommands(bool enabled) {
   PDMenuPlanTrackExportToRawData->menuAction()->setEnabled(enabled);
   PDMenuDeletePlanTrack->menuAction()->setEnabled(enabled);
   PDMenuDataLoggerExportToKML->setEnabled(enabled);
+  PDMenuDataLoggerExportToGPX->setEnabled(enabled);
   PDMenuDataLoggerExportToNMEA->setEnabled(enabled);
   PDMenuDataLoggerExportToCSV->setEnabled(enabled);
   PDMenuDeleteDataLogger->setEnabled(enabled);
@@ -201,6 +203,14 @@ ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
 
 void TFormMain::PDMenuActiveTrackExportToKMLClick() {
   ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void TFormMain::PDMenuActiveTrackExportToGPXClick() {
+  ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void TFormMain::PDMenuDataLoggerExportToGPXClick() {
+  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
 void TFormMain::PDMenuDataLoggerExportToKMLClick() {

@@ -375,6 +375,10 @@ Please unplug and plug KV-70.</source>
         <translation>导出为 KML</translation>
     </message>
     <message>
+        <source>Export to GPX</source>
+        <translation>导出为 GPX</translation>
+    </message>
+    <message>
         <source>Export to Raw Data</source>
         <translation>导出为原始数据</translation>
     </message>

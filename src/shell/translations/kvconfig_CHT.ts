@@ -375,6 +375,10 @@ Please unplug and plug KV-70.</source>
         <translation>匯出為 KML</translation>
     </message>
     <message>
+        <source>Export to GPX</source>
+        <translation>匯出為 GPX</translation>
+    </message>
+    <message>
         <source>Export to Raw Data</source>
         <translation>匯出為原始資料</translation>
     </message>

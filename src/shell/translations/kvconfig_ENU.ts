@@ -375,6 +375,10 @@ Please unplug and plug KV-70.</translation>
         <translation>Export to KML</translation>
     </message>
     <message>
+        <source>Export to GPX</source>
+        <translation>Export to GPX</translation>
+    </message>
+    <message>
         <source>Export to Raw Data</source>
         <translation>Export to Raw Data</translation>
     </message>

@@ -375,6 +375,10 @@ KV-70 を抜き差ししてください。</translation>
         <translation>KML にエクスポート</translation>
     </message>
     <message>
+        <source>Export to GPX</source>
+        <translation>GPX にエクスポート</translation>
+    </message>
+    <message>
         <source>Export to Raw Data</source>
         <translation>生データにエクスポート</translation>
     </message>
