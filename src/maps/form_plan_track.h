@@ -1,0 +1,77 @@
+// The two route-planning windows: Roads (a route along roads, every point stamped with the
+// time of saving, length in metres) and Trails (points placed along trails with the page's
+// own UTC times, length in kilometres or miles). Saving reads the route from the page, builds
+// the planned-track block of the chosen slot in the track image and writes it to the unit.
+#pragma once
+
+#include "maps/map_form.h"
+#include "maps/route_block.h"
+#include "shell/map_windows.h"
+
+class QPushButton;
+
+namespace kv {
+
+class SlotComboBox;
+
+class TPlanTrackForm : public TMapForm, public MapPageSetup {
+  Q_OBJECT
+
+ public:
+  SlotComboBox* ComboBoxPlanTrack;  // items "0" and "1": the planned-track slot
+
+  // After new settings were saved: captions and distance unit again.
+  void ReapplyPageSetup() override { CppWebBrowser1DocumentComplete(); }
+
+  // The time of saving, for the block's `created` (and each roads point); tests fix it.
+  void SetClock(std::function<uint32_t()> clock) { clock_ = std::move(clock); }
+
+ public slots:
+  // Runs the page's caption and unit statements, then shows the controls.
+  void CppWebBrowser1DocumentComplete();
+
+ protected:
+  TPlanTrackForm(const MapHost& host, const char* page, QWidget* parent);
+  void SaveRoute();
+  virtual void RunSetupStatements() = 0;
+  virtual RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) = 0;
+
+ private:
+  const char* page_;
+  std::function<uint32_t()> clock_;
+};
+
+class TFormRoads : public TPlanTrackForm {
+  Q_OBJECT
+
+ public:
+  TFormRoads(const MapHost& host, QWidget* parent = nullptr);
+  QPushButton* BitBtnSaveRoads;
+
+ public slots:
+  void BitBtnSaveRoadsClick() { SaveRoute(); }
+
+ protected:
+  void RunSetupStatements() override;
+  RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) override;
+};
+
+class TFormTrails : public TPlanTrackForm {
+  Q_OBJECT
+
+ public:
+  TFormTrails(const MapHost& host, QWidget* parent = nullptr);
+  QPushButton* BitBtnSaveTrails;
+
+ public slots:
+  void BitBtnSaveTrailsClick() { SaveRoute(); }
+
+ protected:
+  void RunSetupStatements() override;
+  RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) override;
+};
+
+// PackCalendarTime of the current time in UTC.
+uint32_t CurrentPackedUtc();
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+// The five map windows, each with its page, caption and opening messages. Each function opens
+// the window in host.mdiArea (probe, page file, child window, navigation) or shows why not and
+// returns null.
+#pragma once
+
+#include "maps/map_form.h"
+
+class QMdiSubWindow;
+
+namespace kv {
+
+QMdiSubWindow* OpenViewPoiWindow(const MapHost& host);
+QMdiSubWindow* OpenSetPoiWindow(const MapHost& host);
+// Also reads the recorded tracks when the unit is connected and they are not read yet; the
+// window stays open when that fails.
+QMdiSubWindow* OpenActiveTrackWindow(const MapHost& host);
+QMdiSubWindow* OpenRoadsWindow(const MapHost& host);
+QMdiSubWindow* OpenTrailsWindow(const MapHost& host);
+
+}  // namespace kv

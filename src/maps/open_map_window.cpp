@@ -1,0 +1,46 @@
+#include "maps/open_map_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "agps/url_download.h"
+#include "link/app_settings.h"
+#include "link/feedback.h"
+#include "link/string_table.h"
+
+namespace kv {
+
+QString MapPagePath(const MapHost& host, const char* page) {
+  return QDir(host.programFolder).filePath(QStringLiteral("html/") + QString::fromLatin1(page));
+}
+
+QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
+                             const std::function<TMapForm*()>& create) {
+  const bool setPoi = spec.messages == OpenMessages::SetPoi;
+  if (!ProbeConnection(AppSetting(kSettingProbeUrl))) {
+    host.feedback->ShowMessage(setPoi ? "Fail to connect internet" : LoadText(kTextNoInternet));
+    return nullptr;
+  }
+  const QString path = MapPagePath(host, spec.page);
+  if (!QFileInfo(path).isFile()) {
+    const std::string text = setPoi ? "Cannot find the file: " : LoadText(kTextFailedOpenFile);
+    host.feedback->ShowMessage(text + path.toStdString());
+    return nullptr;
+  }
+
+  TMapForm* form = create();
+  QMdiSubWindow* window = host.mdiArea->addSubWindow(form);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(QString::fromStdString(LoadText(spec.captionId)));
+  form->Navigate(path);
+  if (host.mdiArea->subWindowList().size() == 1) {
+    window->showMaximized();
+  } else {
+    window->show();
+  }
+  return window;
+}
+
+}  // namespace kv

@@ -1,0 +1,119 @@
+#include "maps/page_statements.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace kv {
+namespace {
+
+// "%.7f" without the locale's say in the decimal separator.
+std::string Degrees(int32_t e7) {
+  char buffer[32];
+  const double degrees = e7 * kCoordScale;
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed, 7);
+  return error == std::errc() ? std::string(buffer, end) : "0.0000000";
+}
+
+std::string Call(std::string_view function, std::initializer_list<std::string_view> literals) {
+  std::string statement(function);
+  statement += '(';
+  bool first = true;
+  for (std::string_view text : literals) {
+    if (!first) statement += ',';
+    statement += JsStringLiteral(text);
+    first = false;
+  }
+  statement += ')';
+  return statement;
+}
+
+std::string_view System(bool metric) { return metric ? "metric" : "imperial"; }
+
+}  // namespace
+
+std::string JsStringLiteral(std::string_view text) {
+  std::string literal = "'";
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '\\':
+        literal += "\\\\";
+        break;
+      case '\'':
+        literal += "\\'";
+        break;
+      case '"':
+        literal += "\\\"";
+        break;
+      case '\n':
+        literal += "\\n";
+        break;
+      case '\r':
+        literal += "\\r";
+        break;
+      case '<':
+        literal += "\\x3C";
+        break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+          literal += escaped;
+        } else if (c == 0xE2 && i + 2 < text.size() && static_cast<uint8_t>(text[i + 1]) == 0x80 &&
+                   (static_cast<uint8_t>(text[i + 2]) == 0xA8 ||
+                    static_cast<uint8_t>(text[i + 2]) == 0xA9)) {
+          // U+2028 and U+2029 (UTF-8 E2 80 A8/A9) end a line in older script engines.
+          literal += static_cast<uint8_t>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+          i += 2;
+        } else {
+          literal += static_cast<char>(c);
+        }
+    }
+  }
+  literal += '\'';
+  return literal;
+}
+
+std::string ShowMarkerStatement(const PoiEntry& poi) {
+  return "ShowMarker(" + Degrees(poi.latitude) + "," + Degrees(poi.longitude) + ",0)";
+}
+
+std::string AddMarkerStatement(const TrackPoint& point, int timeZone) {
+  const DateTimeParts local = ToLocalTime(DecodeDateTime(point.time), timeZone);
+  char time[64];
+  std::snprintf(time, sizeof time, "'%04d-%02d-%02d %02d:%02d:%02d'", 2000 + local.yearSince2000,
+                local.month, local.day, local.hour, local.minute, local.second);
+  return "AddMarker(" + Degrees(point.latitude) + "," + Degrees(point.longitude) + "," +
+         std::to_string(static_cast<int>(point.altitude) - 1000) + "," + time + ")";
+}
+
+std::string ActiveTrackUnitStatement(bool metric, std::string_view heightUnit,
+                                     std::string_view altitudeWord) {
+  return Call("UnitOfKV70", {System(metric), heightUnit, altitudeWord});
+}
+
+std::string RoadsCaptionStatement(std::string_view from, std::string_view to,
+                                  std::string_view directions) {
+  return Call("SetCaption", {from, to, directions});
+}
+
+std::string RoadsUnitStatement(bool metric) { return Call("UnitOfKV70", {System(metric)}); }
+
+std::string TrailsCaptionStatement(std::string_view clearMarkers, std::string_view altitudeWord) {
+  return Call("SetCaption", {clearMarkers, altitudeWord});
+}
+
+std::string TrailsUnitStatement(bool metric, std::string_view distUnit,
+                                std::string_view heightUnit) {
+  return Call("UnitOfKV70", {System(metric), distUnit, heightUnit});
+}
+
+std::string ServicesStatement(const MapServices& services) {
+  return "window.KVCONFIG={tileUrl:" + JsStringLiteral(services.tileUrl) +
+         ",routingUrl:" + JsStringLiteral(services.routingUrl) +
+         ",geocodeUrl:" + JsStringLiteral(services.geocodeUrl) +
+         ",elevationUrl:" + JsStringLiteral(services.elevationUrl) + "};";
+}
+
+}  // namespace kv

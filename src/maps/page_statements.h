@@ -1,0 +1,52 @@
+// The statements the map windows run in their pages. Every text put into a statement (a
+// translated caption, a unit word) goes in as a JavaScript string literal, so a quote or a
+// backslash in it can neither break the statement nor change what it does. Numbers are
+// written with the full stop whatever the locale. Pure: no Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "protocol/records.h"
+
+namespace kv {
+
+// 'text' with \, ', ", control characters, line and paragraph separators and "<" escaped.
+std::string JsStringLiteral(std::string_view text);
+
+// "ShowMarker(%.7f,%.7f,0)" of the POI's latitude and longitude in degrees.
+std::string ShowMarkerStatement(const PoiEntry& poi);
+inline constexpr const char* kHideMarkerStatement = "HideMarker()";
+
+// "AddMarker(%.7f,%.7f,%d,'%04d-%02d-%02d %02d:%02d:%02d')": position in degrees, altitude in
+// metres, and the point's time as local time of the unit's zone (`timeZone` half-hours).
+std::string AddMarkerStatement(const TrackPoint& point, int timeZone);
+inline constexpr const char* kClearMarkersStatement = "clearMarkers()";
+inline constexpr const char* kRedrawStatement = "Redraw()";
+
+// UnitOfKV70('metric'|'imperial', heightUnit, altitudeWord) of the active-track page.
+std::string ActiveTrackUnitStatement(bool metric, std::string_view heightUnit,
+                                     std::string_view altitudeWord);
+
+// SetCaption(from, to, directions) and UnitOfKV70('metric'|'imperial') of the roads page.
+std::string RoadsCaptionStatement(std::string_view from, std::string_view to,
+                                  std::string_view directions);
+std::string RoadsUnitStatement(bool metric);
+
+// SetCaption(clearMarkers, altitudeWord) and UnitOfKV70(system, distUnit, heightUnit) of the
+// trails page.
+std::string TrailsCaptionStatement(std::string_view clearMarkers, std::string_view altitudeWord);
+std::string TrailsUnitStatement(bool metric, std::string_view distUnit,
+                                std::string_view heightUnit);
+
+// The map services handed to a page before its own scripts run:
+// "window.KVCONFIG={tileUrl:'…',routingUrl:'…',geocodeUrl:'…',elevationUrl:'…'};".
+struct MapServices {
+  std::string tileUrl;
+  std::string routingUrl;
+  std::string geocodeUrl;
+  std::string elevationUrl;
+};
+std::string ServicesStatement(const MapServices& services);
+
+}  // namespace kv

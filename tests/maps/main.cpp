@@ -1,0 +1,22 @@
+// The map window tests: a real application with real pages in the embedded browser, without a
+// display (offscreen) and without the browser's sandbox (tests may run as root).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "maps/map_test_env.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  // The user's own settings file must not point the pages anywhere.
+  setenv("KVCONFIG_CONFIG", "/nonexistent/kvconfig.ini", 1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  kv::test::MapTestEnv::Create();
+  const int result = RUN_ALL_TESTS();
+  kv::test::MapTestEnv::Destroy();
+  return result;
+}

@@ -1,0 +1,123 @@
+// The map windows inside the desktop program's main window: its map commands open them, the
+// Window menu follows them, a settings save sets up their pages again in the order active
+// track, trails, roads, and Close All ends them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "maps/form_active_track.h"
+#include "maps/form_plan_track.h"
+#include "maps/map_test_env.h"
+#include "maps/register_map_windows.h"
+#include "protocol/connection.h"
+#include "shell/form_main.h"
+#include "shell/user_dialogs.h"
+
+namespace kv::test {
+namespace {
+
+class Dialogs : public UserDialogs {
+ public:
+  void Show(const QString& text) override { messages.push_back(text.toStdString()); }
+  bool Ask(const QString&) override { return false; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString OpenFileName(const QString&) override { return {}; }
+  std::vector<std::string> messages;
+};
+
+class MapWindowsInMainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MapTestEnv& env = MapTestEnv::Get();
+    if (env.State().linked) Disconnect(env.State());  // the main window takes the unit
+    setenv("KVCONFIG_DRIVER_CHECK", "0", 1);
+    RegisterMapWindows();
+    ShellOptions options;
+    const std::string port = env.Sim().PortPath();
+    options.enumeratePorts = [port] { return std::vector<std::string>{port}; };
+    options.dialogs = &dialogs;
+    options.splashMs = 0;
+    options.programPath = QStringLiteral(KV_BINARY_DIR "/kvconfig");
+    main = std::make_unique<TFormMain>(options);
+    main->Timer1->stop();
+    main->show();
+    main->PDMenuConnectClick();
+    ASSERT_TRUE(main->State().linked);
+    dialogs.messages.clear();
+  }
+
+  void TearDown() override { main.reset(); }
+
+  template <typename Form>
+  Form* FormOf(MapKind kind) {
+    QMdiSubWindow* window = main->MapWindow(kind);
+    return window ? qobject_cast<Form*>(window->widget()) : nullptr;
+  }
+
+  QAction* WindowItem(MapKind kind) { return main->PDWindow[static_cast<int>(kind)]; }
+
+  Dialogs dialogs;
+  std::unique_ptr<TFormMain> main;
+};
+
+TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpAgainInOrder) {
+  MapTestEnv& env = MapTestEnv::Get();
+  main->PDMenuViewActiveTrackClick();
+  main->PlanTrackByRoadsClick();
+  main->PlanTrackByTrailsClick();
+  auto* activeTrack = FormOf<TFormActiveTrack>(MapKind::ActiveTrack);
+  auto* roads = FormOf<TPlanTrackForm>(MapKind::Roads);
+  auto* trails = FormOf<TPlanTrackForm>(MapKind::Trails);
+  ASSERT_TRUE(activeTrack && roads && trails);
+  for (TMapForm* form : std::initializer_list<TMapForm*>{activeTrack, roads, trails}) {
+    env.WaitForPage(form);
+  }
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
+  EXPECT_TRUE(main->State().activeTracksRead);
+  EXPECT_EQ(main->MdiArea()->subWindowList().size(), 3);
+  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Roads, MapKind::Trails}) {
+    EXPECT_TRUE(WindowItem(kind)->isVisible()) << static_cast<int>(kind);
+  }
+  EXPECT_TRUE(WindowItem(MapKind::Trails)->isChecked());
+  EXPECT_FALSE(WindowItem(MapKind::Roads)->isChecked());
+
+  // Opening again only brings the window to the front.
+  main->PlanTrackByRoadsClick();
+  EXPECT_EQ(main->MdiArea()->subWindowList().size(), 3);
+  EXPECT_EQ(main->MdiArea()->activeSubWindow(), main->MapWindow(MapKind::Roads));
+  EXPECT_TRUE(WindowItem(MapKind::Roads)->isChecked());
+  EXPECT_FALSE(WindowItem(MapKind::Trails)->isChecked());
+
+  std::vector<std::string> order;
+  auto observe = [&order](TMapForm* form, const std::string& name) {
+    form->Page().SetStatementObserver(
+        [&order, name](const std::string& statement) { order.push_back(name + ": " + statement); });
+  };
+  observe(activeTrack, "active track");
+  observe(roads, "roads");
+  observe(trails, "trails");
+  main->State().settings.distanceUnit = 1;
+  main->ReapplyMapPages();
+  EXPECT_EQ(order, (std::vector<std::string>{"active track: UnitOfKV70('imperial','ft','Altitude')",
+                                             "trails: SetCaption('Clear markers','Altitude')",
+                                             "trails: UnitOfKV70('imperial','MILE','ft')",
+                                             "roads: SetCaption('From:','To:','GET DIRECTIONS')",
+                                             "roads: UnitOfKV70('imperial')"}));
+  env.Screenshot(trails, "main_window_three_maps", main.get());
+
+  main->PDMenuCloseAllClick();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(main->MdiArea()->subWindowList().isEmpty());
+  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Roads, MapKind::Trails}) {
+    EXPECT_EQ(main->MapWindow(kind), nullptr);
+    EXPECT_FALSE(WindowItem(kind)->isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace kv::test

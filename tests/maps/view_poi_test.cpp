@@ -1,0 +1,112 @@
+// The View POI window on its page: a stored point is shown, an empty slot hides the marker and
+// says so, and the opening fails with its messages when the map service or the page is missing.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "maps/form_poi.h"
+#include "maps/map_test_env.h"
+#include "maps/slot_combo_box.h"
+#include "protocol/poi.h"
+
+namespace kv::test {
+namespace {
+
+class ViewPoiWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    MapTestEnv& env = MapTestEnv::Get();
+    env.Sim().SetPoi(0, {250336000, 1215654000});
+    env.Sim().SetPoi(1, {0, 123456789});  // offered for deletion, never shown
+    env.Sim().SetPoi(2, {-338568000, 1512153000});
+    env.Sim().SetPoi(3, {0, 0});
+    ASSERT_TRUE(env.Connect());
+    form = env.Open<TFormViewPOI>(OpenViewPoiWindow);
+  }
+
+  void SetUp() override {
+    ASSERT_NE(form, nullptr);
+    MapTestEnv::Get().TakeMessages();
+    MapTestEnv::Get().Sim().ClearRequests();
+  }
+
+  // Chooses the slot and presses "Show on map"; returns the statements run.
+  std::vector<std::string> ShowSlot(int slot) {
+    StatementLog log(form);
+    form->ComboBoxPOI->setCurrentIndex(slot);
+    form->BitBtnShowOnMap->click();
+    return log.statements;
+  }
+
+  static inline TFormViewPOI* form = nullptr;
+};
+
+TEST_F(ViewPoiWindow, OpensWithItsCaptionAndControls) {
+  EXPECT_EQ(form->parentWidget()->windowTitle(), "View POI");
+  EXPECT_EQ(form->BitBtnShowOnMap->text(), "Show on map");
+  EXPECT_EQ(form->ComboBoxPOI->count(), 4);
+  EXPECT_EQ(form->ComboBoxPOI->itemText(3), "4");
+  EXPECT_EQ(form->ComboBoxPOI->Pictures().size(), 4);
+  EXPECT_EQ(form->ComboBoxPOI->Pictures()[0].width(), 32);
+  EXPECT_FALSE(form->ComboBoxPOI->isHidden());
+  EXPECT_FALSE(form->BitBtnShowOnMap->isHidden());
+}
+
+TEST_F(ViewPoiWindow, ShowsAStoredPoint) {
+  EXPECT_EQ(ShowSlot(0), std::vector<std::string>{"ShowMarker(25.0336000,121.5654000,0)"});
+  EXPECT_TRUE(MapTestEnv::Get().TakeMessages().empty());
+  EXPECT_EQ(PageValue(form, "kvPoiMarker.getLatLng().lat"), "25.0336");
+  EXPECT_EQ(PageValue(form, "kvPoiMarker.getLatLng().lng"), "121.5654");
+  MapTestEnv::Get().Screenshot(form, "view_poi");
+
+  EXPECT_EQ(ShowSlot(2), std::vector<std::string>{"ShowMarker(-33.8568000,151.2153000,0)"});
+  EXPECT_EQ(PageValue(form, "kvPoiMarker.getLatLng().lat"), "-33.8568");
+}
+
+TEST_F(ViewPoiWindow, ASlotWithoutLatitudeIsNotShown) {
+  ShowSlot(0);
+  EXPECT_EQ(ShowSlot(1), std::vector<std::string>{"HideMarker()"});
+  EXPECT_EQ(MapTestEnv::Get().TakeMessages(), std::vector<std::string>{"No data."});
+  EXPECT_EQ(PageValue(form, "kvPoiMarker"), "null");
+}
+
+TEST_F(ViewPoiWindow, ADeletedPoiShowsNoDataWithoutAskingTheUnit) {
+  MapTestEnv& env = MapTestEnv::Get();
+  ASSERT_TRUE(DeletePoi(env.State(), 2, env.Feedback()));
+  EXPECT_EQ(env.TakeMessages(), std::vector<std::string>{"Successfully deleted."});
+  env.Sim().ClearRequests();
+
+  EXPECT_EQ(ShowSlot(2), std::vector<std::string>{"HideMarker()"});
+  EXPECT_EQ(env.TakeMessages(), std::vector<std::string>{"No data."});
+  EXPECT_TRUE(env.Sim().Requests().empty());
+}
+
+TEST_F(ViewPoiWindow, OpeningFailsWithoutTheMapServiceOrThePage) {
+  MapTestEnv& env = MapTestEnv::Get();
+  const int windows = static_cast<int>(env.MdiArea()->subWindowList().size());
+  QTemporaryDir emptyFolder;
+  MapHost noPages = env.Host();
+  noPages.programFolder = emptyFolder.path();
+  EXPECT_EQ(OpenViewPoiWindow(noPages), nullptr);
+  EXPECT_EQ(OpenSetPoiWindow(noPages), nullptr);
+  EXPECT_EQ(
+      env.TakeMessages(),
+      (std::vector<std::string>{
+          "Failed to open the file: " + emptyFolder.path().toStdString() + "/html/viewPOI.html",
+          "Cannot find the file: " + emptyFolder.path().toStdString() + "/html/setPOI.html"}));
+
+  // Nothing listens on port 9 of the loopback: the probe fails.
+  const std::string probe = getenv("KVCONFIG_PROBE_URL");
+  setenv("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/", 1);
+  EXPECT_EQ(OpenViewPoiWindow(env.Host()), nullptr);
+  EXPECT_EQ(OpenSetPoiWindow(env.Host()), nullptr);
+  setenv("KVCONFIG_PROBE_URL", probe.c_str(), 1);
+  EXPECT_EQ(env.TakeMessages(),
+            (std::vector<std::string>{"Failed to connect internet.", "Fail to connect internet"}));
+  EXPECT_EQ(env.MdiArea()->subWindowList().size(), windows);
+}
+
+}  // namespace
+}  // namespace kv::test
