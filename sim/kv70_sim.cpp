@@ -546,7 +546,9 @@ void Kv70Sim::SetLoggerRecords(const std::vector<LoggerRecord>& records) {
   size_t count =
       std::min<size_t>(records.size(), (kFlashSize - kLoggerAddress) / kLoggerRecordSize);
   std::fill(impl_->flash.begin() + kLoggerAddress, impl_->flash.end(), 0xFF);
-  std::memcpy(impl_->flash.data() + kLoggerAddress, records.data(), count * kLoggerRecordSize);
+  if (count > 0) {  // an empty vector may hold no buffer at all
+    std::memcpy(impl_->flash.data() + kLoggerAddress, records.data(), count * kLoggerRecordSize);
+  }
   impl_->info.loggerRecordCount = static_cast<uint32_t>(records.size());
 }
 void Kv70Sim::AddFault(const Fault& fault) {

@@ -31,7 +31,9 @@ struct DeviceState {
   uint32_t serialNumber = 0;
   std::string firmwareVersion;  // at most 15 characters
   DeviceSettings settings;
-  PoiEntry pois[4] = {};
+  // Packed records have no alignment of their own; aligned here, their int32 fields can be
+  // taken by reference.
+  alignas(4) PoiEntry pois[4] = {};
   uint32_t loggerRecordCount = 0;
   uint32_t infoReserved = 0;
 
