@@ -8,17 +8,14 @@ cd "$(dirname "$0")/.."
 suffix=${KV_SANITIZE_SUFFIX:-}
 asan=build-asan$suffix tsan=build-tsan$suffix fuzz=build-fuzz$suffix
 common=(-DKV_BUILD_GUI=OFF -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-# GCC's may-be-uninitialized analysis misfires inside <regex> once the sanitizers instrument
-# it; it stays a warning there instead of failing the build.
-gcc_sanitized=(-DCMAKE_CXX_FLAGS=-Wno-error=maybe-uninitialized)
 
-KV_BUILD_DIR=$asan ./scripts/build.sh "${common[@]}" "${gcc_sanitized[@]}" -DKV_SANITIZE=address
+KV_BUILD_DIR=$asan ./scripts/build.sh "${common[@]}" -DKV_SANITIZE=address
 # std::regex matches recursively, and the instrumented frames are several times larger: the
 # tests that use it need more than the usual 8 MiB of stack.
 (ulimit -s 65536 && cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest -j2 --output-on-failure --timeout 300 -L 'link|protocol|export|agps|cli')
 
-cmake -S . -B "$tsan" -G Ninja "${common[@]}" "${gcc_sanitized[@]}" -DKV_SANITIZE=thread >/dev/null
+cmake -S . -B "$tsan" -G Ninja "${common[@]}" -DKV_SANITIZE=thread >/dev/null
 tsan_targets=()
 for t in kvtest_link kvtest_protocol; do
   cmake --build "$tsan" --target help | grep -q "^$t:" && tsan_targets+=("$t")
