@@ -237,7 +237,8 @@ int Dispatch(const std::vector<std::string>& arguments) {
     return kExitOk;
   }
   const auto allowed = OptionsOf(*command);
-  for (const auto& [name, value] : in.options) {
+  for (const auto& entry : in.options) {
+    const std::string& name = entry.first;
     bool known = std::any_of(allowed.begin(), allowed.end(),
                              [&](const OptionSpec& option) { return option.name == name; });
     if (!known) return UsageError(in, "option '--" + name + "' does not apply here");
