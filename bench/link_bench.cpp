@@ -27,6 +27,17 @@ double ProcessCpuSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// A link open on a fresh simulated unit.
+struct SimLink {
+  SimLink() {
+    unit.Start();
+    comm.OpenPort(unit.PortPath(), 115200);
+    comm.Resume();
+  }
+  kv::sim::Kv70Sim unit;
+  kv::TSerialComm comm;
+};
+
 void BM_RxParserThroughput(benchmark::State& state) {
   std::vector<uint8_t> payload(8193);
   for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(i * 31);
@@ -56,11 +67,7 @@ BENCHMARK(BM_RxParserThroughput);
 
 // CPU used while a connected link sits idle for 10 s, as a percentage of one core.
 void BM_IdleLinkCpu(benchmark::State& state) {
-  kv::sim::Kv70Sim unit;
-  unit.Start();
-  kv::TSerialComm comm;
-  comm.OpenPort(unit.PortPath(), 115200);
-  comm.Resume();
+  SimLink link;
   for (auto _ : state) {
     double before = ProcessCpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(10));
@@ -71,11 +78,8 @@ BENCHMARK(BM_IdleLinkCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseReal
 
 // CPU used by a 1000 ms wait that times out.
 void BM_WaitTimeoutCpu(benchmark::State& state) {
-  kv::sim::Kv70Sim unit;
-  unit.Start();
-  kv::TSerialComm comm;
-  comm.OpenPort(unit.PortPath(), 115200);
-  comm.Resume();
+  SimLink link;
+  kv::TSerialComm& comm = link.comm;
   for (auto _ : state) {
     double before = ProcessCpuSeconds();
     kv::WaitReply(&comm, kv::PID_ACK, 1000, nullptr, nullptr);
@@ -88,11 +92,8 @@ constexpr uint32_t kTransferBytes = 4 * 1024 * 1024;
 
 // 4 MiB of flash read with PID_SFM_READ / PID_SFM_DATA in 8192-byte chunks.
 void BM_FlashTransfer4MiB(benchmark::State& state) {
-  kv::sim::Kv70Sim unit;
-  unit.Start();
-  kv::TSerialComm comm;
-  comm.OpenPort(unit.PortPath(), 115200);
-  comm.Resume();
+  SimLink link;
+  kv::TSerialComm& comm = link.comm;
   static uint8_t reply[kv::kRxBufferSize];
   for (auto _ : state) {
     for (uint32_t address = 0; address < kTransferBytes; address += kv::kMaxReadChunk) {
