@@ -18,6 +18,8 @@ const addMarker = (lat, lng, alt, time) =>
 
 async function popupOf(view, label) {
   await view.page.evaluate(() => kvMap.closePopup());
+  // A closed popup fades out before it leaves the page: wait for it to go.
+  await view.page.waitForFunction(() => !document.querySelector('.leaflet-popup'));
   await view.page.locator('.kv-pin', {hasText: label}).click();
   return view.page.locator('.leaflet-popup-content').innerText();
 }
