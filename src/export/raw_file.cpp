@@ -6,28 +6,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "export/export_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "protocol/upload.h"
 
 namespace kv {
 namespace {
-
-// Removes what a failed export left behind; only a regular file is ever removed, so a device
-// or a path that was never created stays untouched.
-void RemovePartialFile(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
-}
-
-bool WriteWholeFile(const std::string& path, const uint8_t* data, size_t size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(data, 1, size, file) == size;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) RemovePartialFile(path);
-  return ok;
-}
 
 // Reads a raw file into `block`; `read` is the number of bytes taken, 0 for a file of another
 // size than one TrackBlock (it is refused without being read). False when it cannot be opened.
@@ -66,7 +51,10 @@ bool ExportRawTrack(DeviceState& state, bool planned, int slot, const std::strin
                     Feedback& feedback) {
   if (slot < 0 || slot > 1) return false;
   const uint8_t* block = planned ? state.PlanBlock(slot) : state.ActiveBlock(slot);
-  if (!WriteWholeFile(path, block, kTrackBlockSize)) return Show(feedback, kTextFailedSave, false);
+  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
+    stream.write(reinterpret_cast<const char*>(block), kTrackBlockSize);
+  });
+  if (!saved) return Show(feedback, kTextFailedSave, false);
   return Show(feedback, kTextSaved, true);
 }
 
