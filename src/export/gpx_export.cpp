@@ -29,15 +29,17 @@ bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Fee
 
 bool ExportLoggerGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
   std::string path;
-  if (!PrepareLoggerExport(state, kGpxLoggerDialog, choose, feedback, &path)) return false;
+  LoggerExportRecords exported;
+  if (!PrepareLoggerExport(state, kGpxLoggerDialog, choose, feedback, &path, &exported)) {
+    return false;
+  }
   bool saved = false;
   {
     BusyScope busy(feedback, true);
     saved = WriteExportFile(path, [&](std::ostream& stream) {
       TextOutput out(stream);
       WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
-      WriteLoggerGpx(out, LoadText(1119), state.loggerImage.data(), LoggerRecordsInImage(state),
-                     ProgressTo(feedback));
+      WriteLoggerGpx(out, LoadText(1119), exported.data, exported.count, ProgressTo(feedback));
       WriteGpxFooter(out);
     });
   }

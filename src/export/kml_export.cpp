@@ -32,12 +32,15 @@ bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Fee
 
 bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
   std::string path;
-  if (!PrepareLoggerExport(state, kKmlLoggerDialog, choose, feedback, &path)) return false;
+  LoggerExportRecords exported;
+  if (!PrepareLoggerExport(state, kKmlLoggerDialog, choose, feedback, &path, &exported)) {
+    return false;
+  }
   bool saved = false;
   {
     BusyScope busy(feedback, true);
-    const uint8_t* records = state.loggerImage.data();
-    const size_t count = LoggerRecordsInImage(state);
+    const uint8_t* records = exported.data;
+    const size_t count = exported.count;
     const TrackStatistics statistics = LoggerStatistics(records, count);
     std::string kmlText;
     BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,

@@ -14,13 +14,14 @@ using LoggerWriter = void (*)(TextOutput&, const uint8_t*, size_t, const Progres
 bool ExportLoggerText(DeviceState& state, const SaveDialogOptions& dialog, LoggerWriter writer,
                       const ChooseSaveFile& choose, Feedback& feedback) {
   std::string path;
-  if (!PrepareLoggerExport(state, dialog, choose, feedback, &path)) return false;
+  LoggerExportRecords exported;
+  if (!PrepareLoggerExport(state, dialog, choose, feedback, &path, &exported)) return false;
   bool saved = false;
   {
     BusyScope busy(feedback, true);
     saved = WriteExportFile(path, [&](std::ostream& stream) {
       TextOutput out(stream);
-      writer(out, state.loggerImage.data(), LoggerRecordsInImage(state), ProgressTo(feedback));
+      writer(out, exported.data, exported.count, ProgressTo(feedback));
     });
   }
   return ReportSaved(saved, feedback);

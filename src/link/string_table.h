@@ -31,6 +31,11 @@ enum TextId : int {
   kTextWrongFormat = 2023,
   kTextImported = 2024,
   kTextFailedImport = 2025,
+  kTextSettingsNotReported = 2100,
+  kTextNotReported = 2101,
+  kTextLoggerNotReported = 2102,
+  kTextInfoNotReported = 2103,
+  kTextUserNameTooLong = 2104,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.
