@@ -1,6 +1,7 @@
 // kvctl against a unit that leaves replies out, holds odd text, claims an impossible logger or
 // goes away: it never shows a value the unit did not give, never saves one it did not report,
 // never passes the unit's text raw to the terminal, and says when the unit is gone.
+#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,39 @@ TEST(KvctlTrustTest, ImpossibleLoggerCountExportsOnlyRecords) {
   // The header and the demo unit's 300 records.
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 301);
   EXPECT_EQ(csv.find("2085-"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+// An XML parser's verdict on a whole document: empty when it is well-formed.
+std::string XmlError(const std::string& document) {
+  XML_Parser parser = XML_ParserCreate(nullptr);
+  const bool ok =
+      XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
+  std::string error = ok ? "" : XML_ErrorString(XML_GetErrorCode(parser));
+  XML_ParserFree(parser);
+  return error;
+}
+
+// Whatever the unit's name field holds, every KML and GPX document is well-formed XML.
+TEST(KvctlTrustTest, ExportsStayWellFormedWhateverTheNameHolds) {
+  SimSession s;
+  DeviceInfo info = s.sim.Info();
+  // A control character, a lone high surrogate, U+FFFF, markup and a lone low surrogate.
+  info.userName = NameOf({'A', 0x01, 0xD800, 0xFFFF, '&', '<', 0xDC00});
+  s.sim.SetInfo(info);
+  char pattern[] = "/tmp/kvtest-cli-trust-XXXXXX";
+  const std::string dir = ::mkdtemp(pattern);
+  for (const char* group : {"active", "logger"}) {
+    for (const char* format : {"kml", "gpx"}) {
+      const std::string path = dir + "/" + group + "." + format;
+      auto r = RunKvctl({group, std::string("export-") + format, path, "--port", s.sim.PortPath()});
+      ASSERT_EQ(r.status, 0) << group << " " << format << ": " << r.err;
+      const std::string document = test::Slurp(path);
+      EXPECT_EQ(XmlError(document), "") << path;
+      // The name survives as far as XML allows: forbidden characters become U+FFFD.
+      EXPECT_NE(document.find("A\uFFFD\uFFFD\uFFFD&amp;&lt;\uFFFD"), std::string::npos) << path;
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
