@@ -390,6 +390,9 @@ ReadFailure RouteXmlReader::Failure() const {
 
 const std::string& RouteXmlReader::ChosenName() const { return state_->chosenName; }
 
-std::vector<RoutePoint> RouteXmlReader::TakePoints() { return std::move(state_->chosen); }
+std::vector<RoutePoint> RouteXmlReader::TakePoints() {
+  if (Failure().problem != ReadProblem::None) return {};
+  return std::move(state_->chosen);
+}
 
 }  // namespace kv
