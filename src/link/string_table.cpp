@@ -78,6 +78,12 @@ constexpr Entry kEnglish[] = {
     {2102, "KV-70 did not report how many records its data logger holds."},
     {2103, "KV-70 did not report everything that was asked for."},
     {2104, "The user name takes at most 7 characters."},
+    {2320,
+     "The file's times cannot be kept (before 2000 or after March 2085): every point "
+     "carries the time of saving."},
+    {2321, "The route holds a point that is not a valid position."},
+    {2322, "The file holds no route or track of that name or number."},
+    {2323, "The file could not be converted to GPX."},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));

@@ -36,6 +36,10 @@ enum TextId : int {
   kTextLoggerNotReported = 2102,
   kTextInfoNotReported = 2103,
   kTextUserNameTooLong = 2104,
+  kTextRouteTimesNotKept = 2320,
+  kTextBadRoutePoint = 2321,
+  kTextNoSuchRoute = 2322,
+  kTextConversionFailed = 2323,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

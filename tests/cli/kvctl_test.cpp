@@ -13,6 +13,7 @@
 
 #include "cli/kvctl_runner.h"
 #include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {
