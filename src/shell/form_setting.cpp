@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "link/string_table.h"
@@ -43,7 +44,7 @@ QString TFormSetting::TimeZoneText(int value) {
 }
 
 std::optional<int> TFormSetting::Selection(const QComboBox* list) {
-  int index = list->findText(list->currentText(), Qt::MatchExactly);
+  const int index = list->currentIndex();
   if (index < 0) return std::nullopt;
   return index;
 }
@@ -51,8 +52,8 @@ std::optional<int> TFormSetting::Selection(const QComboBox* list) {
 QComboBox* TFormSetting::MakeList(const QString& name, const QStringList& items) {
   auto* list = new QComboBox(this);
   list->setObjectName(name);
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
+  // Only the items are offered: a typed value could be one the unit cannot take.
+  list->setEditable(false);
   list->addItems(items);
   list->setCurrentIndex(-1);
   return list;
@@ -67,8 +68,18 @@ TFormSetting::TFormSetting(TFormMain& main)
   GroupBoxUserName->setObjectName("GroupBoxUserName");
   EditUserName = new QLineEdit(GroupBoxUserName);
   EditUserName->setObjectName("EditUserName");
-  EditUserName->setMaxLength(7);
-  (new QHBoxLayout(GroupBoxUserName))->addWidget(EditUserName);
+  EditUserName->setMaxLength(static_cast<int>(kMaxUserNameChars));  // UTF-16 code units
+  // Control characters have no place in a name the unit shows and the exports write.
+  EditUserName->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1F}\\x{7F}-\\x{9F}]*")), EditUserName));
+  LabelUserNameLimit =
+      new QLabel(QString::fromStdString(LoadText(kTextUserNameTooLong)), GroupBoxUserName);
+  LabelUserNameLimit->setObjectName("LabelUserNameLimit");
+  LabelUserNameLimit->setWordWrap(true);
+  LabelUserNameLimit->hide();
+  auto* nameColumn = new QVBoxLayout(GroupBoxUserName);
+  nameColumn->addWidget(EditUserName);
+  nameColumn->addWidget(LabelUserNameLimit);
 
   GroupBoxDataLogger = new QGroupBox(tr("Data Logger"), this);
   GroupBoxDataLogger->setObjectName("GroupBoxDataLogger");
@@ -148,28 +159,36 @@ TFormSetting::TFormSetting(TFormMain& main)
 
   connect(ComboBoxUnit, &QComboBox::currentTextChanged, this, &TFormSetting::ComboBoxUnitChange);
   connect(ButtonSaveSetting, &QPushButton::clicked, this, &TFormSetting::ButtonSaveSettingClick);
+  connect(EditUserName, &QLineEdit::textChanged, this, &TFormSetting::EditUserNameChange);
   setFixedSize(sizeHint().expandedTo(QSize(454, 291)));
 }
 
 void TFormSetting::Prepare() {
   DeviceState& state = main_.State();
-  if (state.linked) {
+  const QList<QComboBox*> lists = {ComboBoxLanguage, ComboBoxTimeZone, ComboBoxUnit,
+                                   ComboBoxLogInterval, ComboBoxLogMinimunSpeed};
+  // Only what the unit reported is shown: a list the unit said nothing about has no selection,
+  // and saving then asks the unit again rather than sending a value it never gave.
+  if (state.linked && state.reported.settings) {
     const DeviceSettings& settings = state.settings;
     Select(ComboBoxLanguage, settings.language);
     Select(ComboBoxTimeZone, settings.timeZone + kTimeZoneOffset);
     Select(ComboBoxUnit, settings.distanceUnit);
     Select(ComboBoxLogInterval, settings.logInterval);
     Select(ComboBoxLogMinimunSpeed, settings.logMinSpeed);
-    EditUserName->setText(QString::fromStdString(UserNameText(state.userName)));
-    ButtonSaveSetting->setEnabled(true);
   } else {
-    for (QComboBox* list : {ComboBoxLanguage, ComboBoxTimeZone, ComboBoxUnit, ComboBoxLogInterval,
-                            ComboBoxLogMinimunSpeed}) {
-      list->setCurrentIndex(-1);
-      list->setEditText(QString());
-    }
-    ButtonSaveSetting->setEnabled(false);
+    for (QComboBox* list : lists) list->setCurrentIndex(-1);
   }
+  if (state.linked) {
+    EditUserName->setPlaceholderText(
+        state.reported.info ? QString() : QString::fromStdString(LoadText(kTextNotReported)));
+    if (state.reported.info) {
+      EditUserName->setText(QString::fromStdString(UserNameText(state.userName)));
+    } else {
+      EditUserName->clear();
+    }
+  }
+  ButtonSaveSetting->setEnabled(state.linked);
   QRect frame = main_.geometry();
   move(frame.left() + (frame.width() - width()) / 2, frame.top() + (frame.height() - height()) / 2);
   setWindowTitle(QString::fromStdString(LoadText(kTextSetting)));
@@ -182,6 +201,10 @@ void TFormSetting::ComboBoxUnitChange() {
   LabelSpeedUnit->setText("(" + QString::fromStdString(LoadText(text)) + ")");
 }
 
+void TFormSetting::EditUserNameChange() {
+  LabelUserNameLimit->setVisible(EditUserName->text().size() >= EditUserName->maxLength());
+}
+
 void TFormSetting::ButtonSaveSettingClick() {
   SettingsChoice choice;
   choice.language = Selection(ComboBoxLanguage);
@@ -191,8 +214,10 @@ void TFormSetting::ButtonSaveSettingClick() {
   choice.logMinSpeed = Selection(ComboBoxLogMinimunSpeed);
   DeviceState& state = main_.State();
   UserNameField before = state.userName;
-  SaveSettings(state, choice, EditUserName->text().toStdString(), main_.Feedback(),
-               [this] { main_.ReapplyMapPages(); });
+  // A name the unit did not report and the user did not type is left as the unit has it.
+  std::optional<std::string> name = EditUserName->text().toStdString();
+  if (!state.reported.info && name->empty()) name.reset();
+  SaveSettings(state, choice, name, main_.Feedback(), [this] { main_.ReapplyMapPages(); });
   if (state.userName != before) main_.SetStatusPanel(0, EditUserName->text());
   accept();
 }
