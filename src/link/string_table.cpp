@@ -73,6 +73,11 @@ constexpr Entry kEnglish[] = {
     {2028, "Your version is the latest."},
     {2029, "Failed to check for updates."},
     {2030, "You will have to restart the application for this to take effect."},
+    {2100, "KV-70 did not report its settings. Nothing was saved."},
+    {2101, "not reported"},
+    {2102, "KV-70 did not report how many records its data logger holds."},
+    {2103, "KV-70 did not report everything that was asked for."},
+    {2104, "The user name takes at most 7 characters."},
     {2320,
      "The file's times cannot be kept (before 2000 or after March 2085): every point "
      "carries the time of saving."},
