@@ -84,6 +84,13 @@ constexpr Entry kEnglish[] = {
     {2321, "The route holds a point that is not a valid position."},
     {2322, "The file holds no route or track of that name or number."},
     {2323, "The file could not be converted to GPX."},
+    {2470, "All %1 records are in the library"},
+    {2471, "%1 records are not in the library yet"},
+    {2472, "Library: %1 new records, %2 trips"},
+    {2473, "This file is not a trip library: "},
+    {2474, "This trip library was written by a newer version of the program: "},
+    {2475, "This trip library is damaged: "},
+    {2476, "Failed to use the trip library: "},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));
