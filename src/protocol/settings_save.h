@@ -7,6 +7,7 @@
 
 #include "link/feedback.h"
 #include "protocol/device_state.h"
+#include "protocol/request.h"
 
 namespace kv {
 
@@ -26,5 +27,9 @@ struct SettingsChoice {
 // acknowledged.
 bool SaveSettings(DeviceState& state, const SettingsChoice& choice, const std::string& userName,
                   Feedback& feedback, const std::function<void()>& afterSettingsSaved = {});
+
+// Sends PID_SET_USER_NAME with the field for `userName` (ack within 1500 ms); on
+// acknowledgement state.userName takes it. Shows nothing.
+Outcome SendUserName(DeviceState& state, const std::string& userName);
 
 }  // namespace kv
