@@ -11,7 +11,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/kvctl_runner.h"
 #include "protocol/sim_fixture.h"
 #include "support/kvctl_run.h"
 

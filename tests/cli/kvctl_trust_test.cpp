@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "cli/kvctl_runner.h"
+#include "support/kvctl_run.h"
 #include "protocol/sim_fixture.h"
 
 namespace kv {
