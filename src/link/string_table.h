@@ -40,6 +40,13 @@ enum TextId : int {
   kTextBadRoutePoint = 2321,
   kTextNoSuchRoute = 2322,
   kTextConversionFailed = 2323,
+  kTextAllInLibrary = 2470,
+  kTextNotInLibrary = 2471,
+  kTextLibrarySynced = 2472,
+  kTextNotALibrary = 2473,
+  kTextNewerLibrary = 2474,
+  kTextDamagedLibrary = 2475,
+  kTextLibraryFailed = 2476,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

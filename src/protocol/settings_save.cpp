@@ -74,9 +74,7 @@ bool SaveSettings(DeviceState& state, const SettingsChoice& choice,
   const bool nameUnchanged =
       !userName || (state.reported.info && *userName == UserNameText(state.userName));
   if (nameUnchanged) return Finish(feedback, kTextSaved, true);
-  const UserNameField field = UserNameFromText(*userName);
-  const auto name = EncodeSetUserName(field);
-  switch (Request(state.Comm(), name.data(), name.size(), PID_ACK, kSetSettingsTimeoutMs)) {
+  switch (SendUserName(state, *userName)) {
     case Outcome::SendFailed:
       return Finish(feedback, kTextFailSend, false);
     case Outcome::NoReply:
@@ -84,8 +82,16 @@ bool SaveSettings(DeviceState& state, const SettingsChoice& choice,
     case Outcome::Ok:
       break;
   }
-  state.userName = field;
   return Finish(feedback, kTextSaved, true);
+}
+
+Outcome SendUserName(DeviceState& state, const std::string& userName) {
+  const UserNameField field = UserNameFromText(userName);
+  const auto name = EncodeSetUserName(field);
+  const Outcome outcome =
+      Request(state.Comm(), name.data(), name.size(), PID_ACK, kSetSettingsTimeoutMs);
+  if (outcome == Outcome::Ok) state.userName = field;
+  return outcome;
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "link/feedback.h"
 #include "protocol/device_state.h"
+#include "protocol/request.h"
 
 namespace kv {
 
@@ -33,5 +34,9 @@ bool SaveSettings(DeviceState& state, const SettingsChoice& choice,
 
 // True when the choice names all five settings.
 bool ChoiceIsComplete(const SettingsChoice& choice);
+
+// Sends PID_SET_USER_NAME with the field for `userName` (ack within 1500 ms); on
+// acknowledgement state.userName takes it. Shows nothing.
+Outcome SendUserName(DeviceState& state, const std::string& userName);
 
 }  // namespace kv

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/kvctl_runner.h"
 #include "protocol/sim_fixture.h"
 #include "support/kvctl_run.h"
 
@@ -120,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
             "PlanDelete", "--port {port} plan delete 1", 0, "Successfully deleted.\n", "",
             [](sim::Kv70Sim& sim) { EXPECT_EQ(sim.ReadFlash(0x8000 + 16000, 1)[0], 0xFF); }},
         CommandCase{"EmptyPlanTrack", "--port {port} plan delete 2", 1, "", "No data.\n"},
-        CommandCase{"LoggerDelete", "--port {port} logger delete", 0, "Successfully deleted.\n", "",
+        CommandCase{"LoggerDelete", "--port {port} logger delete", 0,
+                    "300 records are not in the library yet\nSuccessfully deleted.\n", "",
                     [](sim::Kv70Sim& sim) { EXPECT_EQ(sim.Info().loggerRecordCount, 0u); }},
         CommandCase{"ImportFileMissing", "--port {port} plan import-raw 1 /nonexistent/t.bin", 1,
                     "", "Failed to open the file: /nonexistent/t.bin\n"},

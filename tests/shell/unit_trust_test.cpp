@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "shell/form_setting.h"
+#include "shell/settings_dialog.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -17,14 +17,14 @@ namespace {
 
 using testing::ShellSession;
 
-void WithSettingDialog(TFormMain& window, const std::function<void(TFormSetting&)>& inside) {
+void WithSettingDialog(MainWindow& window, const std::function<void(SettingsDialog&)>& inside) {
   bool ran = false;
   QTimer::singleShot(0, &window, [&] {
     ran = true;
-    inside(*window.FormSetting());
-    if (window.FormSetting()->isVisible()) window.FormSetting()->reject();
+    inside(*window.SettingsWindow());
+    if (window.SettingsWindow()->isVisible()) window.SettingsWindow()->reject();
   });
-  window.PDMenuSettingClick();
+  window.onSettings();
   EXPECT_TRUE(ran);
 }
 
@@ -54,13 +54,13 @@ TEST(UnitTrustTest, SettingsTheUnitDidNotReportAreNeitherShownNorSaved) {
   s.sim.AddFault(DropAll(PID_GET_SETTINGS));
   ASSERT_TRUE(s.ConnectUnit());
   s.sim.ClearRequests();
-  WithSettingDialog(*s.window, [&](TFormSetting& d) {
-    for (QComboBox* list : {d.ComboBoxLanguage, d.ComboBoxTimeZone, d.ComboBoxUnit,
-                            d.ComboBoxLogInterval, d.ComboBoxLogMinimunSpeed}) {
+  WithSettingDialog(*s.window, [&](SettingsDialog& d) {
+    for (QComboBox* list :
+         {d.languageCombo, d.timeZoneCombo, d.unitCombo, d.intervalCombo, d.minSpeedCombo}) {
       EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     }
-    d.ComboBoxLanguage->setCurrentIndex(3);
-    d.ButtonSaveSetting->click();
+    d.languageCombo->setCurrentIndex(3);
+    d.saveButton->click();
   });
   EXPECT_EQ(s.dialogs.messages,
             QStringList{"KV-70 did not report its settings. Nothing was saved."});
@@ -71,22 +71,22 @@ TEST(UnitTrustTest, SettingsTheUnitDidNotReportAreNeitherShownNorSaved) {
 TEST(UnitTrustTest, ListsOfferOnlyTheirItemsAndTheNameStopsAtSevenUnits) {
   ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
-  WithSettingDialog(*s.window, [&](TFormSetting& d) {
-    for (QComboBox* list : {d.ComboBoxLanguage, d.ComboBoxTimeZone, d.ComboBoxUnit,
-                            d.ComboBoxLogInterval, d.ComboBoxLogMinimunSpeed}) {
+  WithSettingDialog(*s.window, [&](SettingsDialog& d) {
+    for (QComboBox* list :
+         {d.languageCombo, d.timeZoneCombo, d.unitCombo, d.intervalCombo, d.minSpeedCombo}) {
       EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
     }
-    EXPECT_FALSE(d.LabelUserNameLimit->isVisible());
-    d.EditUserName->clear();
-    d.EditUserName->insert("Annabelle");
-    EXPECT_EQ(d.EditUserName->text(), "Annabel");
-    EXPECT_TRUE(d.LabelUserNameLimit->isVisible());
-    EXPECT_EQ(d.LabelUserNameLimit->text(), "The user name takes at most 7 characters.");
-    d.EditUserName->clear();
-    d.EditUserName->insert(
+    EXPECT_FALSE(d.userNameLimitLabel->isVisible());
+    d.userNameEdit->clear();
+    d.userNameEdit->insert("Annabelle");
+    EXPECT_EQ(d.userNameEdit->text(), "Annabel");
+    EXPECT_TRUE(d.userNameLimitLabel->isVisible());
+    EXPECT_EQ(d.userNameLimitLabel->text(), "The user name takes at most 7 characters.");
+    d.userNameEdit->clear();
+    d.userNameEdit->insert(
         QString::fromUtf8("A\x01"
                           "B"));
-    EXPECT_EQ(d.EditUserName->text(), "") << "a control character was taken";
+    EXPECT_EQ(d.userNameEdit->text(), "") << "a control character was taken";
   });
 }
 
@@ -100,19 +100,19 @@ TEST(UnitTrustTest, PortThatFailsClosesTheConnectionEvenWhenTheNameComesBack) {
   options.linkPath = name;
   ShellSession s(options);
   s.ports = {name};
-  TFormMain& w = *s.window;
-  w.ComboBoxCOMportDropDown();
-  w.Timer1Timer();  // the start-up splash, out of the way
+  MainWindow& w = *s.window;
+  w.RefreshPortList();
+  w.onPortWatchTick();  // the start-up splash, out of the way
   ASSERT_TRUE(s.ConnectUnit());
 
   s.sim.Stop();  // pulled out...
   sim::Kv70Sim again(options);
   ASSERT_TRUE(again.Start());  // ...and plugged in again under the same name
   ASSERT_TRUE(testing::WaitFor([&] { return w.State().Comm()->HungUp(); }, 2000));
-  w.Timer1Timer();
+  w.onPortWatchTick();
   EXPECT_FALSE(w.State().linked);
   EXPECT_EQ(s.dialogs.messages, QStringList{"KV-70 is disconnected."});
-  w.Timer1Timer();
+  w.onPortWatchTick();
   EXPECT_EQ(s.dialogs.messages.size(), 1) << "reported more than once";
 
   ASSERT_TRUE(s.ConnectUnit());  // the unit that came back
@@ -125,25 +125,25 @@ TEST(UnitTrustTest, PortThatFailsClosesTheConnectionEvenWhenTheNameComesBack) {
 // connection records the port it opened.
 TEST(UnitTrustTest, PortWatchLeavesTheSelectionAloneDuringAConnect) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   const std::string unitPort = s.sim.PortPath();
-  w.ComboBoxCOMportDropDown();
-  w.Timer1Timer();  // the start-up splash, out of the way
-  sim::Fault late;  // the version comes late: the connect waits while the timer runs
+  w.RefreshPortList();
+  w.onPortWatchTick();  // the start-up splash, out of the way
+  sim::Fault late;      // the version comes late: the connect waits while the timer runs
   late.action = sim::FaultAction::Delay;
   late.requestId = PID_GET_VERSION;
   late.delayMs = 800;
   s.sim.AddFault(late);
-  w.Timer1->setInterval(50);
-  w.Timer1->start();
+  w.portWatchTimer->setInterval(50);
+  w.portWatchTimer->start();
   QTimer::singleShot(100, &w, [&] { s.ports.insert(s.ports.begin(), "/dev/null"); });
   ASSERT_TRUE(s.ConnectUnit());
-  w.Timer1->stop();
+  w.portWatchTimer->stop();
   const DeviceState& state = w.State();
   ASSERT_GE(state.connectedPort, 0);
   EXPECT_EQ(state.portNames[state.connectedPort], unitPort);
   EXPECT_EQ(state.portNames[state.selectedPort], unitPort);
-  w.Timer1Timer();  // after the connect: a unit plugged in while connected leaves the list
+  w.onPortWatchTick();  // after the connect: a unit plugged in while connected leaves the list
   EXPECT_EQ(state.portNames[state.selectedPort], unitPort);
 }
 
