@@ -15,6 +15,7 @@
 #include "shell/form_main.h"
 #include "shell/form_setting.h"
 #include "shell/port_watch.h"
+#include "shell/program_data.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
@@ -30,7 +31,7 @@ void TFormMain::DriverCheck() {
   const bool installed = options_.driverInstalled ? options_.driverInstalled() : DriverInstalled();
   if (installed) return;
   const QString installer = QString::fromStdString(
-      DriverInstallerPath(QFileInfo(options_.programPath).absolutePath().toStdString()));
+      DriverInstallerPath(ProgramDataFolder(options_.programPath).toStdString()));
   if (!QFileInfo::exists(installer)) {
     dialogs_->Show(Text(kTextFailedOpenFile) + installer);
     return;
