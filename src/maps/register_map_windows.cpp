@@ -1,7 +1,7 @@
 #include "maps/register_map_windows.h"
 
 #include "maps/map_window_kinds.h"
-#include "shell/form_main.h"
+#include "shell/main_window.h"
 #include "shell/program_data.h"
 
 namespace kv {
@@ -10,7 +10,7 @@ namespace {
 using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
-  RegisterMapWindow(kind, [open](TFormMain& main) {
+  RegisterMapWindow(kind, [open](MainWindow& main) {
     const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
                        ProgramDataFolder(main.ProgramPath())};
     return open(host);

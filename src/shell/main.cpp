@@ -10,9 +10,9 @@
 #include <exception>
 
 #include "link/version.h"
-#include "shell/form_main.h"
 #include "shell/install_check.h"
 #include "shell/language.h"
+#include "shell/main_window.h"
 #include "shell/style.h"
 
 #ifdef KV_HAVE_MAPS
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 #endif
     kv::ShellOptions options;
     options.userPort = commandLine.userPort;
-    kv::TFormMain formMain(options);
+    kv::MainWindow formMain(options);
     formMain.show();
     return app.exec();
   } catch (const std::exception& error) {
