@@ -23,7 +23,7 @@ struct MapHost {
   DeviceState* state = nullptr;
   Feedback* feedback = nullptr;
   QMdiArea* mdiArea = nullptr;
-  QString programFolder;  // the program's folder; the pages are in its html/ folder
+  QString programFolder;  // the program's data folder; the pages are in its html/ folder
 };
 
 class MapWindow : public QWidget {

@@ -35,7 +35,7 @@ class UserDialogs;
 
 // What differs between the program and its tests.
 struct ShellOptions {
-  QString programPath;   // language modules and driver/ beside it; default: this program
+  QString programPath;   // its data folder holds the modules, html/, driver/; default: this program
   std::string userPort;  // --port or KVCONFIG_PORT: listed first while it exists
   PortEnumerator enumeratePorts = EnumerateUsbUnits;
   UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs

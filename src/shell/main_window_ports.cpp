@@ -14,6 +14,7 @@
 #include "shell/driver_check.h"
 #include "shell/main_window.h"
 #include "shell/port_watch.h"
+#include "shell/program_data.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
@@ -30,7 +31,7 @@ void MainWindow::DriverCheck() {
   const bool installed = options_.driverInstalled ? options_.driverInstalled() : DriverInstalled();
   if (installed) return;
   const QString installer = QString::fromStdString(
-      DriverInstallerPath(QFileInfo(options_.programPath).absolutePath().toStdString()));
+      DriverInstallerPath(ProgramDataFolder(options_.programPath).toStdString()));
   if (!QFileInfo::exists(installer)) {
     dialogs_->Show(Text(kTextFailedOpenFile) + installer);
     return;
