@@ -56,7 +56,10 @@ function LoadTrips(metaJson, data) {
   if (!Array.isArray(meta)) return false;
   var values = kvDecode(String(data || ''));
   var available = Math.floor(values.length / KV_FIELDS);
+  // The old lines go first and the view is fitted before the new ones are added, so that the
+  // map projects the records once.
   kvBaseLayer.clearLayers();
+  kvShownLayer.clearLayers();
   kvTrips = [];
   kvShown = [];
   var offset = 0;
@@ -65,6 +68,7 @@ function LoadTrips(metaJson, data) {
     kvTrips.push(kvTrip(m || {}, values, offset, count));
     offset += count;
   });
+  kvFit(kvTrips);
   kvTrips.forEach(function(trip) {
     if (trip.latlngs.length < 1) return;
     L.polyline(trip.latlngs, {
@@ -80,7 +84,6 @@ function LoadTrips(metaJson, data) {
   }, 0);
   document.body.dataset.points = String(points);
   document.getElementById('tripCount').textContent = String(kvTrips.length);
-  kvFit(kvTrips);
   kvDrawShown(false);
   return true;
 }
@@ -108,6 +111,8 @@ function ColourBy(mode) {
   kvDrawShown(false);
 }
 
+var KV_LITTLE_ENDIAN = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+
 function kvDecode(text) {
   var binary;
   try {
@@ -117,6 +122,7 @@ function kvDecode(text) {
   }
   var bytes = new Uint8Array(binary.length - (binary.length % 4));
   for (var i = 0; i < bytes.length; i++) bytes[i] = binary.charCodeAt(i);
+  if (KV_LITTLE_ENDIAN) return new Int32Array(bytes.buffer);
   var view = new DataView(bytes.buffer);
   var out = new Int32Array(bytes.length / 4);
   for (var k = 0; k < out.length; k++) out[k] = view.getInt32(k * 4, true);
@@ -124,33 +130,48 @@ function kvDecode(text) {
 }
 
 // One trip's points with their altitude (m), speed (km/h), seconds and distance along (m).
-// Points outside the earth's coordinates are left out.
+// Points outside the earth's coordinates are left out. Steps between records are short, so
+// the distance along is measured on the local plane.
 function kvTrip(meta, values, offset, count) {
   var trip = {
     name: String(meta.name === undefined ? '' : meta.name),
     startMs: kvParseLocal(meta.start),
     latlngs: [],
-    altitude: [],
-    speed: [],
-    seconds: [],
-    along: [],
+    altitude: new Float32Array(count),
+    speed: new Float32Array(count),
+    seconds: new Int32Array(count),
+    along: new Float64Array(count),
   };
-  var previous = null;
+  var metresPerDegree = 6371008.8 * Math.PI / 180;
+  var n = 0;
   var along = 0;
+  var lastLat = 0;
+  var lastLng = 0;
   for (var i = offset; i < offset + count; i++) {
     var base = i * KV_FIELDS;
     var lat = values[base] * 1e-7;
     var lng = values[base + 1] * 1e-7;
-    if (Math.abs(lat) > 90 || Math.abs(lng) > 180) continue;
-    var point = L.latLng(lat, lng);
-    if (previous) along += KvGeo.distanceM(previous, point);
-    previous = point;
-    trip.latlngs.push(point);
-    trip.altitude.push(values[base + 2] * 0.01);
-    trip.speed.push(values[base + 3] * 0.036);
-    trip.seconds.push(values[base + 4]);
-    trip.along.push(along);
+    if (!(Math.abs(lat) <= 90 && Math.abs(lng) <= 180)) continue;
+    if (n > 0) {
+      var dLng = Math.abs(lng - lastLng);
+      if (dLng > 180) dLng = 360 - dLng;
+      var dx = dLng * Math.cos((lat + lastLat) * Math.PI / 360);
+      var dy = lat - lastLat;
+      along += Math.sqrt(dx * dx + dy * dy) * metresPerDegree;
+    }
+    lastLat = lat;
+    lastLng = lng;
+    trip.latlngs.push(new L.LatLng(lat, lng));
+    trip.altitude[n] = values[base + 2] * 0.01;
+    trip.speed[n] = values[base + 3] * 0.036;
+    trip.seconds[n] = values[base + 4];
+    trip.along[n] = along;
+    n++;
   }
+  trip.altitude = trip.altitude.subarray(0, n);
+  trip.speed = trip.speed.subarray(0, n);
+  trip.seconds = trip.seconds.subarray(0, n);
+  trip.along = trip.along.subarray(0, n);
   return trip;
 }
 
@@ -170,17 +191,24 @@ function kvTimeText(trip, index) {
 }
 
 function kvFit(trips) {
-  var bounds = L.latLngBounds([]);
+  var south = Infinity;
+  var west = Infinity;
+  var north = -Infinity;
+  var east = -Infinity;
   trips.forEach(function(trip) {
-    trip.latlngs.forEach(function(p) {
-      bounds.extend(p);
-    });
+    for (var i = 0; i < trip.latlngs.length; i++) {
+      var p = trip.latlngs[i];
+      south = Math.min(south, p.lat);
+      north = Math.max(north, p.lat);
+      west = Math.min(west, p.lng);
+      east = Math.max(east, p.lng);
+    }
   });
-  if (!bounds.isValid()) return;
-  if (bounds.getNorthEast().equals(bounds.getSouthWest()))
-    kvMap.setView(bounds.getCenter(), 15, {animate: false});
+  if (!isFinite(south)) return;
+  if (south === north && west === east)
+    kvMap.setView([south, west], 15, {animate: false});
   else
-    kvMap.fitBounds(bounds, {padding: [30, 30], maxZoom: 17, animate: false});
+    kvMap.fitBounds([[south, west], [north, east]], {padding: [30, 30], maxZoom: 17, animate: false});
 }
 
 function kvHeight(metres) {
