@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libserialport-dev libcurl4-openssl-dev
+  libserialport-dev libcurl4-openssl-dev libexpat1-dev
   libarchive-dev nlohmann-json3-dev libssl-dev zlib1g-dev
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libqt6svg6-dev libgl1-mesa-dev

@@ -73,6 +73,12 @@ constexpr Entry kEnglish[] = {
     {2028, "Your version is the latest."},
     {2029, "Failed to check for updates."},
     {2030, "You will have to restart the application for this to take effect."},
+    {2320,
+     "The file's times cannot be kept (before 2000 or after March 2085): every point "
+     "carries the time of saving."},
+    {2321, "The route holds a point that is not a valid position."},
+    {2322, "The file holds no route or track of that name or number."},
+    {2323, "The file could not be converted to GPX."},
     {2430, "Backup saved: "},
     {2431, "Failed to back up."},
     {2432, "The backup file cannot be read: "},

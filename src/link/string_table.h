@@ -31,6 +31,10 @@ enum TextId : int {
   kTextWrongFormat = 2023,
   kTextImported = 2024,
   kTextFailedImport = 2025,
+  kTextRouteTimesNotKept = 2320,
+  kTextBadRoutePoint = 2321,
+  kTextNoSuchRoute = 2322,
+  kTextConversionFailed = 2323,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

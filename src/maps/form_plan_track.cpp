@@ -29,13 +29,6 @@ bool Metric(const DeviceState& state) { return state.settings.distanceUnit == 0;
 
 }  // namespace
 
-uint32_t CurrentPackedUtc() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  return PackCalendarTime(utc);
-}
-
 TPlanTrackForm::TPlanTrackForm(const MapHost& host, const char* page, QWidget* parent)
     : TMapForm(host, parent), page_(page), clock_(CurrentPackedUtc) {
   ComboBoxPlanTrack =

@@ -71,7 +71,4 @@ class TFormTrails : public TPlanTrackForm {
   RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) override;
 };
 
-// PackCalendarTime of the current time in UTC.
-uint32_t CurrentPackedUtc();
-
 }  // namespace kv

@@ -27,6 +27,8 @@ struct DateTimeParts {
 DateTimeParts DecodeDateTime(uint32_t packed);
 uint32_t PackDateTime(const DateTimeParts& parts);
 uint32_t PackCalendarTime(const std::tm& calendar);
+// PackCalendarTime of the current time in UTC: the `created` stamp of a planned track.
+uint32_t CurrentPackedUtc();
 
 // The decoded UTC time plus `timeZone` half-hours, carried into the date.
 DateTimeParts ToLocalTime(const DateTimeParts& utc, int timeZone);

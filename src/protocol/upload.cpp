@@ -87,6 +87,20 @@ bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address,
   return SendOnce(comm, &end, 1, kWriteBracketTimeoutMs, feedback);
 }
 
+TrackPoint PlannedPoint(int32_t latitude, int32_t longitude, int32_t metres, uint32_t time) {
+  constexpr uint8_t kPlannedHeading = 0xFF;
+  constexpr int64_t kAltitudeOffset = 1000;
+  TrackPoint point;
+  point.time = time;
+  point.latitude = latitude;
+  point.longitude = longitude;
+  // Stored as metres + 1000 in 16 bits, wrapping as the unit's field does.
+  point.altitude = static_cast<uint16_t>(static_cast<int64_t>(metres) + kAltitudeOffset);
+  point.heading = kPlannedHeading;
+  point.speed = 0;
+  return point;
+}
+
 void FinishPlanBlock(uint8_t* block, uint16_t pointCount, uint32_t distanceMetres,
                      uint32_t created) {
   const size_t used = std::min<size_t>(pointCount, kMaxTrackPoints) * sizeof(TrackPoint);

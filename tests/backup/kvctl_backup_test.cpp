@@ -7,7 +7,7 @@
 
 #include "backup/unit_backup.h"
 #include "backup_fixture.h"
-#include "support/kvctl_runner.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "protocol/sim_fixture.h"
-#include "support/kvctl_runner.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {

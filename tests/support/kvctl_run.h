@@ -1,11 +1,12 @@
-// Runs the built kvctl as the user does: its output, its errors and its exit status.
+// Runs the built kvctl as the user does: its arguments, $KVCONFIG_PORT, its stdout, stderr
+// and exit status.
 #pragma once
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
