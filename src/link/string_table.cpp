@@ -73,6 +73,11 @@ constexpr Entry kEnglish[] = {
     {2028, "Your version is the latest."},
     {2029, "Failed to check for updates."},
     {2030, "You will have to restart the application for this to take effect."},
+    {2100, "KV-70 did not report its settings. Nothing was saved."},
+    {2101, "not reported"},
+    {2102, "KV-70 did not report how many records its data logger holds."},
+    {2103, "KV-70 did not report everything that was asked for."},
+    {2104, "The user name takes at most 7 characters."},
     {2320,
      "The file's times cannot be kept (before 2000 or after March 2085): every point "
      "carries the time of saving."},
@@ -105,6 +110,13 @@ constexpr Entry kEnglish[] = {
     {2453, " (other points)"},
     {2454, "Recorded tracks and the data logger stay in the backup; the unit records them itself."},
     {2455, "Settings"},
+    {2470, "All %1 records are in the library"},
+    {2471, "%1 records are not in the library yet"},
+    {2472, "Library: %1 new records, %2 trips"},
+    {2473, "This file is not a trip library: "},
+    {2474, "This trip library was written by a newer version of the program: "},
+    {2475, "This trip library is damaged: "},
+    {2476, "Failed to use the trip library: "},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "shell/form_main.h"
 #include "shell/language.h"
+#include "shell/main_window.h"
 #include "shell/style.h"
 
 #ifdef KV_HAVE_MAPS
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 #endif
     kv::ShellOptions options;
     options.userPort = UserPort(app);
-    kv::TFormMain formMain(options);
+    kv::MainWindow formMain(options);
     formMain.show();
     return app.exec();
   } catch (const std::exception& error) {

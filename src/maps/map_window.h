@@ -26,13 +26,13 @@ struct MapHost {
   QString programFolder;  // the program's folder; the pages are in its html/ folder
 };
 
-class TMapForm : public QWidget {
+class MapWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TMapForm(const MapHost& host, QWidget* parent);
+  MapWindow(const MapHost& host, QWidget* parent);
 
-  QWebEngineView* CppWebBrowser1;
+  QWebEngineView* webView;
   MapPage& Page() { return *page_; }
 
   // Loads the page with the map services of the settings.

@@ -14,16 +14,16 @@ class QPushButton;
 
 namespace kv {
 
-class TFormMain;
+class MainWindow;
 
-class TFormSetting : public QDialog {
+class SettingsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormSetting(TFormMain& main);
+  explicit SettingsDialog(MainWindow& main);
 
   // Fills the dialog from the unit (connected) or empties the lists (not connected), centres
-  // it over the main window and sets its caption; PDMenuSettingClick then shows it modally.
+  // it over the main window and sets its caption; onSettings then shows it modally.
   void Prepare();
 
   // The list's selection: the item whose text equals the list's text, none for typed text
@@ -33,30 +33,30 @@ class TFormSetting : public QDialog {
   // The time-zone item text of `value` half-hours from UTC ("GMT+ 08:00", "GMT- 00:30").
   static QString TimeZoneText(int value);
 
-  QGroupBox* GroupBoxUserName;
-  QLineEdit* EditUserName;
-  QGroupBox* GroupBoxDataLogger;
-  QLabel* LabelLogInterval;
-  QLabel* LabelIntervalUnit;
-  QComboBox* ComboBoxLogInterval;
-  QLabel* LabelLogMinimunSpeed;
-  QLabel* LabelSpeedUnit;
-  QComboBox* ComboBoxLogMinimunSpeed;
-  QGroupBox* GroupBoxLanguage;
-  QComboBox* ComboBoxLanguage;
-  QGroupBox* GroupBoxTimeZone;
-  QComboBox* ComboBoxTimeZone;
-  QLabel* LabelUnit;
-  QComboBox* ComboBoxUnit;
-  QPushButton* ButtonSaveSetting;
+  QGroupBox* userNameGroup;
+  QLineEdit* userNameEdit;
+  QGroupBox* loggerGroup;
+  QLabel* intervalLabel;
+  QLabel* intervalUnitLabel;
+  QComboBox* intervalCombo;
+  QLabel* minSpeedLabel;
+  QLabel* speedUnitLabel;
+  QComboBox* minSpeedCombo;
+  QGroupBox* languageGroup;
+  QComboBox* languageCombo;
+  QGroupBox* timeZoneGroup;
+  QComboBox* timeZoneCombo;
+  QLabel* unitLabel;
+  QComboBox* unitCombo;
+  QPushButton* saveButton;
 
  public slots:
-  void ComboBoxUnitChange();
-  void ButtonSaveSettingClick();
+  void onUnitChanged();
+  void onSave();
 
  private:
   QComboBox* MakeList(const QString& name, const QStringList& items);
-  TFormMain& main_;
+  MainWindow& main_;
 };
 
 }  // namespace kv

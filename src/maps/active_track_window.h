@@ -2,7 +2,7 @@
 // per point with its position, altitude and local time, then the path.
 #pragma once
 
-#include "maps/map_form.h"
+#include "maps/map_window.h"
 #include "shell/map_windows.h"
 
 class QPushButton;
@@ -11,23 +11,23 @@ namespace kv {
 
 class SlotComboBox;
 
-class TFormActiveTrack : public TMapForm, public MapPageSetup {
+class ActiveTrackWindow : public MapWindow, public MapPageSetup {
   Q_OBJECT
 
  public:
-  TFormActiveTrack(const MapHost& host, QWidget* parent = nullptr);
+  ActiveTrackWindow(const MapHost& host, QWidget* parent = nullptr);
 
-  SlotComboBox* ComboBoxActiveTrack;  // "1" and "2": the track index 0 or 1
-  QPushButton* BitBtnShowOnMap;
+  SlotComboBox* slotCombo;  // "1" and "2": the track index 0 or 1
+  QPushButton* showOnMapButton;
 
   // After new settings were saved: the page follows the distance unit again.
-  void ReapplyPageSetup() override { CppWebBrowser1DocumentComplete(); }
+  void ReapplyPageSetup() override { onPageLoaded(); }
 
  public slots:
   // Sends the unit statement (metres or feet, the altitude word), then shows the controls.
-  void CppWebBrowser1DocumentComplete();
+  void onPageLoaded();
   // Clears the page and adds the chosen track's points one by one, then redraws.
-  void BitBtnShowOnMapClick();
+  void onShowOnMap();
 };
 
 }  // namespace kv

@@ -12,8 +12,8 @@
 #include "protocol/connection.h"
 #include "protocol/memory.h"
 #include "protocol/poi.h"
-#include "shell/form_main.h"
-#include "shell/form_setting.h"
+#include "shell/main_window.h"
+#include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
@@ -32,39 +32,39 @@ QString QtFilter(const std::string& filter) {
 
 }  // namespace
 
-void TFormMain::EnableDeviceCommands(bool enabled) {
+void MainWindow::EnableDeviceCommands(bool enabled) {
   auto hasOpener = [](MapKind kind) { return static_cast<bool>(MapWindowOpenerFor(kind)); };
-  PDMenuSetting->setEnabled(enabled);
-  ToolButtonSetting->setVisible(enabled);
-  PDMenuDownloadAGPS->setEnabled(enabled);
-  ToolButtonDownloadAGPS->setVisible(enabled);
-  PDMenuViewPOI->setEnabled(enabled && hasOpener(MapKind::ViewPoi));
-  PDMenuSetPOI->setEnabled(enabled && hasOpener(MapKind::SetPoi));
-  PDMenuDeletePOI->menuAction()->setEnabled(enabled);
-  PDMenuViewActiveTrack->setEnabled(enabled && hasOpener(MapKind::ActiveTrack));
-  PDMenuActiveTrackExportToKML->setEnabled(enabled);
-  PDMenuActiveTrackExportToGPX->setEnabled(enabled);
-  PDMenuActiveTrackExportToRawData->menuAction()->setEnabled(enabled);
-  PDMenuDeleteActiveTrack->menuAction()->setEnabled(enabled);
-  PDMenuPlanTrack->menuAction()->setEnabled(enabled);
-  PlanTrackByRoads->setEnabled(hasOpener(MapKind::Roads));
-  PlanTrackByTrails->setEnabled(hasOpener(MapKind::Trails));
-  PDMenuImportToPlanTrack->menuAction()->setEnabled(enabled);
-  PDMenuPlanTrackExportToRawData->menuAction()->setEnabled(enabled);
-  PDMenuDeletePlanTrack->menuAction()->setEnabled(enabled);
-  PDMenuDataLoggerExportToKML->setEnabled(enabled);
-  PDMenuDataLoggerExportToGPX->setEnabled(enabled);
-  PDMenuDataLoggerExportToNMEA->setEnabled(enabled);
-  PDMenuDataLoggerExportToCSV->setEnabled(enabled);
-  PDMenuDeleteDataLogger->setEnabled(enabled);
-  PDMenuCascade->setEnabled(enabled);
-  PDMenuTile->setEnabled(enabled);
-  PDMenuCloseAll->setEnabled(enabled);
+  settingsAction->setEnabled(enabled);
+  settingsToolAction->setVisible(enabled);
+  downloadAgpsAction->setEnabled(enabled);
+  agpsToolAction->setVisible(enabled);
+  viewPoiAction->setEnabled(enabled && hasOpener(MapKind::ViewPoi));
+  setPoiAction->setEnabled(enabled && hasOpener(MapKind::SetPoi));
+  deletePoiMenu->menuAction()->setEnabled(enabled);
+  viewActiveTrackAction->setEnabled(enabled && hasOpener(MapKind::ActiveTrack));
+  activeTrackKmlAction->setEnabled(enabled);
+  activeTrackGpxAction->setEnabled(enabled);
+  activeTrackRawMenu->menuAction()->setEnabled(enabled);
+  deleteActiveTrackMenu->menuAction()->setEnabled(enabled);
+  planByMenu->menuAction()->setEnabled(enabled);
+  planByRoadsAction->setEnabled(hasOpener(MapKind::Roads));
+  planByTrailsAction->setEnabled(hasOpener(MapKind::Trails));
+  importPlanTrackMenu->menuAction()->setEnabled(enabled);
+  planTrackRawMenu->menuAction()->setEnabled(enabled);
+  deletePlanTrackMenu->menuAction()->setEnabled(enabled);
+  loggerKmlAction->setEnabled(enabled);
+  loggerGpxAction->setEnabled(enabled);
+  loggerNmeaAction->setEnabled(enabled);
+  loggerCsvAction->setEnabled(enabled);
+  deleteLoggerAction->setEnabled(enabled);
+  cascadeAction->setEnabled(enabled);
+  tileAction->setEnabled(enabled);
+  closeAllAction->setEnabled(enabled);
 }
 
 // ----- Connect and disconnect -------------------------------------------------------------
 
-void TFormMain::PDMenuConnectClick() {
+void MainWindow::onConnect() {
   if (state_.linked) {
     DisconnectProcedure();
   } else {
@@ -72,7 +72,7 @@ void TFormMain::PDMenuConnectClick() {
   }
 }
 
-void TFormMain::ConnectProcedure() {
+void MainWindow::ConnectProcedure() {
   const UserNameField userName = state_.userName;
   const uint32_t serialNumber = state_.serialNumber;
   const uint32_t loggerRecordCount = state_.loggerRecordCount;
@@ -106,31 +106,31 @@ void TFormMain::ConnectProcedure() {
   EnableDeviceCommands(true);
 }
 
-void TFormMain::DisconnectProcedure() {
+void MainWindow::DisconnectProcedure() {
   for (int panel = 0; panel < 3; ++panel) SetStatusPanel(panel, QString());
   state_.linked = false;
   EnableDeviceCommands(false);
   UpdateConnectCommand();
   Disconnect(state_);
-  PDMenuCloseAllClick();
+  onCloseAll();
 }
 
 // ----- Settings ---------------------------------------------------------------------------
 
-void TFormMain::PDMenuSettingClick() {
-  formSetting_->Prepare();
-  formSetting_->exec();
+void MainWindow::onSettings() {
+  settingsDialog_->Prepare();
+  settingsDialog_->exec();
 }
 
 // ----- POIs, tracks and the logger ----------------------------------------------------------
 
-void TFormMain::PDMenuDeletePOIClick() {
-  for (int i = 0; i < 4; ++i) DeletePOI[i]->setEnabled(!PoiIsEmpty(state_.pois[i]));
+void MainWindow::onDeletePoiMenuShown() {
+  for (int i = 0; i < 4; ++i) deletePoiActions[i]->setEnabled(!PoiIsEmpty(state_.pois[i]));
 }
 
-void TFormMain::DeletePOI0Click() { DeletePoi(state_, Tag(sender()), *feedback_); }
+void MainWindow::onDeletePoi() { DeletePoi(state_, Tag(sender()), *feedback_); }
 
-void TFormMain::PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items) {
+void MainWindow::PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items) {
   bool read =
       planned ? EnsurePlanTracks(state_, *feedback_) : EnsureActiveTracks(state_, *feedback_);
   if (!read) return;
@@ -140,27 +140,25 @@ void TFormMain::PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>&
   }
 }
 
-void TFormMain::PDMenuDeleteActiveTrackClick() { PrepareTrackSubmenu(false, DeleteActiveTrack); }
+void MainWindow::onDeleteActiveTrackMenuShown() {
+  PrepareTrackSubmenu(false, deleteActiveTrackActions);
+}
 
-void TFormMain::PDMenuDeletePlanTrackClick() { PrepareTrackSubmenu(true, DeletePlanTrack); }
+void MainWindow::onDeletePlanTrackMenuShown() { PrepareTrackSubmenu(true, deletePlanTrackActions); }
 
-void TFormMain::DeleteActiveTrack0Click() { DeleteTrack(state_, Tag(sender()), *feedback_); }
+void MainWindow::onDeleteActiveTrack() { DeleteTrack(state_, Tag(sender()), *feedback_); }
 
-void TFormMain::DeletePlanTrack0Click() { DeleteTrack(state_, Tag(sender()) + 2, *feedback_); }
+void MainWindow::onDeletePlanTrack() { DeleteTrack(state_, Tag(sender()) + 2, *feedback_); }
 
-void TFormMain::PDMenuDeleteDataLoggerClick() { DeleteLogger(state_, *feedback_); }
+void MainWindow::onDeleteLogger() { DeleteLogger(state_, *feedback_); }
 
 // ----- Raw data files ---------------------------------------------------------------------
 
-void TFormMain::PDMenuActiveTrackExportToRawDataClick() {
-  PrepareTrackSubmenu(false, ActiveTrackExportToRawData);
-}
+void MainWindow::onActiveTrackRawMenuShown() { PrepareTrackSubmenu(false, activeTrackRawActions); }
 
-void TFormMain::PDMenuPlanTrackExportToRawDataClick() {
-  PrepareTrackSubmenu(true, PlanTrackExportToRawData);
-}
+void MainWindow::onPlanTrackRawMenuShown() { PrepareTrackSubmenu(true, planTrackRawActions); }
 
-void TFormMain::ActiveTrackExportToRawData0Click() {
+void MainWindow::onExportActiveTrackRaw() {
   const int slot = Tag(sender());
   QString path = dialogs_->SaveFileName(tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
                                         QString::fromStdString(RawFileName(false, slot)));
@@ -168,7 +166,7 @@ void TFormMain::ActiveTrackExportToRawData0Click() {
   ExportRawTrack(state_, false, slot, path.toStdString(), *feedback_);
 }
 
-void TFormMain::PlanTrackExportToRawData0Click() {
+void MainWindow::onExportPlanTrackRaw() {
   const int slot = Tag(sender());
   QString path = dialogs_->SaveFileName(tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
                                         QString::fromStdString(RawFileName(true, slot)));
@@ -176,7 +174,7 @@ void TFormMain::PlanTrackExportToRawData0Click() {
   ExportRawTrack(state_, true, slot, path.toStdString(), *feedback_);
 }
 
-void TFormMain::ImportToPlanTrack0Click() {
+void MainWindow::onImportPlanTrack() {
   const int slot = Tag(sender());
   QString path = dialogs_->OpenFileName(tr("Raw Data Files (*.bin)"));
   if (path.isEmpty()) return;
@@ -201,33 +199,33 @@ ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
 
 }  // namespace
 
-void TFormMain::PDMenuActiveTrackExportToKMLClick() {
+void MainWindow::onExportActiveTracksKml() {
   ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
-void TFormMain::PDMenuActiveTrackExportToGPXClick() {
+void MainWindow::onExportActiveTracksGpx() {
   ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
-void TFormMain::PDMenuDataLoggerExportToGPXClick() {
+void MainWindow::onExportLoggerGpx() {
   ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
-void TFormMain::PDMenuDataLoggerExportToKMLClick() {
+void MainWindow::onExportLoggerKml() {
   ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
-void TFormMain::PDMenuDataLoggerExportToNMEAClick() {
+void MainWindow::onExportLoggerNmea() {
   ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
-void TFormMain::PDMenuDataLoggerExportToCSVClick() {
+void MainWindow::onExportLoggerCsv() {
   ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
 }
 
 // ----- AGPS -------------------------------------------------------------------------------
 
-void TFormMain::PDMenuDownloadAGPSClick() {
+void MainWindow::onDownloadAgps() {
   AgpsOptions options;
   options.enableCommands = [this](bool enabled) { setEnabled(enabled); };
   DownloadAgps(state_, *feedback_, options);

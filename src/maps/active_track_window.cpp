@@ -1,4 +1,4 @@
-#include "maps/form_active_track.h"
+#include "maps/active_track_window.h"
 
 #include <QPushButton>
 
@@ -17,19 +17,18 @@ constexpr const char* kNoTrackData = "Debug Msg: Fail to get Active Track data";
 
 }  // namespace
 
-TFormActiveTrack::TFormActiveTrack(const MapHost& host, QWidget* parent) : TMapForm(host, parent) {
-  ComboBoxActiveTrack =
-      new SlotComboBox({"1", "2"}, SlotPictures(SlotPictureKind::ActiveTrack, 2), this);
-  ComboBoxActiveTrack->setObjectName(QStringLiteral("ComboBoxActiveTrack"));
-  BitBtnShowOnMap = NewButton(QStringLiteral("Show on map"), false);
-  BitBtnShowOnMap->setObjectName(QStringLiteral("BitBtnShowOnMap"));
-  PlaceControls(ComboBoxActiveTrack, BitBtnShowOnMap);
-  connect(&Page(), &MapPage::DocumentComplete, this,
-          &TFormActiveTrack::CppWebBrowser1DocumentComplete);
-  connect(BitBtnShowOnMap, &QPushButton::clicked, this, &TFormActiveTrack::BitBtnShowOnMapClick);
+ActiveTrackWindow::ActiveTrackWindow(const MapHost& host, QWidget* parent)
+    : MapWindow(host, parent) {
+  slotCombo = new SlotComboBox({"1", "2"}, SlotPictures(SlotPictureKind::ActiveTrack, 2), this);
+  slotCombo->setObjectName(QStringLiteral("slotCombo"));
+  showOnMapButton = NewButton(QStringLiteral("Show on map"), false);
+  showOnMapButton->setObjectName(QStringLiteral("showOnMapButton"));
+  PlaceControls(slotCombo, showOnMapButton);
+  connect(&Page(), &MapPage::DocumentComplete, this, &ActiveTrackWindow::onPageLoaded);
+  connect(showOnMapButton, &QPushButton::clicked, this, &ActiveTrackWindow::onShowOnMap);
 }
 
-void TFormActiveTrack::CppWebBrowser1DocumentComplete() {
+void ActiveTrackWindow::onPageLoaded() {
   Page().WaitBrowserIdle();
   if (Page().HasDocument()) {
     const bool metric = State().settings.distanceUnit == 0;
@@ -39,7 +38,7 @@ void TFormActiveTrack::CppWebBrowser1DocumentComplete() {
   ShowControls();
 }
 
-void TFormActiveTrack::BitBtnShowOnMapClick() {
+void ActiveTrackWindow::onShowOnMap() {
   if (!Page().HasDocument()) return;
   Page().WaitBrowserIdle();
   Page().RunPageScript(kClearMarkersStatement);
@@ -48,7 +47,7 @@ void TFormActiveTrack::BitBtnShowOnMapClick() {
     Messages().ShowMessage(kNoTrackData);
     return;
   }
-  const int slot = ComboBoxActiveTrack->currentIndex();
+  const int slot = slotCombo->currentIndex();
   if (slot < 0 || slot > 1) return;
   const uint8_t* block = state.ActiveBlock(slot);
   const TrackTrailer trailer = ReadTrailer(block);

@@ -1,4 +1,4 @@
-#include "shell/form_about.h"
+#include "shell/about_dialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,38 +22,38 @@ QString BuildStampText(const QString& programPath) {
   return modified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-TFormAbout::TFormAbout(QWidget* parent, std::string* programVersion)
+AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       programVersion_(programVersion) {
-  setObjectName("FormAbout");
+  setObjectName("AboutDialog");
   setWindowTitle(QString::fromStdString(LoadText(1006)));
 
   auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
+  panel->setObjectName("AboutPanel");
   panel->setFrameShape(QFrame::StyledPanel);
 
   auto* image = new QLabel(panel);
-  image->setObjectName("Image1");
+  image->setObjectName("Banner");
   image->setFixedSize(200, 50);
   image->setPixmap(QIcon(QStringLiteral(":/icons/about_banner.svg")).pixmap(QSize(200, 50)));
 
   auto* name = new QLabel(QStringLiteral("KVconfig"), panel);
-  name->setObjectName("LabelName");
+  name->setObjectName("NameLabel");
   QFont nameFont = name->font();
   nameFont.setPixelSize(30);
   nameFont.setBold(true);
   nameFont.setItalic(true);
   name->setFont(nameFont);
 
-  LabelVersion = new QLabel(tr("Version"), panel);
-  LabelVersion->setObjectName("LabelVersion");
+  versionLabel = new QLabel(tr("Version"), panel);
+  versionLabel->setObjectName("versionLabel");
 
   auto* copyright = new QLabel(tr("Copyright (C) 2024 the KVconfig developers"), panel);
-  copyright->setObjectName("LabelCopyright");
+  copyright->setObjectName("CopyrightLabel");
 
   auto* text = new QVBoxLayout;
   text->addWidget(name);
-  text->addWidget(LabelVersion);
+  text->addWidget(versionLabel);
   text->addWidget(copyright);
   auto* inner = new QHBoxLayout(panel);
   inner->setContentsMargins(16, 16, 16, 16);
@@ -62,7 +62,7 @@ TFormAbout::TFormAbout(QWidget* parent, std::string* programVersion)
   inner->addLayout(text);
 
   auto* ok = new QPushButton(tr("OK"), this);
-  ok->setObjectName("ButtonOK");
+  ok->setObjectName("OkButton");
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);
@@ -71,14 +71,14 @@ TFormAbout::TFormAbout(QWidget* parent, std::string* programVersion)
   setFixedSize(sizeHint().expandedTo(QSize(460, 180)));
 }
 
-void TFormAbout::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormActivate();
+  RefreshVersion();
 }
 
-void TFormAbout::FormActivate() {
+void AboutDialog::RefreshVersion() {
   *programVersion_ = ProgramVersionText();
-  LabelVersion->setText(QString::fromStdString(*programVersion_) + QStringLiteral(" B") +
+  versionLabel->setText(QString::fromStdString(*programVersion_) + QStringLiteral(" B") +
                         BuildStampText(QCoreApplication::applicationFilePath()));
 }
 

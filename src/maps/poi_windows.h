@@ -3,7 +3,7 @@
 // Neither page receives a statement when it has loaded.
 #pragma once
 
-#include "maps/map_form.h"
+#include "maps/map_window.h"
 
 class QPushButton;
 
@@ -11,34 +11,34 @@ namespace kv {
 
 class SlotComboBox;
 
-class TFormViewPOI : public TMapForm {
+class ViewPoiWindow : public MapWindow {
   Q_OBJECT
 
  public:
-  TFormViewPOI(const MapHost& host, QWidget* parent = nullptr);
+  ViewPoiWindow(const MapHost& host, QWidget* parent = nullptr);
 
-  SlotComboBox* ComboBoxPOI;  // "1" to "4", a picture each
-  QPushButton* BitBtnShowOnMap;
+  SlotComboBox* slotCombo;  // "1" to "4", a picture each
+  QPushButton* showOnMapButton;
 
  public slots:
-  void CppWebBrowser1DocumentComplete();
+  void onPageLoaded();
   // Shows the chosen POI, or hides the marker and says "No data." for an empty slot.
-  void BitBtnShowOnMapClick();
+  void onShowOnMap();
 };
 
-class TFormSetPOI : public TMapForm {
+class SetPoiWindow : public MapWindow {
   Q_OBJECT
 
  public:
-  TFormSetPOI(const MapHost& host, QWidget* parent = nullptr);
+  SetPoiWindow(const MapHost& host, QWidget* parent = nullptr);
 
-  SlotComboBox* ComboBoxPOI;
-  QPushButton* BitBtnSavePOI;
+  SlotComboBox* slotCombo;
+  QPushButton* saveButton;
 
  public slots:
-  void CppWebBrowser1DocumentComplete();
+  void onPageLoaded();
   // Reads the placed point ("latLng") and sends it to the unit as the chosen POI.
-  void BitBtnSavePOIClick();
+  void onSave();
 };
 
 }  // namespace kv

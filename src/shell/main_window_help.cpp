@@ -6,9 +6,9 @@
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
-#include "shell/form_about.h"
-#include "shell/form_main.h"
+#include "shell/about_dialog.h"
 #include "shell/language.h"
+#include "shell/main_window.h"
 #include "shell/shell_feedback.h"
 #include "shell/update_check.h"
 #include "shell/user_dialogs.h"
@@ -21,9 +21,11 @@ constexpr int kTextAbout = 1006;
 
 }  // namespace
 
-void TFormMain::PDMenuLanguageClick() {
-  const std::pair<QAction*, const char*> items[] = {
-      {LanguageENU, "ENU"}, {LanguageCHS, "CHS"}, {LanguageCHT, "CHT"}, {LanguageJPN, "JPN"}};
+void MainWindow::onLanguageMenuShown() {
+  const std::pair<QAction*, const char*> items[] = {{englishAction, "ENU"},
+                                                    {simplifiedChineseAction, "CHS"},
+                                                    {traditionalChineseAction, "CHT"},
+                                                    {japaneseAction, "JPN"}};
   for (const auto& [item, code] : items) item->setChecked(false);
   const std::string loaded = LoadText(kTextLanguageCode);
   for (const auto& [item, code] : items) {
@@ -35,7 +37,7 @@ void TFormMain::PDMenuLanguageClick() {
 }
 
 // The choice takes effect at the next start; until then the menu marks the language in use.
-void TFormMain::ChooseLanguage(QAction* item, const QString& code) {
+void MainWindow::ChooseLanguage(QAction* item, const QString& code) {
   const bool inUse = QString::fromStdString(LoadText(kTextLanguageCode)) == code;
   if (inUse) {
     item->setChecked(true);
@@ -51,22 +53,26 @@ void TFormMain::ChooseLanguage(QAction* item, const QString& code) {
   dialogs_->Show(Text(kTextRestart));
 }
 
-void TFormMain::LanguageENUClick() { ChooseLanguage(LanguageENU, QStringLiteral("ENU")); }
-void TFormMain::LanguageCHSClick() { ChooseLanguage(LanguageCHS, QStringLiteral("CHS")); }
-void TFormMain::LanguageCHTClick() { ChooseLanguage(LanguageCHT, QStringLiteral("CHT")); }
-void TFormMain::LanguageJPNClick() { ChooseLanguage(LanguageJPN, QStringLiteral("JPN")); }
+void MainWindow::onChooseEnglish() { ChooseLanguage(englishAction, QStringLiteral("ENU")); }
+void MainWindow::onChooseSimplifiedChinese() {
+  ChooseLanguage(simplifiedChineseAction, QStringLiteral("CHS"));
+}
+void MainWindow::onChooseTraditionalChinese() {
+  ChooseLanguage(traditionalChineseAction, QStringLiteral("CHT"));
+}
+void MainWindow::onChooseJapanese() { ChooseLanguage(japaneseAction, QStringLiteral("JPN")); }
 
-void TFormMain::PDMenuAboutClick() {
+void MainWindow::onAbout() {
   QRect frame = geometry();
-  formAbout_->move(frame.left() + (frame.width() - formAbout_->width()) / 2,
-                   frame.top() + (frame.height() - formAbout_->height()) / 2);
-  formAbout_->setWindowTitle(Text(kTextAbout));
+  aboutDialog_->move(frame.left() + (frame.width() - aboutDialog_->width()) / 2,
+                     frame.top() + (frame.height() - aboutDialog_->height()) / 2);
+  aboutDialog_->setWindowTitle(Text(kTextAbout));
   // Not modal for the caller, but the main window takes no input until the box is closed.
-  formAbout_->setWindowModality(Qt::WindowModal);
-  formAbout_->show();
+  aboutDialog_->setWindowModality(Qt::WindowModal);
+  aboutDialog_->show();
 }
 
-void TFormMain::PDMenuCheckforUpdatesClick() {
+void MainWindow::onCheckForUpdates() {
   UpdateCheckRequest request;
   request.ownVersion = state_.programVersion;
   request.serverUrl = AppSetting(kSettingUpdateUrl);

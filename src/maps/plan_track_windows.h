@@ -4,7 +4,7 @@
 // the planned-track block of the chosen slot in the track image and writes it to the unit.
 #pragma once
 
-#include "maps/map_form.h"
+#include "maps/map_window.h"
 #include "maps/route_block.h"
 #include "shell/map_windows.h"
 
@@ -14,24 +14,24 @@ namespace kv {
 
 class SlotComboBox;
 
-class TPlanTrackForm : public TMapForm, public MapPageSetup {
+class PlanTrackWindow : public MapWindow, public MapPageSetup {
   Q_OBJECT
 
  public:
-  SlotComboBox* ComboBoxPlanTrack;  // items "0" and "1": the planned-track slot
+  SlotComboBox* slotCombo;  // items "0" and "1": the planned-track slot
 
   // After new settings were saved: captions and distance unit again.
-  void ReapplyPageSetup() override { CppWebBrowser1DocumentComplete(); }
+  void ReapplyPageSetup() override { onPageLoaded(); }
 
   // The time of saving, for the block's `created` (and each roads point); tests fix it.
   void SetClock(std::function<uint32_t()> clock) { clock_ = std::move(clock); }
 
  public slots:
   // Runs the page's caption and unit statements, then shows the controls.
-  void CppWebBrowser1DocumentComplete();
+  void onPageLoaded();
 
  protected:
-  TPlanTrackForm(const MapHost& host, const char* page, QWidget* parent);
+  PlanTrackWindow(const MapHost& host, const char* page, QWidget* parent);
   void SaveRoute();
   virtual void RunSetupStatements() = 0;
   virtual RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) = 0;
@@ -41,30 +41,30 @@ class TPlanTrackForm : public TMapForm, public MapPageSetup {
   std::function<uint32_t()> clock_;
 };
 
-class TFormRoads : public TPlanTrackForm {
+class RoadsWindow : public PlanTrackWindow {
   Q_OBJECT
 
  public:
-  TFormRoads(const MapHost& host, QWidget* parent = nullptr);
-  QPushButton* BitBtnSaveRoads;
+  RoadsWindow(const MapHost& host, QWidget* parent = nullptr);
+  QPushButton* saveButton;
 
  public slots:
-  void BitBtnSaveRoadsClick() { SaveRoute(); }
+  void onSave() { SaveRoute(); }
 
  protected:
   void RunSetupStatements() override;
   RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) override;
 };
 
-class TFormTrails : public TPlanTrackForm {
+class TrailsWindow : public PlanTrackWindow {
   Q_OBJECT
 
  public:
-  TFormTrails(const MapHost& host, QWidget* parent = nullptr);
-  QPushButton* BitBtnSaveTrails;
+  TrailsWindow(const MapHost& host, QWidget* parent = nullptr);
+  QPushButton* saveButton;
 
  public slots:
-  void BitBtnSaveTrailsClick() { SaveRoute(); }
+  void onSave() { SaveRoute(); }
 
  protected:
   void RunSetupStatements() override;

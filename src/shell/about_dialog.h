@@ -9,18 +9,18 @@ class QLabel;
 
 namespace kv {
 
-class TFormAbout : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `programVersion` is the main window's text that the box fills in ("v1.0.0").
-  TFormAbout(QWidget* parent, std::string* programVersion);
+  AboutDialog(QWidget* parent, std::string* programVersion);
 
-  QLabel* LabelVersion = nullptr;
+  QLabel* versionLabel = nullptr;
 
  public slots:
   // Fills in the version label and the program version; runs each time the box is shown.
-  void FormActivate();
+  void RefreshVersion();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,11 +10,11 @@
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
+#include "shell/about_dialog.h"
 #include "shell/driver_check.h"
-#include "shell/form_about.h"
-#include "shell/form_main.h"
-#include "shell/form_setting.h"
+#include "shell/main_window.h"
 #include "shell/port_watch.h"
+#include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
@@ -25,7 +25,7 @@ constexpr int kTextInstallDriver = 2001;
 
 }  // namespace
 
-void TFormMain::DriverCheck() {
+void MainWindow::DriverCheck() {
   if (AppSetting(kSettingDriverCheck) == "0") return;
   const bool installed = options_.driverInstalled ? options_.driverInstalled() : DriverInstalled();
   if (installed) return;
@@ -41,30 +41,29 @@ void TFormMain::DriverCheck() {
   }
 }
 
-void TFormMain::ComboBoxCOMportDropDown() {
+void MainWindow::RefreshPortList() {
   state_.portNames = ListUnitPorts(options_.userPort, options_.enumeratePorts);
   FillComList();
 }
 
 // The COM list shows the ports found last; the selection stays, or is none without ports.
-void TFormMain::FillComList() {
-  QSignalBlocker block(ComboBoxCOMport);
-  ComboBoxCOMport->clear();
+void MainWindow::FillComList() {
+  QSignalBlocker block(portCombo);
+  portCombo->clear();
   if (state_.portNames.empty()) {
-    ComboBoxCOMport->setCurrentIndex(-1);
+    portCombo->setCurrentIndex(-1);
     state_.selectedPort = -1;
     return;
   }
   for (const std::string& port : state_.portNames) {
-    ComboBoxCOMport->addItem(QString::fromStdString(PortDisplayName(port)),
-                             QString::fromStdString(port));
+    portCombo->addItem(QString::fromStdString(PortDisplayName(port)), QString::fromStdString(port));
   }
-  ComboBoxCOMport->setCurrentIndex(state_.selectedPort);
+  portCombo->setCurrentIndex(state_.selectedPort);
 }
 
-void TFormMain::ComboBoxCOMportSelect(int index) { state_.selectedPort = index; }
+void MainWindow::onPortChosen(int index) { state_.selectedPort = index; }
 
-void TFormMain::Timer1Timer() {
+void MainWindow::onPortWatchTick() {
   // The timer also fires inside the waits of a procedure that the watch itself started.
   if (inTimer_) return;
   inTimer_ = true;
@@ -76,20 +75,20 @@ void TFormMain::Timer1Timer() {
   inTimer_ = false;
 }
 
-void TFormMain::ShowSplash() {
+void MainWindow::ShowSplash() {
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  PDMenuAboutClick();
-  formAbout_->repaint();
+  onAbout();
+  aboutDialog_->repaint();
   QDeadlineTimer until(options_.splashMs);
   while (!until.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QThread::msleep(10);
   }
-  formAbout_->close();
+  aboutDialog_->close();
   QApplication::restoreOverrideCursor();
 }
 
-void TFormMain::PortWatch() {
+void MainWindow::PortWatch() {
   const std::vector<std::string> before = state_.portNames;
   const int selectedBefore = state_.selectedPort;
   const bool linkedBefore = state_.linked;
@@ -99,12 +98,12 @@ void TFormMain::PortWatch() {
   if (outcome.refillList) FillComList();
   if (outcome.select) {
     state_.selectedPort = *outcome.select;
-    QSignalBlocker block(ComboBoxCOMport);
-    ComboBoxCOMport->setCurrentIndex(*outcome.select);
+    QSignalBlocker block(portCombo);
+    portCombo->setCurrentIndex(*outcome.select);
   }
   if (outcome.disconnect) {
-    if (state_.linked) PDMenuConnectClick();
-    if (formSetting_->isVisible()) formSetting_->reject();
+    if (state_.linked) onConnect();
+    if (settingsDialog_->isVisible()) settingsDialog_->reject();
     dialogs_->Show(Text(kTextUnitDisconnected));
   }
 }

@@ -1,4 +1,4 @@
-#include "maps/form_plan_track.h"
+#include "maps/plan_track_windows.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -29,22 +29,20 @@ bool Metric(const DeviceState& state) { return state.settings.distanceUnit == 0;
 
 }  // namespace
 
-TPlanTrackForm::TPlanTrackForm(const MapHost& host, const char* page, QWidget* parent)
-    : TMapForm(host, parent), page_(page), clock_(CurrentPackedUtc) {
-  ComboBoxPlanTrack =
-      new SlotComboBox({"0", "1"}, SlotPictures(SlotPictureKind::PlanTrack, 2), this);
-  ComboBoxPlanTrack->setObjectName(QStringLiteral("ComboBoxPlanTrack"));
-  connect(&Page(), &MapPage::DocumentComplete, this,
-          &TPlanTrackForm::CppWebBrowser1DocumentComplete);
+PlanTrackWindow::PlanTrackWindow(const MapHost& host, const char* page, QWidget* parent)
+    : MapWindow(host, parent), page_(page), clock_(CurrentPackedUtc) {
+  slotCombo = new SlotComboBox({"0", "1"}, SlotPictures(SlotPictureKind::PlanTrack, 2), this);
+  slotCombo->setObjectName(QStringLiteral("slotCombo"));
+  connect(&Page(), &MapPage::DocumentComplete, this, &PlanTrackWindow::onPageLoaded);
 }
 
-void TPlanTrackForm::CppWebBrowser1DocumentComplete() {
+void PlanTrackWindow::onPageLoaded() {
   Page().WaitBrowserIdle();
   if (Page().HasDocument()) RunSetupStatements();
   ShowControls();
 }
 
-void TPlanTrackForm::SaveRoute() {
+void PlanTrackWindow::SaveRoute() {
   Page().WaitBrowserIdle();
   MapPage& page = Page();
   if (!page.HasDocument()) {
@@ -70,7 +68,7 @@ void TPlanTrackForm::SaveRoute() {
   texts.elevation = page.ReadPageElement("elevation").html;
 
   DeviceState& state = State();
-  const int slot = ComboBoxPlanTrack->currentIndex() == 1 ? 1 : 0;
+  const int slot = slotCombo->currentIndex() == 1 ? 1 : 0;
   uint8_t* block = state.PlanBlock(slot);
   switch (BuildBlock(texts, clock_(), block)) {
     case RouteVerdict::NoPoints:
@@ -87,33 +85,33 @@ void TPlanTrackForm::SaveRoute() {
   Messages().ShowMessage(LoadText(written ? kTextSaved : kTextFailedSave));
 }
 
-TFormRoads::TFormRoads(const MapHost& host, QWidget* parent)
-    : TPlanTrackForm(host, "roads.html", parent) {
-  BitBtnSaveRoads = NewButton(QStringLiteral("Save to KV-70"), true);
-  BitBtnSaveRoads->setObjectName(QStringLiteral("BitBtnSaveRoads"));
-  PlaceControls(ComboBoxPlanTrack, BitBtnSaveRoads);
-  connect(BitBtnSaveRoads, &QPushButton::clicked, this, &TFormRoads::BitBtnSaveRoadsClick);
+RoadsWindow::RoadsWindow(const MapHost& host, QWidget* parent)
+    : PlanTrackWindow(host, "roads.html", parent) {
+  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton->setObjectName(QStringLiteral("saveButton"));
+  PlaceControls(slotCombo, saveButton);
+  connect(saveButton, &QPushButton::clicked, this, &RoadsWindow::onSave);
 }
 
-void TFormRoads::RunSetupStatements() {
+void RoadsWindow::RunSetupStatements() {
   Page().RunPageScript(
       RoadsCaptionStatement(LoadText(kTextFrom), LoadText(kTextTo), LoadText(kTextDirections)));
   Page().RunPageScript(RoadsUnitStatement(Metric(State())));
 }
 
-RouteVerdict TFormRoads::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {
+RouteVerdict RoadsWindow::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {
   return BuildRoadsBlock(texts, created, block);
 }
 
-TFormTrails::TFormTrails(const MapHost& host, QWidget* parent)
-    : TPlanTrackForm(host, "trails.html", parent) {
-  BitBtnSaveTrails = NewButton(QStringLiteral("Save to KV-70"), true);
-  BitBtnSaveTrails->setObjectName(QStringLiteral("BitBtnSaveTrails"));
-  PlaceControls(ComboBoxPlanTrack, BitBtnSaveTrails);
-  connect(BitBtnSaveTrails, &QPushButton::clicked, this, &TFormTrails::BitBtnSaveTrailsClick);
+TrailsWindow::TrailsWindow(const MapHost& host, QWidget* parent)
+    : PlanTrackWindow(host, "trails.html", parent) {
+  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton->setObjectName(QStringLiteral("saveButton"));
+  PlaceControls(slotCombo, saveButton);
+  connect(saveButton, &QPushButton::clicked, this, &TrailsWindow::onSave);
 }
 
-void TFormTrails::RunSetupStatements() {
+void TrailsWindow::RunSetupStatements() {
   Page().RunPageScript(
       TrailsCaptionStatement(LoadText(kTextClearMarkers), LoadText(kTextAltitude)));
   if (Metric(State())) {
@@ -123,7 +121,7 @@ void TFormTrails::RunSetupStatements() {
   }
 }
 
-RouteVerdict TFormTrails::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {
+RouteVerdict TrailsWindow::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {
   return BuildTrailsBlock(texts, !Metric(State()), created, block);
 }
 

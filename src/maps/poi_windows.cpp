@@ -1,4 +1,4 @@
-#include "maps/form_poi.h"
+#include "maps/poi_windows.h"
 
 #include <QPushButton>
 
@@ -22,22 +22,22 @@ SlotComboBox* NewPoiSelector(QWidget* parent) {
 
 }  // namespace
 
-TFormViewPOI::TFormViewPOI(const MapHost& host, QWidget* parent) : TMapForm(host, parent) {
-  ComboBoxPOI = NewPoiSelector(this);
-  ComboBoxPOI->setObjectName(QStringLiteral("ComboBoxPOI"));
-  BitBtnShowOnMap = NewButton(QStringLiteral("Show on map"), false);
-  BitBtnShowOnMap->setObjectName(QStringLiteral("BitBtnShowOnMap"));
-  PlaceControls(ComboBoxPOI, BitBtnShowOnMap);
-  connect(&Page(), &MapPage::DocumentComplete, this, &TFormViewPOI::CppWebBrowser1DocumentComplete);
-  connect(BitBtnShowOnMap, &QPushButton::clicked, this, &TFormViewPOI::BitBtnShowOnMapClick);
+ViewPoiWindow::ViewPoiWindow(const MapHost& host, QWidget* parent) : MapWindow(host, parent) {
+  slotCombo = NewPoiSelector(this);
+  slotCombo->setObjectName(QStringLiteral("slotCombo"));
+  showOnMapButton = NewButton(QStringLiteral("Show on map"), false);
+  showOnMapButton->setObjectName(QStringLiteral("showOnMapButton"));
+  PlaceControls(slotCombo, showOnMapButton);
+  connect(&Page(), &MapPage::DocumentComplete, this, &ViewPoiWindow::onPageLoaded);
+  connect(showOnMapButton, &QPushButton::clicked, this, &ViewPoiWindow::onShowOnMap);
 }
 
-void TFormViewPOI::CppWebBrowser1DocumentComplete() { ShowControls(); }
+void ViewPoiWindow::onPageLoaded() { ShowControls(); }
 
-void TFormViewPOI::BitBtnShowOnMapClick() {
+void ViewPoiWindow::onShowOnMap() {
   if (!Page().HasDocument()) return;
   Page().WaitBrowserIdle();
-  const int slot = ComboBoxPOI->currentIndex();
+  const int slot = slotCombo->currentIndex();
   if (slot < 0 || slot >= kPoiSlots) return;
   const PoiEntry poi = State().pois[slot];
   if (PoiIsShown(poi)) {
@@ -48,19 +48,19 @@ void TFormViewPOI::BitBtnShowOnMapClick() {
   Messages().ShowMessage(LoadText(kTextNoData));
 }
 
-TFormSetPOI::TFormSetPOI(const MapHost& host, QWidget* parent) : TMapForm(host, parent) {
-  ComboBoxPOI = NewPoiSelector(this);
-  ComboBoxPOI->setObjectName(QStringLiteral("ComboBoxPOI"));
-  BitBtnSavePOI = NewButton(QStringLiteral("Save to KV-70"), true);
-  BitBtnSavePOI->setObjectName(QStringLiteral("BitBtnSavePOI"));
-  PlaceControls(ComboBoxPOI, BitBtnSavePOI);
-  connect(&Page(), &MapPage::DocumentComplete, this, &TFormSetPOI::CppWebBrowser1DocumentComplete);
-  connect(BitBtnSavePOI, &QPushButton::clicked, this, &TFormSetPOI::BitBtnSavePOIClick);
+SetPoiWindow::SetPoiWindow(const MapHost& host, QWidget* parent) : MapWindow(host, parent) {
+  slotCombo = NewPoiSelector(this);
+  slotCombo->setObjectName(QStringLiteral("slotCombo"));
+  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton->setObjectName(QStringLiteral("saveButton"));
+  PlaceControls(slotCombo, saveButton);
+  connect(&Page(), &MapPage::DocumentComplete, this, &SetPoiWindow::onPageLoaded);
+  connect(saveButton, &QPushButton::clicked, this, &SetPoiWindow::onSave);
 }
 
-void TFormSetPOI::CppWebBrowser1DocumentComplete() { ShowControls(); }
+void SetPoiWindow::onPageLoaded() { ShowControls(); }
 
-void TFormSetPOI::BitBtnSavePOIClick() {
+void SetPoiWindow::onSave() {
   if (!Page().HasDocument()) return;
   Page().WaitBrowserIdle();
   const PageElement latLng = Page().ReadPageElement("latLng");
@@ -71,7 +71,7 @@ void TFormSetPOI::BitBtnSavePOIClick() {
   // A point that cannot be read, or lies off the globe, has no position to send.
   std::optional<PoiEntry> poi;
   if (latLng.status == PageElement::Found) poi = ParsePoiLatLng(latLng.html);
-  const int slot = ComboBoxPOI->currentIndex();
+  const int slot = slotCombo->currentIndex();
   if (!poi || slot < 0 || slot >= kPoiSlots) {
     Messages().ShowMessage(LoadText(kTextFailedSave));
     return;

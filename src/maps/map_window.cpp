@@ -1,4 +1,4 @@
-#include "maps/map_form.h"
+#include "maps/map_window.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,19 +14,19 @@ const QRect kButtonRect(360, 8, 132, 22);
 
 }  // namespace
 
-TMapForm::TMapForm(const MapHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-  CppWebBrowser1 = new QWebEngineView(this);
-  CppWebBrowser1->setObjectName(QStringLiteral("CppWebBrowser1"));
+MapWindow::MapWindow(const MapHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+  webView = new QWebEngineView(this);
+  webView->setObjectName(QStringLiteral("webView"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(CppWebBrowser1);
-  page_ = new MapPage(CppWebBrowser1, *host_.feedback, this);
+  layout->addWidget(webView);
+  page_ = new MapPage(webView, *host_.feedback, this);
   resize(680, 441);
 }
 
-void TMapForm::Navigate(const QString& path) { page_->Navigate(path, MapServicesFromSettings()); }
+void MapWindow::Navigate(const QString& path) { page_->Navigate(path, MapServicesFromSettings()); }
 
-void TMapForm::PlaceControls(SlotComboBox* combo, QPushButton* button) {
+void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {
   combo_ = combo;
   button_ = button;
   combo->setGeometry(kSelectorRect);
@@ -35,7 +35,7 @@ void TMapForm::PlaceControls(SlotComboBox* combo, QPushButton* button) {
   button->hide();
 }
 
-void TMapForm::ShowControls() {
+void MapWindow::ShowControls() {
   for (QWidget* control : {static_cast<QWidget*>(combo_), static_cast<QWidget*>(button_)}) {
     if (!control) continue;
     control->show();
@@ -43,7 +43,7 @@ void TMapForm::ShowControls() {
   }
 }
 
-QPushButton* TMapForm::NewButton(const QString& caption, bool save) {
+QPushButton* MapWindow::NewButton(const QString& caption, bool save) {
   auto* button = new QPushButton(QIcon(ButtonPicture(save)), caption, this);
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(16);
