@@ -20,6 +20,8 @@ const std::map<std::string, std::string>& Defaults() {
       {kSettingGeocodeUrl, "https://nominatim.openstreetmap.org/search"},
       {kSettingElevationUrl, "https://api.open-elevation.com/api/v1/lookup"},
       {kSettingDriverCheck, "1"},
+      {kSettingTripGapMinutes, "10"},
+      {kSettingLibrarySync, "1"},
   };
   return defaults;
 }

@@ -25,7 +25,7 @@ struct MapHost {
   Feedback* feedback = nullptr;
   UserDialogs* dialogs = nullptr;  // asks before a track on the unit is replaced
   QMdiArea* mdiArea = nullptr;
-  QString programFolder;  // the program's folder; the pages are in its html/ folder
+  QString programFolder;  // the program's data folder; the pages are in its html/ folder
 };
 
 class MapWindow : public QWidget {

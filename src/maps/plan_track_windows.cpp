@@ -31,13 +31,6 @@ bool Metric(const DeviceState& state) { return state.settings.distanceUnit == 0;
 
 }  // namespace
 
-uint32_t CurrentPackedUtc() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  return PackCalendarTime(utc);
-}
-
 PlanTrackWindow::PlanTrackWindow(const MapHost& host, const char* page, QWidget* parent)
     : MapWindow(host, parent), page_(page), clock_(CurrentPackedUtc) {
   slotCombo = new SlotComboBox({"0", "1"}, SlotPictures(SlotPictureKind::PlanTrack, 2), this);

@@ -73,7 +73,4 @@ class TrailsWindow : public PlanTrackWindow {
   RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) override;
 };
 
-// PackCalendarTime of the current time in UTC.
-uint32_t CurrentPackedUtc();
-
 }  // namespace kv

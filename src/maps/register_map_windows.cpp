@@ -1,9 +1,8 @@
 #include "maps/register_map_windows.h"
 
-#include <QFileInfo>
-
 #include "maps/map_window_kinds.h"
 #include "shell/main_window.h"
+#include "shell/program_data.h"
 
 namespace kv {
 namespace {
@@ -13,7 +12,7 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](MainWindow& main) {
     const MapHost host{&main.State(), &main.Feedback(), &main.Dialogs(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath()};
+                       ProgramDataFolder(main.ProgramPath())};
     return open(host);
   });
 }

@@ -36,7 +36,7 @@ class UserDialogs;
 
 // What differs between the program and its tests.
 struct ShellOptions {
-  QString programPath;   // language modules and driver/ beside it; default: this program
+  QString programPath;   // its data folder holds the modules, html/, driver/; default: this program
   std::string userPort;  // --port or KVCONFIG_PORT: listed first while it exists
   PortEnumerator enumeratePorts = EnumerateUsbUnits;
   UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs
@@ -223,6 +223,7 @@ class MainWindow : public QMainWindow {
   QString lastSaveName_;  // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;
+  bool connecting_ = false;  // the port watch leaves the list alone while a connect runs
 };
 
 }  // namespace kv
