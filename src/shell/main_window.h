@@ -218,6 +218,7 @@ class MainWindow : public QMainWindow {
   QString lastSaveName_;  // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;
+  bool connecting_ = false;  // the port watch leaves the list alone while a connect runs
 };
 
 }  // namespace kv

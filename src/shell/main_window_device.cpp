@@ -20,10 +20,6 @@
 namespace kv {
 namespace {
 
-// While a connect runs, the name field holds this mark; if it is still there afterwards the
-// unit did not report its information, and the fields keep their previous values.
-constexpr uint8_t kNotReported = 0xFF;
-
 // "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
 QString QtFilter(const std::string& filter) {
   QString text = QString::fromStdString(filter);
@@ -73,32 +69,16 @@ void MainWindow::onConnect() {
 }
 
 void MainWindow::ConnectProcedure() {
-  const UserNameField userName = state_.userName;
-  const uint32_t serialNumber = state_.serialNumber;
-  const uint32_t loggerRecordCount = state_.loggerRecordCount;
-  const uint32_t infoReserved = state_.infoReserved;
-  const std::string firmwareVersion = state_.firmwareVersion;
-  // A version the unit reports has at most 15 characters: this one cannot come from it.
-  const std::string versionMark(16, '\x7f');
-  state_.userName.fill(kNotReported);
-  state_.firmwareVersion = versionMark;
-
+  connecting_ = true;
   const bool connected = Connect(state_, *feedback_);
+  connecting_ = false;
 
-  UserNameField mark;
-  mark.fill(kNotReported);
-  if (state_.userName == mark) {
-    state_.userName = userName;
-    state_.serialNumber = serialNumber;
-    state_.loggerRecordCount = loggerRecordCount;
-    state_.infoReserved = infoReserved;
-  } else {
+  // A reply that did not come leaves its fields and panels as they were.
+  if (state_.reported.info) {
     SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
     SetStatusPanel(1, QString::asprintf("SNO: %09u", state_.serialNumber));
   }
-  if (state_.firmwareVersion == versionMark) {
-    state_.firmwareVersion = firmwareVersion;
-  } else {
+  if (state_.reported.version) {
     SetStatusPanel(2, QString::fromStdString(state_.firmwareVersion));
   }
   if (!connected) return;
