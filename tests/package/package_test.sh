@@ -75,6 +75,16 @@ for page in kvctl kvconfig; do
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 
+# The man page names every command kvctl knows.
+manual=$(LC_ALL=C MANWIDTH=200 man -l "$root/usr/share/man/man1/kvctl.1.gz" 2>/dev/null)
+for group in $("$root/usr/bin/kvctl" --complete | grep -v -e '^-'); do
+  verbs=$("$root/usr/bin/kvctl" --complete "$group" | grep -v -e '^-' || true)
+  for command in $verbs; do
+    grep -q "^ *$group $command\b" <<<"$manual" || fail "man kvctl lacks '$group $command'"
+  done
+  [ -n "$verbs" ] || grep -q "^ *$group\b" <<<"$manual" || fail "man kvctl lacks '$group'"
+done
+
 # kvctl, installed, against the simulated unit.
 kvctl=$root/usr/bin/kvctl
 [ "$("$kvctl" --version)" = "kvctl $version" ] ||
@@ -107,6 +117,7 @@ expect_completion "kvctl in" info
 expect_completion "kvctl poi " delete
 expect_completion "kvctl logger export-kml --" --port
 expect_completion "kvctl --v" --version
+expect_completion "kvctl lib" library
 
 # kvconfig, installed, finds its modules and pages in the data folder of that root.
 export HOME=$work/home KVCONFIG_CONFIG=$work/kvconfig.ini QT_QPA_PLATFORM=offscreen
