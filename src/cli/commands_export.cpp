@@ -9,6 +9,7 @@ using ExportCommand = bool (*)(DeviceState&, const ChooseSaveFile&, Feedback&);
 
 int RunExport(const Invocation& in, ExportCommand command) {
   const std::string path = in.args[0];
+  if (auto status = CheckOutputArgument(in, path)) return *status;
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     return command(state, SaveTo(path), feedback);
   });

@@ -15,31 +15,37 @@ bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Fee
   const std::string path = choose(kGpxDialog);
   if (path.empty()) return false;
 
-  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
-    TextOutput out(stream);
-    WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
-    for (int slot : slots) {
-      WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
-                          state.ActiveBlock(slot));
-    }
-    WriteGpxFooter(out);
-  });
+  const FileResult saved = WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        TextOutput out(stream);
+        WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
+        for (int slot : slots) {
+          WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
+                              state.ActiveBlock(slot));
+        }
+        WriteGpxFooter(out);
+      },
+      CancelledBy(feedback));
   return ReportSaved(saved, feedback);
 }
 
 bool ExportLoggerGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
   std::string path;
   if (!PrepareLoggerExport(state, kGpxLoggerDialog, choose, feedback, &path)) return false;
-  bool saved = false;
+  FileResult saved;
   {
     BusyScope busy(feedback, true);
-    saved = WriteExportFile(path, [&](std::ostream& stream) {
-      TextOutput out(stream);
-      WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
-      WriteLoggerGpx(out, LoadText(1119), state.loggerImage.data(), LoggerRecordsInImage(state),
-                     ProgressTo(feedback));
-      WriteGpxFooter(out);
-    });
+    saved = WriteExportFile(
+        path,
+        [&](std::ostream& stream) {
+          TextOutput out(stream);
+          WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
+          WriteLoggerGpx(out, LoadText(1119), state.loggerImage.data(), LoggerRecordsInImage(state),
+                         ProgressTo(feedback));
+          WriteGpxFooter(out);
+        },
+        CancelledBy(feedback));
   }
   return ReportSaved(saved, feedback);
 }

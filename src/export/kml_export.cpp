@@ -19,21 +19,25 @@ bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Fee
   BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,
                  AppSetting(kSettingIconHost));
   const ExportOptions options = ExportOptionsOf(state);
-  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
-    TextOutput out(stream);
-    out.Append(kmlText);
-    kmlText.clear();
-    for (int slot : slots) WriteActiveTrackFolder(out, slot + 1, state.ActiveBlock(slot), options);
-    BuildKmlFooter(kmlText);
-    out.Append(kmlText);
-  });
+  const FileResult saved = WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        TextOutput out(stream);
+        out.Append(kmlText);
+        kmlText.clear();
+        for (int slot : slots)
+          WriteActiveTrackFolder(out, slot + 1, state.ActiveBlock(slot), options);
+        BuildKmlFooter(kmlText);
+        out.Append(kmlText);
+      },
+      CancelledBy(feedback));
   return ReportSaved(saved, feedback);
 }
 
 bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
   std::string path;
   if (!PrepareLoggerExport(state, kKmlLoggerDialog, choose, feedback, &path)) return false;
-  bool saved = false;
+  FileResult saved;
   {
     BusyScope busy(feedback, true);
     const uint8_t* records = state.loggerImage.data();
@@ -42,15 +46,18 @@ bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback&
     std::string kmlText;
     BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,
                    AppSetting(kSettingIconHost));
-    saved = WriteExportFile(path, [&](std::ostream& stream) {
-      TextOutput out(stream);
-      out.Append(kmlText);
-      WriteLoggerFolder(out, records, count, statistics, ExportOptionsOf(state),
-                        ProgressTo(feedback));
-      kmlText.clear();
-      BuildKmlFooter(kmlText);
-      out.Append(kmlText);
-    });
+    saved = WriteExportFile(
+        path,
+        [&](std::ostream& stream) {
+          TextOutput out(stream);
+          out.Append(kmlText);
+          WriteLoggerFolder(out, records, count, statistics, ExportOptionsOf(state),
+                            ProgressTo(feedback));
+          kmlText.clear();
+          BuildKmlFooter(kmlText);
+          out.Append(kmlText);
+        },
+        CancelledBy(feedback));
   }
   return ReportSaved(saved, feedback);
 }

@@ -15,13 +15,16 @@ bool ExportLoggerText(DeviceState& state, const SaveDialogOptions& dialog, Logge
                       const ChooseSaveFile& choose, Feedback& feedback) {
   std::string path;
   if (!PrepareLoggerExport(state, dialog, choose, feedback, &path)) return false;
-  bool saved = false;
+  FileResult saved;
   {
     BusyScope busy(feedback, true);
-    saved = WriteExportFile(path, [&](std::ostream& stream) {
-      TextOutput out(stream);
-      writer(out, state.loggerImage.data(), LoggerRecordsInImage(state), ProgressTo(feedback));
-    });
+    saved = WriteExportFile(
+        path,
+        [&](std::ostream& stream) {
+          TextOutput out(stream);
+          writer(out, state.loggerImage.data(), LoggerRecordsInImage(state), ProgressTo(feedback));
+        },
+        CancelledBy(feedback));
   }
   return ReportSaved(saved, feedback);
 }

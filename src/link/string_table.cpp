@@ -73,6 +73,7 @@ constexpr Entry kEnglish[] = {
     {2028, "Your version is the latest."},
     {2029, "Failed to check for updates."},
     {2030, "You will have to restart the application for this to take effect."},
+    {2150, "The settings file cannot be read; the built-in server addresses are used."},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));

@@ -1,6 +1,6 @@
 // The interface language: language modules beside the program (kvconfig.ENU, .CHS, .CHT,
-// .JPN: compiled Qt translations), the choice stored per program path in the settings group
-// "Locales", and loading the chosen module before any window exists.
+// .JPN: compiled Qt translations), the choice stored per program path in the group "Locales"
+// of a file of its own, and loading the chosen module before any window exists.
 #pragma once
 
 #include <QString>
@@ -12,6 +12,10 @@ namespace kv {
 // The module of language `code` for the program at `programPath`: its path with the
 // extension replaced by "." + code.
 QString LanguageModulePath(const QString& programPath, const QString& code);
+
+// The file that keeps the choice: "kvconfig-language.ini" beside the settings file (written
+// aside and renamed into place by QSettings; the settings file itself is never written).
+QString LanguageFilePath();
 
 // Stores `code` as the choice of the program at `programPath`; true when written.
 bool SetLocaleOverride(const QString& programPath, const QString& code);
