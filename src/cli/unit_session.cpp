@@ -70,6 +70,11 @@ int RunOnUnit(const Invocation& in, const UnitWork& work) {
   }
   if (ok) {
     ok = !feedback.Cancelled() && work(state, feedback);
+    // A port that hung up or failed on the way: the unit is gone, whatever the work said.
+    if (state.Comm()->HungUp()) {
+      feedback.ShowMessage(LoadText(kTextUnitDisconnected));
+      ok = false;
+    }
     Disconnect(state);
   }
   return feedback.Finish(ok);

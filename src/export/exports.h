@@ -5,8 +5,12 @@
 // the progress bar and the busy cursor and restore both on every path.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "link/feedback.h"
 #include "protocol/device_state.h"
@@ -35,5 +39,33 @@ bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback&
 bool ExportLoggerNmea(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
 bool ExportLoggerCsv(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
 bool ExportLoggerGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
+
+enum class LoggerFormat { Kml, Nmea, Csv, Gpx };
+
+// Narrows the logger's records before they are written (to some trips, say). No answer stops
+// the export before anything is written; the selector has told the user why.
+using LoggerRecordSelector =
+    std::function<std::optional<std::vector<LoggerRecord>>(std::span<const LoggerRecord> all)>;
+
+// A logger export of the unit's records in `format`, all of them or those `select` keeps
+// ("No data." when none is left).
+bool ExportLogger(LoggerFormat format, DeviceState& state, const ChooseSaveFile& choose,
+                  Feedback& feedback, const LoggerRecordSelector& select = {});
+
+// Who recorded the records, as the documents name it, and the unit's settings.
+struct LoggerSource {
+  std::string userName;
+  uint32_t serialNumber = 0;
+  int timeZone = 0;
+  bool miles = false;
+};
+LoggerSource LoggerSourceOf(const DeviceState& state);
+
+// Writes records that are already on the computer (the logger viewer, the trip library):
+// "No data." for none, else asks for the file, writes it with the busy display and reports
+// "Successfully saved" or "Failed to save".
+bool ExportLoggerRecords(LoggerFormat format, std::span<const LoggerRecord> records,
+                         const LoggerSource& source, const ChooseSaveFile& choose,
+                         Feedback& feedback);
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// GPX 1.1 exports of the active tracks and of the data logger.
+// GPX 1.1 export of the active tracks.
 #include "export/export_file.h"
 #include "export/export_steps.h"
 #include "export/exports.h"
@@ -27,26 +27,6 @@ bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Fee
         WriteGpxFooter(out);
       },
       CancelledBy(feedback));
-  return ReportSaved(saved, feedback);
-}
-
-bool ExportLoggerGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
-  std::string path;
-  if (!PrepareLoggerExport(state, kGpxLoggerDialog, choose, feedback, &path)) return false;
-  FileResult saved;
-  {
-    BusyScope busy(feedback, true);
-    saved = WriteExportFile(
-        path,
-        [&](std::ostream& stream) {
-          TextOutput out(stream);
-          WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
-          WriteLoggerGpx(out, LoadText(1119), state.loggerImage.data(), LoggerRecordsInImage(state),
-                         ProgressTo(feedback));
-          WriteGpxFooter(out);
-        },
-        CancelledBy(feedback));
-  }
   return ReportSaved(saved, feedback);
 }
 

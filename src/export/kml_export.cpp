@@ -1,4 +1,4 @@
-// Active Track > Export to KML and Data Logger > Export to KML.
+// Active Track > Export to KML.
 #include "export/export_file.h"
 #include "export/export_steps.h"
 #include "export/exports.h"
@@ -31,34 +31,6 @@ bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Fee
         out.Append(kmlText);
       },
       CancelledBy(feedback));
-  return ReportSaved(saved, feedback);
-}
-
-bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
-  std::string path;
-  if (!PrepareLoggerExport(state, kKmlLoggerDialog, choose, feedback, &path)) return false;
-  FileResult saved;
-  {
-    BusyScope busy(feedback, true);
-    const uint8_t* records = state.loggerImage.data();
-    const size_t count = LoggerRecordsInImage(state);
-    const TrackStatistics statistics = LoggerStatistics(records, count);
-    std::string kmlText;
-    BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,
-                   AppSetting(kSettingIconHost));
-    saved = WriteExportFile(
-        path,
-        [&](std::ostream& stream) {
-          TextOutput out(stream);
-          out.Append(kmlText);
-          WriteLoggerFolder(out, records, count, statistics, ExportOptionsOf(state),
-                            ProgressTo(feedback));
-          kmlText.clear();
-          BuildKmlFooter(kmlText);
-          out.Append(kmlText);
-        },
-        CancelledBy(feedback));
-  }
   return ReportSaved(saved, feedback);
 }
 

@@ -24,6 +24,8 @@ const std::map<std::string, std::string>& Defaults() {
       {kSettingElevationUrl, "https://api.open-elevation.com/api/v1/lookup"},
       {kSettingDriverCheck, "1"},
       {kSettingProjectUrl, "https://www.kv70gps.com/kvconfig"},
+      {kSettingTripGapMinutes, "10"},
+      {kSettingLibrarySync, "1"},
   };
   return defaults;
 }

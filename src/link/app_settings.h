@@ -20,6 +20,10 @@ inline constexpr const char* kSettingGeocodeUrl = "geocode_url";  // place searc
 inline constexpr const char* kSettingElevationUrl = "elevation_url";
 inline constexpr const char* kSettingDriverCheck = "driver_check";  // "0" turns it off
 inline constexpr const char* kSettingProjectUrl = "project_url";    // named in the User-Agent
+// Minutes without a logger record after which a new trip starts.
+inline constexpr const char* kSettingTripGapMinutes = "trip_gap_minutes";
+inline constexpr const char* kSettingLibrary = "library";           // the trip library file
+inline constexpr const char* kSettingLibrarySync = "library_sync";  // "0": no sync on connect
 
 // The value of a setting, or its built-in default.
 std::string AppSetting(const std::string& key);

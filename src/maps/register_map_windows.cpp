@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "maps/map_window_kinds.h"
-#include "shell/form_main.h"
+#include "shell/main_window.h"
 
 namespace kv {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
-  RegisterMapWindow(kind, [open](TFormMain& main) {
+  RegisterMapWindow(kind, [open](MainWindow& main) {
     const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
                        QFileInfo(main.ProgramPath()).absolutePath()};
     return open(host);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "shell/form_main.h"
 #include "shell/language.h"
+#include "shell/main_window.h"
 #include "shell/quit_guard.h"
 #include "shell/settings_file_warning.h"
 #include "shell/shell_feedback.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 #endif
     kv::ShellOptions options;
     options.userPort = UserPort(app);
-    kv::TFormMain formMain(options);
+    kv::MainWindow formMain(options);
     // Closing the window, ending the session or a signal stops a running procedure first.
     kv::QuitGuard quitGuard(&formMain, static_cast<kv::ShellFeedback&>(formMain.Feedback()));
     formMain.show();

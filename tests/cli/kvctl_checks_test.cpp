@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/kvctl_process.h"
+#include "support/kvctl_run.h"
 #include "protocol/sim_fixture.h"
 #include "support/raw_peer.h"
 #include "support/small_disk.h"
@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::KvctlProcess;
+using test::KvctlProcess;
 
 const char kOpenPortFailed[] = "Fail to open COM port.\nPlease unplug and plug KV-70.\n";
 

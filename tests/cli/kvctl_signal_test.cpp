@@ -12,14 +12,14 @@
 #include "agps/epo_packet.h"
 #include "agps/http_test_server.h"
 #include "agps/private_temp_dir.h"
-#include "cli/kvctl_process.h"
+#include "support/kvctl_run.h"
 #include "protocol/sim_fixture.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::KvctlProcess;
+using test::KvctlProcess;
 
 bool WaitFor(const std::function<bool()>& done) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -54,29 +54,29 @@ TEST(LanguageTest, TheUsersSettingsFileIsNeverRewritten) {
 
 TEST(LanguageTest, SubmenuMarksTheLanguageInUse) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  emit s.window->PDMenuLanguage->aboutToShow();
-  EXPECT_TRUE(s.window->LanguageENU->isChecked());
-  EXPECT_FALSE(s.window->LanguageCHS->isChecked());
-  EXPECT_FALSE(s.window->LanguageJPN->isChecked());
+  emit s.window->languageMenu->aboutToShow();
+  EXPECT_TRUE(s.window->englishAction->isChecked());
+  EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());
+  EXPECT_FALSE(s.window->japaneseAction->isChecked());
 }
 
 TEST(LanguageTest, ChoosingTheLanguageInUseDoesNothing) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  emit s.window->PDMenuLanguage->aboutToShow();
-  s.window->LanguageENU->trigger();
+  emit s.window->languageMenu->aboutToShow();
+  s.window->englishAction->trigger();
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
-  EXPECT_TRUE(s.window->LanguageENU->isChecked());
+  EXPECT_TRUE(s.window->englishAction->isChecked());
 }
 
 TEST(LanguageTest, ChoosingAPresentModuleStoresItForTheNextStart) {
   ShellSession s(ShellSession::ReadyUnit(), false);
   ASSERT_TRUE(QFile::exists(kProgram + ".CHS"));
-  emit s.window->PDMenuLanguage->aboutToShow();
-  s.window->LanguageCHS->trigger();
+  emit s.window->languageMenu->aboutToShow();
+  s.window->simplifiedChineseAction->trigger();
   EXPECT_EQ(s.dialogs.messages,
             QStringList{"You will have to restart the application for this to take effect."});
   EXPECT_EQ(StoredLocale(kProgram), "CHS");
-  EXPECT_FALSE(s.window->LanguageCHS->isChecked());  // still English until the restart
+  EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());  // still English until the restart
   EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
 }
 
@@ -89,9 +89,9 @@ TEST(LanguageTest, MissingModuleIsReportedAndNothingStored) {
   options.dialogs = &s.dialogs;
   options.enumeratePorts = [] { return std::vector<std::string>{}; };
   options.programPath = program;
-  TFormMain elsewhere(options);
-  elsewhere.Timer1->stop();
-  elsewhere.LanguageJPN->trigger();
+  MainWindow elsewhere(options);
+  elsewhere.portWatchTimer->stop();
+  elsewhere.japaneseAction->trigger();
   EXPECT_EQ(s.dialogs.messages, QStringList{"Failed to open the file: " + program + ".JPN"});
   EXPECT_EQ(StoredLocale(program), "");
 }
@@ -118,9 +118,9 @@ TEST_P(ModuleTest, AnswersEveryNumberedText) {
     }
   }
   for (const char* caption : {"Connect", "Close All", "Raw Data Files (*.bin)"}) {
-    EXPECT_FALSE(translator.translate("kv::TFormMain", caption).isEmpty()) << caption;
+    EXPECT_FALSE(translator.translate("kv::MainWindow", caption).isEmpty()) << caption;
   }
-  EXPECT_FALSE(translator.translate("kv::TFormSetting", "Save to KV-70").isEmpty());
+  EXPECT_FALSE(translator.translate("kv::SettingsDialog", "Save to KV-70").isEmpty());
   QCoreApplication::removeTranslator(&translator);
   EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
 }

@@ -1,0 +1,51 @@
+// kvctl logger trips: the data logger cut into trips, one line each.
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "cli/trip_choice.h"
+#include "export/export_steps.h"
+#include "link/string_table.h"
+#include "protocol/memory.h"
+#include "trips/trip_format.h"
+
+namespace kv::cli {
+namespace {
+
+int RunLoggerTrips(const Invocation& in) {
+  return RunOnUnit(in, [](DeviceState& state, Feedback& feedback) {
+    if (!state.reported.info) {
+      feedback.ShowMessage(LoadText(kTextLoggerNotReported));
+      return false;
+    }
+    if (state.loggerRecordCount == 0) {
+      feedback.ShowMessage(LoadText(kTextNoData));
+      return false;
+    }
+    if (!EnsureLogger(state, feedback)) return false;
+    // Erased flash past the last record is no part of any trip.
+    const LoggerExportRecords exported = RecordsToExport(state);
+    const std::vector<LoggerRecord> records = LoggerRecordsOf(exported.data, exported.count);
+    const std::vector<Trip> trips = SplitTrips(records, TripOptionsOf(state.settings));
+    if (trips.empty()) {
+      feedback.ShowMessage(LoadText(kTextNoData));
+      return false;
+    }
+    const bool miles = state.settings.distanceUnit != 0;
+    for (size_t i = 0; i < trips.size(); ++i) {
+      std::cout << FormatTripLine(i + 1, trips[i], miles) << "\n";
+    }
+    return true;
+  });
+}
+
+const bool kRegistered = RegisterCommand(
+    {.words = {"logger", "trips"},
+     .summary = "list the data logger's trips: number, local start, duration, distance, "
+                "ascent, records",
+     .details = "A pause of more than trip_gap_minutes (a setting, 10 by default) or a clock "
+                "that goes back starts a new trip.\nAscent counts climbs of at least 5 m (16 "
+                "ft), so GPS noise does not add up.",
+     .run = RunLoggerTrips});
+
+}  // namespace
+}  // namespace kv::cli
