@@ -78,6 +78,7 @@ constexpr Entry kEnglish[] = {
     {2102, "KV-70 did not report how many records its data logger holds."},
     {2103, "KV-70 did not report everything that was asked for."},
     {2104, "The user name takes at most 7 characters."},
+    {2150, "The settings file cannot be read; the built-in server addresses are used."},
     {2320,
      "The file's times cannot be kept (before 2000 or after March 2085): every point "
      "carries the time of saving."},

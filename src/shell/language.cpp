@@ -16,7 +16,12 @@ namespace {
 // the number as disambiguation.
 constexpr const char* kTextContext = "StringTable";
 
-QSettings OpenSettings() {
+// The choice lives in a file of its own beside the settings file: the user's settings file is
+// only read, never rewritten (a rewrite would drop its comments and quote its values).
+QSettings OpenLanguageFile() { return QSettings(LanguageFilePath(), QSettings::IniFormat); }
+
+// Where earlier versions kept the choice, read when the language file has none.
+QSettings OpenOldChoice() {
   return QSettings(QString::fromStdString(AppSettingsPath()), QSettings::IniFormat);
 }
 
@@ -31,15 +36,22 @@ QString LanguageModulePath(const QString& programPath, const QString& code) {
   return ProgramDataFolder(programPath) + '/' + name + '.' + code;
 }
 
+QString LanguageFilePath() {
+  return QFileInfo(QString::fromStdString(AppSettingsPath())).absolutePath() +
+         QStringLiteral("/kvconfig-language.ini");
+}
+
 bool SetLocaleOverride(const QString& programPath, const QString& code) {
-  QSettings settings = OpenSettings();
+  QSettings settings = OpenLanguageFile();
   settings.setValue(LocaleKey(programPath), code);
   settings.sync();
   return settings.status() == QSettings::NoError;
 }
 
 QString StoredLocale(const QString& programPath) {
-  return OpenSettings().value(LocaleKey(programPath)).toString();
+  const QString code = OpenLanguageFile().value(LocaleKey(programPath)).toString();
+  if (!code.isEmpty() || !AppSettingsProblem().empty()) return code;
+  return OpenOldChoice().value(LocaleKey(programPath)).toString();
 }
 
 QString LoadChosenLanguage(const QString& programPath, QTranslator& translator) {

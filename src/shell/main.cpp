@@ -13,6 +13,9 @@
 #include "shell/install_check.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "shell/quit_guard.h"
+#include "shell/settings_file_warning.h"
+#include "shell/shell_feedback.h"
 #include "shell/style.h"
 
 #ifdef KV_HAVE_MAPS
@@ -71,7 +74,12 @@ int main(int argc, char** argv) {
     kv::ShellOptions options;
     options.userPort = commandLine.userPort;
     kv::MainWindow formMain(options);
+    // Closing the window, ending the session or a signal stops a running procedure first.
+    kv::QuitGuard quitGuard(&formMain, static_cast<kv::ShellFeedback&>(formMain.Feedback()));
     formMain.show();
+    if (const QString warning = kv::SettingsFileWarning(); !warning.isEmpty()) {
+      QMessageBox::warning(&formMain, QStringLiteral("KVconfig"), warning);
+    }
     return app.exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("KVconfig"), QString::fromUtf8(error.what()));

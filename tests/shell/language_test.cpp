@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -43,6 +44,25 @@ TEST(LanguageTest, EachProgramPathKeepsItsOwnChoice) {
   EXPECT_EQ(StoredLocale("/opt/one/kvconfig"), "CHT");
   EXPECT_EQ(StoredLocale("/opt/two/kvconfig"), "JPN");
   EXPECT_EQ(StoredLocale("/opt/three/kvconfig"), "");
+}
+
+TEST(LanguageTest, TheUsersSettingsFileIsNeverRewritten) {
+  const QString config = QString::fromLocal8Bit(qgetenv("KVCONFIG_CONFIG"));
+  const QByteArray text =
+      "; my servers\n[General]\nprobe_url=http://probe.test/?a=1;b=2\n# the end\n";
+  {
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  ASSERT_TRUE(SetLocaleOverride("/opt/four/kvconfig", "CHS"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), text);
+  EXPECT_EQ(StoredLocale("/opt/four/kvconfig"), "CHS");
+  EXPECT_EQ(QFileInfo(LanguageFilePath()).dir(), QFileInfo(config).dir());
+  EXPECT_TRUE(QFile::exists(LanguageFilePath()));
+  QFile::remove(config);
 }
 
 TEST(LanguageTest, SubmenuMarksTheLanguageInUse) {
