@@ -11,7 +11,8 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libqt6svg6-dev libgl1-mesa-dev
   clang libclang-rt-14-dev
-  libexpat1-dev gpsbabel xvfb xauth socat python3 chromium
+  libexpat1-dev gpsbabel xvfb xauth openbox x11-apps socat python3 chromium
+  qt6-translations-l10n
   fonts-noto-cjk
   locales dpkg-dev man-db lintian bash-completion
 )

@@ -16,12 +16,14 @@ namespace kv {
 
 class Feedback;
 class SlotComboBox;
+class UserDialogs;
 struct DeviceState;
 
 // What the main window offers its map windows; all of it outlives them.
 struct MapHost {
   DeviceState* state = nullptr;
   Feedback* feedback = nullptr;
+  UserDialogs* dialogs = nullptr;  // asks before a track on the unit is replaced
   QMdiArea* mdiArea = nullptr;
   QString programFolder;  // the program's data folder; the pages are in its html/ folder
 };

@@ -11,7 +11,7 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](MainWindow& main) {
-    const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
+    const MapHost host{&main.State(), &main.Feedback(), &main.Dialogs(), main.MdiArea(),
                        ProgramDataFolder(main.ProgramPath())};
     return open(host);
   });

@@ -53,8 +53,7 @@ CommandLine ParseCommandLine(const QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The map windows' web views share OpenGL contexts with the rest of the program.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  kv::PrepareApplicationGraphics();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kvconfig"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kvconfig.svg")));

@@ -30,6 +30,7 @@ namespace kv {
 class Feedback;
 class ShellFeedback;
 class AboutDialog;
+struct Confirmation;
 class SettingsDialog;
 class UserDialogs;
 
@@ -201,6 +202,10 @@ class MainWindow : public QMainWindow {
   void OpenMapWindow(MapKind kind);
   void MapWindowActivated(QMdiSubWindow* window);
   void PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items);
+  void DeleteTrackAsked(bool planned, int slot);
+  // The question before the logger is deleted: what it holds, and an offer to export it first.
+  // Whatever else the user should see or may do before (a backup) goes in here.
+  Confirmation LoggerDeletionQuestion();
   void ChooseLanguage(QAction* item, const QString& code);
   static int Tag(QObject* sender);
   QString Text(int id) const;

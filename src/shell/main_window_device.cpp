@@ -12,6 +12,7 @@
 #include "protocol/connection.h"
 #include "protocol/memory.h"
 #include "protocol/poi.h"
+#include "shell/confirmation.h"
 #include "shell/main_window.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
@@ -126,11 +127,30 @@ void MainWindow::onDeleteActiveTrackMenuShown() {
 
 void MainWindow::onDeletePlanTrackMenuShown() { PrepareTrackSubmenu(true, deletePlanTrackActions); }
 
-void MainWindow::onDeleteActiveTrack() { DeleteTrack(state_, Tag(sender()), *feedback_); }
+void MainWindow::onDeleteActiveTrack() { DeleteTrackAsked(false, Tag(sender())); }
 
-void MainWindow::onDeletePlanTrack() { DeleteTrack(state_, Tag(sender()) + 2, *feedback_); }
+void MainWindow::onDeletePlanTrack() { DeleteTrackAsked(true, Tag(sender())); }
 
-void MainWindow::onDeleteLogger() { DeleteLogger(state_, *feedback_); }
+void MainWindow::DeleteTrackAsked(bool planned, int slot) {
+  const uint8_t* block = planned ? state_.PlanBlock(slot) : state_.ActiveBlock(slot);
+  if (!Confirm(*dialogs_, DeleteTrackQuestion(planned, slot, block, state_.settings))) return;
+  DeleteTrack(state_, planned ? slot + 2 : slot, *feedback_);
+}
+
+Confirmation MainWindow::LoggerDeletionQuestion() {
+  Confirmation question = DeleteLoggerQuestion(state_);
+  question.AddOffer(tr("Export to GPX first…"), [this] { onExportLoggerGpx(); });
+  return question;
+}
+
+void MainWindow::onDeleteLogger() {
+  if (state_.loggerRecordCount > 0) {
+    // The question names the time span, so the logger is read as an export would read it.
+    if (!state_.loggerRead) ReadLogger(state_, *feedback_);
+    if (!Confirm(*dialogs_, LoggerDeletionQuestion())) return;
+  }
+  DeleteLogger(state_, *feedback_);
+}
 
 // ----- Raw data files ---------------------------------------------------------------------
 
@@ -158,6 +178,12 @@ void MainWindow::onImportPlanTrack() {
   const int slot = Tag(sender());
   QString path = dialogs_->OpenFileName(tr("Raw Data Files (*.bin)"));
   if (path.isEmpty()) return;
+  if (!EnsurePlanTracks(state_, *feedback_)) return;
+  const uint8_t* block = state_.PlanBlock(slot);
+  if (BlockHoldsTrack(block) &&
+      !Confirm(*dialogs_, OverwritePlanTrackQuestion(slot, block, state_.settings))) {
+    return;
+  }
   ImportRawTrack(state_, slot, path.toStdString(), *feedback_);
 }
 
