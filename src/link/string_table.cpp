@@ -73,6 +73,18 @@ constexpr Entry kEnglish[] = {
     {2028, "Your version is the latest."},
     {2029, "Failed to check for updates."},
     {2030, "You will have to restart the application for this to take effect."},
+    {2370, "View Data Logger"},
+    {2371, "Trip"},
+    {2372, "Start"},
+    {2373, "Duration"},
+    {2374, "Moving time"},
+    {2375, "Ascent"},
+    {2376, "Descent"},
+    {2377, "Max. speed"},
+    {2378, "Avg. speed"},
+    {2379, "Records"},
+    {2380, "Colour by"},
+    {2381, "Export"},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "export/exports.h"
 #include "maps/map_page.h"
 
 class QMdiArea;
@@ -23,7 +24,8 @@ struct MapHost {
   DeviceState* state = nullptr;
   Feedback* feedback = nullptr;
   QMdiArea* mdiArea = nullptr;
-  QString programFolder;  // the program's folder; the pages are in its html/ folder
+  QString programFolder;               // the program's folder; the pages are in its html/ folder
+  ChooseSaveFile chooseSaveFile = {};  // the save dialog, for windows that export
 };
 
 class TMapForm : public QWidget {

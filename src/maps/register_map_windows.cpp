@@ -4,6 +4,7 @@
 
 #include "maps/map_window_kinds.h"
 #include "shell/form_main.h"
+#include "shell/save_dialog.h"
 
 namespace kv {
 namespace {
@@ -13,7 +14,8 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](TFormMain& main) {
     const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath()};
+                       QFileInfo(main.ProgramPath()).absolutePath(),
+                       SaveDialog(main.Dialogs(), nullptr)};
     return open(host);
   });
 }
@@ -26,6 +28,7 @@ void RegisterMapWindows() {
   Register(MapKind::ActiveTrack, OpenActiveTrackWindow);
   Register(MapKind::Roads, OpenRoadsWindow);
   Register(MapKind::Trails, OpenTrailsWindow);
+  Register(MapKind::Logger, OpenLoggerWindow);
 }
 
 }  // namespace kv

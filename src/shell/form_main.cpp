@@ -209,9 +209,8 @@ void TFormMain::BuildMenus() {
 
   MainMenuDataLogger = bar->addMenu(tr("&Data Logger"));
   MainMenuDataLogger->setObjectName("MainMenuDataLogger");
-  PDMenuViewDataLogger =
-      AddItem(MainMenuDataLogger, "PDMenuViewDataLogger", tr("View Data Logger"), nullptr);
-  PDMenuViewDataLogger->setVisible(false);
+  PDMenuViewDataLogger = AddItem(MainMenuDataLogger, "PDMenuViewDataLogger", tr("View Data Logger"),
+                                 &TFormMain::PDMenuViewDataLoggerClick, "map");
   PDMenuDataLoggerExportToKML =
       AddItem(MainMenuDataLogger, "PDMenuDataLoggerExportToKML", tr("Export to KML"),
               &TFormMain::PDMenuDataLoggerExportToKMLClick, "export");
@@ -237,15 +236,16 @@ void TFormMain::BuildMenus() {
   PDMenuCloseAll = AddItem(MainMenuWindow, "PDMenuCloseAll", tr("Close All"),
                            &TFormMain::PDMenuCloseAllClick, "close_all");
   MainMenuWindow->addSeparator();
-  const char* windowNames[kMapKindCount] = {"PDWindowViewPOI", "PDWindowSetPOI",
+  const char* windowNames[kMapKindCount] = {"PDWindowViewPOI",         "PDWindowSetPOI",
                                             "PDWindowViewActiveTrack", "PDWindowRoads",
-                                            "PDWindowTrails"};
+                                            "PDWindowTrails",          "PDWindowViewDataLogger"};
   const QString windowCaptions[kMapKindCount] = {
-      tr("View POI"), tr("Set POI"), tr("View Active Track"), tr("Roads"), tr("Trails")};
+      tr("View POI"), tr("Set POI"), tr("View Active Track"),
+      tr("Roads"),    tr("Trails"),  tr("View Data Logger")};
   void (TFormMain::*windowHandlers[kMapKindCount])() = {
-      &TFormMain::PDWindowViewPOIClick, &TFormMain::PDWindowSetPOIClick,
+      &TFormMain::PDWindowViewPOIClick,         &TFormMain::PDWindowSetPOIClick,
       &TFormMain::PDWindowViewActiveTrackClick, &TFormMain::PDWindowRoadsClick,
-      &TFormMain::PDWindowTrailsClick};
+      &TFormMain::PDWindowTrailsClick,          &TFormMain::PDWindowViewDataLoggerClick};
   for (int i = 0; i < kMapKindCount; ++i) {
     PDWindow[i] = AddItem(MainMenuWindow, windowNames[i], windowCaptions[i], windowHandlers[i]);
     PDWindow[i]->setCheckable(true);
@@ -439,7 +439,7 @@ void TFormMain::OpenMapWindow(MapKind kind) {
 }
 
 void TFormMain::ReapplyMapPages() {
-  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads}) {
+  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads, MapKind::Logger}) {
     QMdiSubWindow* window = MapWindow(kind);
     if (!window) continue;
     if (auto* page = dynamic_cast<MapPageSetup*>(window->widget())) page->ReapplyPageSetup();
@@ -451,10 +451,12 @@ void TFormMain::PDWindowSetPOIClick() { ShowMapWindow(MapKind::SetPoi); }
 void TFormMain::PDWindowViewActiveTrackClick() { ShowMapWindow(MapKind::ActiveTrack); }
 void TFormMain::PDWindowRoadsClick() { ShowMapWindow(MapKind::Roads); }
 void TFormMain::PDWindowTrailsClick() { ShowMapWindow(MapKind::Trails); }
+void TFormMain::PDWindowViewDataLoggerClick() { ShowMapWindow(MapKind::Logger); }
 
 void TFormMain::PDMenuViewPOIClick() { OpenMapWindow(MapKind::ViewPoi); }
 void TFormMain::PDMenuSetPOIClick() { OpenMapWindow(MapKind::SetPoi); }
 void TFormMain::PDMenuViewActiveTrackClick() { OpenMapWindow(MapKind::ActiveTrack); }
+void TFormMain::PDMenuViewDataLoggerClick() { OpenMapWindow(MapKind::Logger); }
 void TFormMain::PlanTrackByRoadsClick() { OpenMapWindow(MapKind::Roads); }
 void TFormMain::PlanTrackByTrailsClick() { OpenMapWindow(MapKind::Trails); }
 

@@ -65,7 +65,7 @@ class TFormMain : public QMainWindow {
   // The open map window of a kind, or null.
   QMdiSubWindow* MapWindow(MapKind kind) const { return mapWindows_[static_cast<int>(kind)]; }
   // Re-runs the page set-up of the open map windows that show units: active track, trails,
-  // roads, in that order.
+  // roads, data logger, in that order.
   void ReapplyMapPages();
   // Takes a child window as the map window of `kind`: its Window item follows it.
   void AdoptMapWindow(MapKind kind, QMdiSubWindow* window);
@@ -122,7 +122,8 @@ class TFormMain : public QMainWindow {
   QAction* PDMenuCascade;
   QAction* PDMenuTile;
   QAction* PDMenuCloseAll;
-  std::array<QAction*, kMapKindCount> PDWindow;  // View POI, Set POI, Active Track, Roads, Trails
+  // View POI, Set POI, Active Track, Roads, Trails, Data Logger.
+  std::array<QAction*, kMapKindCount> PDWindow;
   QMenu* MainMenuHelp;
   QAction* PDMenuHelp;
   QMenu* PDMenuLanguage;
@@ -146,6 +147,7 @@ class TFormMain : public QMainWindow {
   void PDMenuDeletePOIClick();
   void DeletePOI0Click();
   void PDMenuViewActiveTrackClick();
+  void PDMenuViewDataLoggerClick();
   void PDMenuActiveTrackExportToKMLClick();
   void PDMenuActiveTrackExportToGPXClick();
   void PDMenuActiveTrackExportToRawDataClick();
@@ -172,6 +174,7 @@ class TFormMain : public QMainWindow {
   void PDWindowViewActiveTrackClick();
   void PDWindowRoadsClick();
   void PDWindowTrailsClick();
+  void PDWindowViewDataLoggerClick();
   void PDMenuLanguageClick();
   void LanguageENUClick();
   void LanguageCHSClick();

@@ -14,6 +14,7 @@
 #include "protocol/poi.h"
 #include "shell/form_main.h"
 #include "shell/form_setting.h"
+#include "shell/save_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
@@ -23,12 +24,6 @@ namespace {
 // While a connect runs, the name field holds this mark; if it is still there afterwards the
 // unit did not report its information, and the fields keep their previous values.
 constexpr uint8_t kNotReported = 0xFF;
-
-// "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
-QString QtFilter(const std::string& filter) {
-  QString text = QString::fromStdString(filter);
-  return text.left(text.indexOf('|'));
-}
 
 }  // namespace
 
@@ -52,6 +47,7 @@ void TFormMain::EnableDeviceCommands(bool enabled) {
   PDMenuImportToPlanTrack->menuAction()->setEnabled(enabled);
   PDMenuPlanTrackExportToRawData->menuAction()->setEnabled(enabled);
   PDMenuDeletePlanTrack->menuAction()->setEnabled(enabled);
+  PDMenuViewDataLogger->setEnabled(enabled && hasOpener(MapKind::Logger));
   PDMenuDataLoggerExportToKML->setEnabled(enabled);
   PDMenuDataLoggerExportToGPX->setEnabled(enabled);
   PDMenuDataLoggerExportToNMEA->setEnabled(enabled);
@@ -184,22 +180,6 @@ void TFormMain::ImportToPlanTrack0Click() {
 }
 
 // ----- Exports ----------------------------------------------------------------------------
-
-namespace {
-
-// The main window's save dialog for the exporters; the active-track export proposes the name
-// used last.
-ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
-  return [&dialogs, lastName](const SaveDialogOptions& options) {
-    QString proposed = options.clearFileName ? QString() : *lastName;
-    QString path = dialogs.SaveFileName(QtFilter(options.filter),
-                                        QString::fromStdString(options.defaultExtension), proposed);
-    if (!path.isEmpty()) *lastName = path;
-    return path.toStdString();
-  };
-}
-
-}  // namespace
 
 void TFormMain::PDMenuActiveTrackExportToKMLClick() {
   ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);

@@ -83,7 +83,8 @@ TEST(MainWindowTest, StartsWithoutUnit) {
   EXPECT_EQ(w.ToolButtonSetting->toolTip(), "Setting");
   EXPECT_EQ(w.ToolButtonDownloadAGPS->toolTip(), "Download AGPS");
   EXPECT_FALSE(w.ProgressBarBottom->isVisible());
-  EXPECT_FALSE(w.PDMenuViewDataLogger->isVisible());
+  EXPECT_TRUE(w.PDMenuViewDataLogger->isVisible());
+  EXPECT_FALSE(w.PDMenuViewDataLogger->isEnabled());
   EXPECT_FALSE(w.PDMenuHelp->isVisible());
   for (QAction* item : w.PDWindow) EXPECT_FALSE(item->isVisible());
 
