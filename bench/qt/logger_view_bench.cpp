@@ -21,6 +21,7 @@
 #include "../full_logger.h"
 #include "link/feedback.h"
 #include "maps/form_logger.h"
+#include "maps/logger_statements.h"
 #include "protocol/device_state.h"
 
 namespace {
@@ -72,6 +73,14 @@ int main(int argc, char** argv) {
   }
   Wait(500);
 
+  {
+    const kv::TripSet set = kv::TripSetOfLogger(state);
+    QElapsedTimer build;
+    build.start();
+    const std::string statement = kv::LoadTripsStatement(set.records, set.trips);
+    std::printf("LoadTrips statement: %.1f MB, built in %.1f ms (part of the hand-over)\n",
+                static_cast<double>(statement.size()) / 1e6, Ms(build));
+  }
   std::printf("%-5s %10s %10s %10s %10s %10s\n", "run", "trips", "hand-over", "drawn", "total",
               "zoom");
   for (int run = 1; run <= 5; ++run) {
