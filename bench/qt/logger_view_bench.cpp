@@ -20,8 +20,8 @@
 
 #include "../full_logger.h"
 #include "link/feedback.h"
-#include "maps/form_logger.h"
 #include "maps/logger_statements.h"
+#include "maps/logger_window.h"
 #include "protocol/device_state.h"
 
 namespace {
@@ -32,7 +32,7 @@ void Wait(int ms) {
   loop.exec();
 }
 
-std::string Value(kv::TFormLogger* form, const char* script) {
+std::string Value(kv::LoggerWindow* form, const char* script) {
   const auto value = form->Page().Evaluate(QString::fromLatin1(script));
   return value ? value->toString().toStdString() : "";
 }
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   area.resize(1280, 800);
   area.show();
   const kv::MapHost host{&state, &feedback, &area, QStringLiteral(KV_BINARY_DIR)};
-  auto* form = new kv::TFormLogger(host);
+  auto* form = new kv::LoggerWindow(host);
   area.addSubWindow(form)->showMaximized();
   form->Navigate(QStringLiteral(KV_BINARY_DIR "/html/logger.html"));
   for (int i = 0; i < 600 && !form->Page().HasDocument(); ++i) Wait(50);

@@ -3,11 +3,11 @@
 #include <QMdiSubWindow>
 
 #include "link/string_table.h"
-#include "maps/form_active_track.h"
-#include "maps/form_logger.h"
-#include "maps/form_plan_track.h"
-#include "maps/form_poi.h"
+#include "maps/active_track_window.h"
+#include "maps/logger_window.h"
 #include "maps/open_map_window.h"
+#include "maps/plan_track_windows.h"
+#include "maps/poi_windows.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
 #include "trips/trip_set.h"
@@ -30,25 +30,25 @@ QMdiSubWindow* Open(const MapHost& host, const MapWindowSpec& spec) {
 }  // namespace
 
 QMdiSubWindow* OpenViewPoiWindow(const MapHost& host) {
-  return Open<TFormViewPOI>(host, {"viewPOI.html", kCaptionViewPoi});
+  return Open<ViewPoiWindow>(host, {"viewPOI.html", kCaptionViewPoi});
 }
 
 QMdiSubWindow* OpenSetPoiWindow(const MapHost& host) {
-  return Open<TFormSetPOI>(host, {"setPOI.html", kCaptionSetPoi, OpenMessages::SetPoi});
+  return Open<SetPoiWindow>(host, {"setPOI.html", kCaptionSetPoi, OpenMessages::SetPoi});
 }
 
 QMdiSubWindow* OpenActiveTrackWindow(const MapHost& host) {
-  QMdiSubWindow* window = Open<TFormActiveTrack>(host, {"ActiveTrack.html", kCaptionActiveTrack});
+  QMdiSubWindow* window = Open<ActiveTrackWindow>(host, {"ActiveTrack.html", kCaptionActiveTrack});
   if (window && host.state->linked) EnsureActiveTracks(*host.state, *host.feedback);
   return window;
 }
 
 QMdiSubWindow* OpenRoadsWindow(const MapHost& host) {
-  return Open<TFormRoads>(host, {"roads.html", kCaptionRoads});
+  return Open<RoadsWindow>(host, {"roads.html", kCaptionRoads});
 }
 
 QMdiSubWindow* OpenTrailsWindow(const MapHost& host) {
-  return Open<TFormTrails>(host, {"trails.html", kCaptionTrails});
+  return Open<TrailsWindow>(host, {"trails.html", kCaptionTrails});
 }
 
 }  // namespace kv
@@ -56,13 +56,13 @@ QMdiSubWindow* OpenTrailsWindow(const MapHost& host) {
 namespace kv {
 
 QMdiSubWindow* OpenLoggerWindow(const MapHost& host) {
-  QMdiSubWindow* window = Open<TFormLogger>(host, {"logger.html", kCaptionLogger});
+  QMdiSubWindow* window = Open<LoggerWindow>(host, {"logger.html", kCaptionLogger});
   if (!window || !host.state->linked) return window;
   DeviceState& state = *host.state;
   if (state.loggerRecordCount == 0) {
     host.feedback->ShowMessage(LoadText(kTextNoData));
   } else if (EnsureLogger(state, *host.feedback)) {
-    static_cast<TFormLogger*>(window->widget())->SetTrips(TripSetOfLogger(state));
+    static_cast<LoggerWindow*>(window->widget())->SetTrips(TripSetOfLogger(state));
   }
   return window;
 }

@@ -1,9 +1,8 @@
 #include "maps/register_map_windows.h"
 
-#include <QFileInfo>
-
 #include "maps/map_window_kinds.h"
-#include "shell/form_main.h"
+#include "shell/main_window.h"
+#include "shell/program_data.h"
 #include "shell/save_dialog.h"
 
 namespace kv {
@@ -12,10 +11,9 @@ namespace {
 using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
-  RegisterMapWindow(kind, [open](TFormMain& main) {
+  RegisterMapWindow(kind, [open](MainWindow& main) {
     const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath(),
-                       SaveDialog(main.Dialogs(), nullptr)};
+                       ProgramDataFolder(main.ProgramPath()), SaveDialog(main.Dialogs(), nullptr)};
     return open(host);
   });
 }

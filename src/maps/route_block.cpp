@@ -11,8 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr uint8_t kPlannedHeading = 0xFF;
-constexpr int kAltitudeOffset = 1000;
 constexpr double kMetresPerKm = 1000;
 constexpr double kMetresPerPageMile = 1609;  // the unit's own factor, not 1609.344
 
@@ -38,18 +36,6 @@ std::optional<uint32_t> RouteMetres(const std::string& dist, double metresPerUni
   const double metres = std::trunc(static_cast<double>(*value) * metresPerUnit);
   if (!(metres >= 0 && metres <= 4294967295.0)) return std::nullopt;
   return static_cast<uint32_t>(metres);
-}
-
-TrackPoint PlannedPoint(int32_t latitude, int32_t longitude, int32_t metres, uint32_t time) {
-  TrackPoint point;
-  point.time = time;
-  point.latitude = latitude;
-  point.longitude = longitude;
-  // Stored as metres + 1000 in 16 bits, wrapping as the unit's field does.
-  point.altitude = static_cast<uint16_t>(static_cast<int64_t>(metres) + kAltitudeOffset);
-  point.heading = kPlannedHeading;
-  point.speed = 0;
-  return point;
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ uint32_t PackCalendarTime(const std::tm& t) {
          (static_cast<uint32_t>(t.tm_min) << 6) | static_cast<uint32_t>(t.tm_sec);
 }
 
+uint32_t CurrentPackedUtc() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return PackCalendarTime(utc);
+}
+
 namespace {
 
 // Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).

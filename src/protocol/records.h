@@ -27,6 +27,8 @@ struct DateTimeParts {
 DateTimeParts DecodeDateTime(uint32_t packed);
 uint32_t PackDateTime(const DateTimeParts& parts);
 uint32_t PackCalendarTime(const std::tm& calendar);
+// PackCalendarTime of the current time in UTC: the `created` stamp of a planned track.
+uint32_t CurrentPackedUtc();
 
 // The decoded UTC time plus `timeZone` half-hours, carried into the date.
 DateTimeParts ToLocalTime(const DateTimeParts& utc, int timeZone);
@@ -105,6 +107,8 @@ void WriteTrailer(uint8_t* block, const TrackTrailer& trailer);
 uint8_t TrailerChecksum(const uint8_t* trailerBytes);
 // The block holds a track: marker 0xBB.
 bool BlockHoldsTrack(const uint8_t* block);
+// A logger record as erased flash reads (its time all ones): no record at all.
+inline bool LoggerRecordErased(const LoggerRecord& record) { return record.time == 0xFFFFFFFFu; }
 
 // Shown values.
 inline double AltitudeMetres(const TrackPoint& p) { return static_cast<int>(p.altitude) - 1000; }

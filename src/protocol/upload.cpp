@@ -24,10 +24,14 @@ struct WriteBlock {
 };
 
 // Point blocks are sent again when unacknowledged, up to three times; a send that fails ends
-// the upload at once.
+// the upload at once. A late acknowledgement of an earlier copy acknowledges the block as well
+// (the unit wrote the same bytes); the one still owed is waited for before the next block.
 bool WritePointBlock(TSerialComm* comm, const WriteBlock& block, Feedback& feedback) {
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-    switch (Request(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs)) {
+    const Outcome outcome =
+        attempt == 0 ? Request(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs)
+                     : RequestAgain(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs);
+    switch (outcome) {
       case Outcome::Ok:
         return true;
       case Outcome::SendFailed:
@@ -85,6 +89,20 @@ bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address,
   }
   const uint8_t end = PID_SFM_WRITE_END;
   return SendOnce(comm, &end, 1, kWriteBracketTimeoutMs, feedback);
+}
+
+TrackPoint PlannedPoint(int32_t latitude, int32_t longitude, int32_t metres, uint32_t time) {
+  constexpr uint8_t kPlannedHeading = 0xFF;
+  constexpr int64_t kAltitudeOffset = 1000;
+  TrackPoint point;
+  point.time = time;
+  point.latitude = latitude;
+  point.longitude = longitude;
+  // Stored as metres + 1000 in 16 bits, wrapping as the unit's field does.
+  point.altitude = static_cast<uint16_t>(static_cast<int64_t>(metres) + kAltitudeOffset);
+  point.heading = kPlannedHeading;
+  point.speed = 0;
+  return point;
 }
 
 void FinishPlanBlock(uint8_t* block, uint16_t pointCount, uint32_t distanceMetres,

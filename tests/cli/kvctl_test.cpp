@@ -12,58 +12,16 @@
 #include <sstream>
 
 #include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Result;
+using test::RunKvctl;
+using test::Slurp;
 using testing::Drop;
-
-const std::string kKvctl = KV_BINARY_DIR "/src/cli/kvctl";
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs kvctl with `args`; $KVCONFIG_PORT is `envPort` (unset when empty).
-Result RunKvctl(const std::vector<std::string>& args, const std::string& envPort = "") {
-  char pattern[] = "/tmp/kvtest-cli-XXXXXX";
-  const std::string dir = ::mkdtemp(pattern);
-  const std::string outPath = dir + "/out", errPath = dir + "/err";
-  pid_t child = ::fork();
-  if (child == 0) {
-    int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(out, STDOUT_FILENO);
-    ::dup2(err, STDERR_FILENO);
-    if (envPort.empty()) {
-      ::unsetenv("KVCONFIG_PORT");
-    } else {
-      ::setenv("KVCONFIG_PORT", envPort.c_str(), 1);
-    }
-    std::vector<char*> argv = {const_cast<char*>(kKvctl.c_str())};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(kKvctl.c_str(), argv.data());
-    ::_exit(127);
-  }
-  Result result;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    result.status = WEXITSTATUS(status);
-  }
-  result.out = Slurp(outPath);
-  result.err = Slurp(errPath);
-  fs::remove_all(dir);
-  return result;
-}
 
 std::vector<std::string> Split(const std::string& line) {
   std::istringstream in(line);
@@ -161,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
             "PlanDelete", "--port {port} plan delete 1", 0, "Successfully deleted.\n", "",
             [](sim::Kv70Sim& sim) { EXPECT_EQ(sim.ReadFlash(0x8000 + 16000, 1)[0], 0xFF); }},
         CommandCase{"EmptyPlanTrack", "--port {port} plan delete 2", 1, "", "No data.\n"},
-        CommandCase{"LoggerDelete", "--port {port} logger delete", 0, "Successfully deleted.\n", "",
+        CommandCase{"LoggerDelete", "--port {port} logger delete", 0,
+                    "300 records are not in the library yet\nSuccessfully deleted.\n", "",
                     [](sim::Kv70Sim& sim) { EXPECT_EQ(sim.Info().loggerRecordCount, 0u); }},
         CommandCase{"ImportFileMissing", "--port {port} plan import-raw 1 /nonexistent/t.bin", 1,
                     "", "Failed to open the file: /nonexistent/t.bin\n"},

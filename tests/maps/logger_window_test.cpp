@@ -1,6 +1,8 @@
 // The data logger window on its page: opening reads the logger of the simulated unit (the demo
 // walk and drive), lists its trips with their figures, hands every record to the page in one
 // statement, draws the chosen trips and exports them.
+#include "maps/logger_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "maps/form_logger.h"
 #include "maps/logger_statements.h"
 #include "maps/map_test_env.h"
 
@@ -23,7 +24,7 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class LoggerWindow : public ::testing::Test {
+class LoggerWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     MapTestEnv& env = MapTestEnv::Get();
@@ -35,7 +36,7 @@ class LoggerWindow : public ::testing::Test {
       return kFolder + "/chosen." + options.defaultExtension;
     };
     QMdiSubWindow* window = OpenLoggerWindow(host);
-    form = window ? qobject_cast<TFormLogger*>(window->widget()) : nullptr;
+    form = window ? qobject_cast<kv::LoggerWindow*>(window->widget()) : nullptr;
     ASSERT_NE(form, nullptr);
     opened = env.TakeMessages();
     WaitUntil([] { return PageValue(form, "document.body.dataset.points") == "300"; });
@@ -47,34 +48,34 @@ class LoggerWindow : public ::testing::Test {
   }
 
   static inline const std::string kFolder = KV_BINARY_DIR "/logger-window-test";
-  static inline TFormLogger* form = nullptr;
+  static inline kv::LoggerWindow* form = nullptr;
   static inline std::vector<std::string> opened;
 };
 
-TEST_F(LoggerWindow, OpeningListsTheTripsAndDrawsTheFirst) {
+TEST_F(LoggerWindowTest, OpeningListsTheTripsAndDrawsTheFirst) {
   EXPECT_TRUE(opened.empty()) << opened.front();
   EXPECT_TRUE(MapTestEnv::Get().State().loggerRead);
   EXPECT_EQ(form->parentWidget()->windowTitle(), "View Data Logger");
   // The walk and, four hours later, the drive; shown in the unit's zone (UTC+08:00).
-  ASSERT_EQ(form->ListViewTrips->topLevelItemCount(), 2);
-  const QTreeWidgetItem* walk = form->ListViewTrips->topLevelItem(0);
+  ASSERT_EQ(form->tripList->topLevelItemCount(), 2);
+  const QTreeWidgetItem* walk = form->tripList->topLevelItem(0);
   EXPECT_EQ(walk->text(0), "1");
   EXPECT_EQ(walk->text(1), "2026-11-28 09:30:00");
   EXPECT_EQ(walk->text(2), "0:14:55");
   EXPECT_EQ(walk->text(9), "180");
   EXPECT_GT(walk->text(5).toDouble(), 150);  // the climb up the mountain
-  EXPECT_EQ(form->ListViewTrips->topLevelItem(1)->text(1), "2026-11-28 13:30:00");
-  EXPECT_EQ(form->ListViewTrips->topLevelItem(1)->text(9), "120");
+  EXPECT_EQ(form->tripList->topLevelItem(1)->text(1), "2026-11-28 13:30:00");
+  EXPECT_EQ(form->tripList->topLevelItem(1)->text(9), "120");
   EXPECT_EQ(form->ChosenTrips(), std::vector<int>{0});
   EXPECT_EQ(PageValue(form, "document.getElementById('tripCount').textContent"), "2");
   EXPECT_EQ(PageValue(form, "document.getElementById('shownTrips').textContent"), "0");
   EXPECT_EQ(PageValue(form, "kvUnits.heightUnit"), "m");
 }
 
-TEST_F(LoggerWindow, ChoosingTripsAndColoursDrawsThem) {
+TEST_F(LoggerWindowTest, ChoosingTripsAndColoursDrawsThem) {
   StatementLog log(form);
   form->ChooseTrips({0, 1});
-  form->ComboBoxColour->setCurrentIndex(1);
+  form->colourCombo->setCurrentIndex(1);
   EXPECT_EQ(log.statements,
             (std::vector<std::string>{"ShowTrips('[0,1]')", "ColourBy('altitude')"}));
   EXPECT_TRUE(WaitUntil([] {
@@ -91,7 +92,7 @@ TEST_F(LoggerWindow, ChoosingTripsAndColoursDrawsThem) {
   MapTestEnv::Get().Screenshot(form, "LoggerWindow", form->parentWidget());
 }
 
-TEST_F(LoggerWindow, ExportsTheChosenTrips) {
+TEST_F(LoggerWindowTest, ExportsTheChosenTrips) {
   form->ChooseTrips({1});
   ASSERT_TRUE(form->ExportChosen(LoggerFormat::Csv));
   EXPECT_EQ(MapTestEnv::Get().TakeMessages(), std::vector<std::string>{"Successfully saved"});

@@ -1,0 +1,46 @@
+// A route from another tool as a planned track: fitted to the unit's 1000 points, the points
+// and trailer built as the planning windows build theirs, and written with WritePlanTrack.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "import/route_fit.h"
+#include "import/route_types.h"
+#include "link/feedback.h"
+#include "protocol/device_state.h"
+
+namespace kv {
+
+struct PreparedRoute {
+  RouteFit fit;
+  size_t totalPoints = 0;
+  double lengthM = 0;            // geodesic length of the route as the file has it
+  bool timesFromFile = false;    // false: every point carries the time of saving
+  bool timesOutOfRange = false;  // the file's times could not be packed: a note for the user
+  std::vector<uint8_t> block;    // the 16384-byte TrackBlock
+};
+
+// Fits `points` (at least 2, valid positions) and builds the block. Points keep the file's UTC
+// times when every kept point has one within 2000-01-01 .. 2085-03-31 (what the packed time
+// holds); otherwise all carry `created`, the time of saving. Altitude = elevation + 1000,
+// rounded (elevation 0 m when the file has none).
+PreparedRoute PrepareRoute(const std::vector<RoutePoint>& points, uint32_t created);
+
+// Geodesic length in metres along the points.
+double RouteLengthM(const std::vector<RoutePoint>& points);
+
+// The message for a failed read and the detail for the line after it.
+struct ReadMessage {
+  std::string message;
+  std::string detail;
+};
+ReadMessage DescribeReadFailure(const ReadFailure& failure, const std::string& path);
+
+// Puts `block` into the slot's planned block of trackImage and writes it with WritePlanTrack.
+// Shows "Successfully imported." or "Failed to import.".
+bool UploadRoute(DeviceState& state, int slot, const std::vector<uint8_t>& block,
+                 Feedback& feedback);
+
+}  // namespace kv

@@ -1,0 +1,160 @@
+// kvctl plan import / list-tracks as the user runs them: against a simulated unit, the route
+// comes back through plan export-raw as the expected points and trailer; refused files send
+// nothing; other formats go through GPSBabel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "export/export_test_support.h"
+#include "import/route_file.h"
+#include "import/route_import.h"
+#include "import_test_support.h"
+#include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
+
+namespace kv {
+namespace {
+
+using test::ImportFixture;
+using test::RunKvctl;
+
+TEST(KvctlImportTest, ImportedRouteComesBackWithTheFileTimesAndTrailer) {
+  testing::SimSession s;
+  test::ScratchDir dir("kvctl-import-round-trip");
+  const std::string gpx = ImportFixture("two_tracks_and_route.gpx");
+  auto r = RunKvctl({"plan", "import", "2", gpx, "--port", s.sim.PortPath()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "points: 3 of 3\nlength: 0.27 km\nlargest deviation: 0.0 m\nSuccessfully imported.\n");
+  EXPECT_EQ(r.err, "");
+
+  r = RunKvctl({"plan", "export-raw", "2", dir.File("plan2.bin"), "--port", s.sim.PortPath()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string raw = test::ReadWhole(dir.File("plan2.bin"));
+  ASSERT_EQ(raw.size(), kTrackBlockSize);
+  const auto* block = reinterpret_cast<const uint8_t*>(raw.data());
+
+  const RouteFile file = ReadRouteFile(gpx, RouteChoice{});
+  const TrackTrailer trailer = ReadTrailer(block);
+  const PreparedRoute expected = PrepareRoute(file.points, trailer.created);
+  // Points byte for byte: the times are the file's, in UTC.
+  EXPECT_EQ(raw.substr(0, 3 * sizeof(TrackPoint)),
+            std::string(expected.block.begin(), expected.block.begin() + 3 * sizeof(TrackPoint)));
+  EXPECT_EQ(ReadTrackPoint(block, 2).time, PackDateTime({13, 5, 13, 10, 20, 50}));
+  EXPECT_EQ(raw.substr(kTrailerOffset),
+            std::string(expected.block.begin() + kTrailerOffset, expected.block.end()));
+  EXPECT_EQ(trailer.pointCount, 3);
+  EXPECT_EQ(trailer.distance, static_cast<uint32_t>(RouteLengthM(file.points)));
+  EXPECT_EQ(trailer.checksum, TrailerChecksum(block + kTrailerOffset));
+  EXPECT_EQ(
+      DecodeDateTime(trailer.created).yearSince2000 + 2000, 1900 + [] {
+        std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        return utc.tm_year;
+      }());
+}
+
+TEST(KvctlImportTest, TrackByNameOrIndexAndTheUnitsDistanceUnit) {
+  testing::SimSession s;
+  DeviceSettings settings = s.sim.Settings();
+  settings.distanceUnit = 1;
+  s.sim.SetSettings(settings);
+  const std::string gpx = ImportFixture("two_tracks_and_route.gpx");
+  for (const char* track : {"3", "Way back"}) {
+    auto r = RunKvctl({"plan", "import", "1", gpx, "--track", track, "--port", s.sim.PortPath()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "points: 4 of 4\nlength: 0.33 miles\nlargest deviation: 0.0 m\n"
+              "Successfully imported.\n")
+        << track;
+  }
+}
+
+TEST(KvctlImportTest, RefusedFilesSendNothingAndSayWhy) {
+  testing::SimSession s;
+  test::ScratchDir dir("kvctl-import-refused");
+  struct Case {
+    std::string path;
+    std::vector<std::string> extra;
+    std::string err;
+  };
+  const Case cases[] = {
+      {ImportFixture("bad_xml.gpx"), {}, "Wrong file format.\nline 4, column 30: mismatched tag\n"},
+      {ImportFixture("out_of_range.gpx"),
+       {},
+       "The route holds a point that is not a valid position.\n"
+       "point 2 of \"Too far north\": latitude 90.5 is outside -90..90\n"},
+      {ImportFixture("no_points.gpx"), {}, "No data.\n\"Empty\" has 0 points\n"},
+      {ImportFixture("line_string.kml"),
+       {"--track", "2"},
+       "The file holds no route or track of that name or number.\n"
+       "no such route or track in the file\n"},
+      {dir.File(""),
+       {},
+       "Failed to open the file: " + dir.File("") + "\n" + dir.File("") + ": not a regular file\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"plan", "import", "1", c.path, "--port", s.sim.PortPath()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const auto r = RunKvctl(args);
+    EXPECT_EQ(r.status, 1) << c.path;
+    EXPECT_EQ(r.out, "") << c.path;
+    EXPECT_EQ(r.err, c.err) << c.path;
+  }
+  // The file was checked before connecting: the unit heard nothing at all.
+  EXPECT_TRUE(s.sim.Requests().empty());
+}
+
+TEST(KvctlImportTest, DryRunReadsAndFitsWithoutConnecting) {
+  testing::SimSession s;
+  test::ScratchDir dir("kvctl-import-dry-run");
+  test::WriteText(dir.File("long.gpx"), test::GpxOf(test::WindingRoute(5000), "Long"));
+  const auto r =
+      RunKvctl({"plan", "import", "1", dir.File("long.gpx"), "--dry-run"}, s.sim.PortPath());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("points: 1000 of 5000\nlength: ")) << r.out;
+  EXPECT_NE(r.out.find(" km\nlargest deviation: "), std::string::npos) << r.out;
+  EXPECT_TRUE(s.sim.Requests().empty());
+}
+
+TEST(KvctlImportTest, ListTracks) {
+  const auto r = RunKvctl({"plan", "list-tracks", ImportFixture("two_tracks_and_route.gpx")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "1: track \"Morning ride\", 3 points\n"
+            "2: track \"Evening walk\", 2 points\n"
+            "3: route \"Way back\", 4 points\n"
+            "waypoints: 2\n");
+}
+
+// GPSBabel writes one of the fixtures as a Training Center file; the import converts it back.
+TEST(KvctlImportTest, OtherFormatsGoThroughTheConverter) {
+  if (std::system("gpsbabel -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "gpsbabel is missing";
+  test::ScratchDir dir("kvctl-import-convert");
+  const std::string tcx = dir.File("pass.tcx");
+  const std::string command = "gpsbabel -t -i gpx -f '" + ImportFixture("multi_segment.gpx") +
+                              "' -o gtrnctr -F '" + tcx + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  const RouteFile file = ReadRouteFile(tcx, RouteChoice{});
+  ASSERT_EQ(file.failure.problem, ReadProblem::None) << file.failure.detail;
+  ASSERT_EQ(file.points.size(), 5u);
+  EXPECT_DOUBLE_EQ(file.points[2].latitude, 46.502);
+  EXPECT_EQ(file.points[4].time, ToUnixTime({20, 7, 1, 8, 0, 0}));
+  EXPECT_EQ(file.points[4].elevation, 1700.0);
+
+  const auto r = RunKvctl({"plan", "import", "1", tcx, "--dry-run"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("points: 5 of 5\n")) << r.out;
+
+  // A file the converter cannot read: its own words on the line after the message.
+  test::WriteText(dir.File("broken.fit"), "this is no FIT file");
+  const auto broken = RunKvctl({"plan", "import", "1", dir.File("broken.fit"), "--dry-run"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_TRUE(broken.err.starts_with("The file could not be converted to GPX.\ngpsbabel failed: "))
+      << broken.err;
+}
+
+}  // namespace
+}  // namespace kv
