@@ -190,7 +190,29 @@ function kvTimeText(trip, index) {
       pad2(d.getUTCHours()) + ':' + pad2(d.getUTCMinutes()) + ':' + pad2(d.getUTCSeconds());
 }
 
+// The trips the view was last fitted to; while the user has not moved the map since, a
+// change of the window's size fits the view to them again.
+var kvFitted = null;
+var kvFitting = false;
+
 function kvFit(trips) {
+  kvFitted = trips;
+  kvFitting = true;
+  try {
+    kvFitNow(trips);
+  } finally {
+    kvFitting = false;
+  }
+}
+
+kvMap.on('zoomstart movestart', function() {
+  if (!kvFitting) kvFitted = null;
+});
+kvMap.on('resize', function() {
+  if (kvFitted) kvFit(kvFitted);
+});
+
+function kvFitNow(trips) {
   var south = Infinity;
   var west = Infinity;
   var north = -Infinity;

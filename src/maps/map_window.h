@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "export/exports.h"
 #include "maps/map_page.h"
 
 class QMdiArea;
@@ -26,6 +27,7 @@ struct MapHost {
   UserDialogs* dialogs = nullptr;  // asks before a track on the unit is replaced
   QMdiArea* mdiArea = nullptr;
   QString programFolder;  // the program's data folder; the pages are in its html/ folder
+  ChooseSaveFile chooseSaveFile = {};  // the save dialog, for windows that export
 };
 
 class MapWindow : public QWidget {

@@ -66,7 +66,7 @@ class MainWindow : public QMainWindow {
   // The open map window of a kind, or null.
   QMdiSubWindow* MapWindowOf(MapKind kind) const { return mapWindows_[static_cast<int>(kind)]; }
   // Re-runs the page set-up of the open map windows that show units: active track, trails,
-  // roads, in that order.
+  // roads, data logger, in that order.
   void ReapplyMapPages();
   // Takes a child window as the map window of `kind`: its Window item follows it.
   void AdoptMapWindow(MapKind kind, QMdiSubWindow* window);
@@ -124,7 +124,7 @@ class MainWindow : public QMainWindow {
   QAction* tileAction;
   QAction* closeAllAction;
   std::array<QAction*, kMapKindCount>
-      windowActions;  // View POI, Set POI, Active Track, Roads, Trails
+      windowActions;  // View POI, Set POI, Active Track, Roads, Trails, Data Logger
   QMenu* helpMenu;
   QAction* helpAction;
   QMenu* languageMenu;
@@ -155,6 +155,7 @@ class MainWindow : public QMainWindow {
   void onDeleteActiveTrack();
   void onPlanByRoads();
   void onPlanByTrails();
+  void onViewLogger();
   void onImportPlanTrack();
   void onPlanTrackRawMenuShown();
   void onExportPlanTrackRaw();
@@ -173,6 +174,7 @@ class MainWindow : public QMainWindow {
   void onShowActiveTrackWindow();
   void onShowRoadsWindow();
   void onShowTrailsWindow();
+  void onShowLoggerWindow();
   void onLanguageMenuShown();
   void onChooseEnglish();
   void onChooseSimplifiedChinese();

@@ -14,20 +14,13 @@
 #include "protocol/poi.h"
 #include "shell/confirmation.h"
 #include "shell/main_window.h"
+#include "shell/save_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
-namespace {
-
-// "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
-QString QtFilter(const std::string& filter) {
-  QString text = QString::fromStdString(filter);
-  return text.left(text.indexOf('|'));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MainWindow::EnableDeviceCommands(bool enabled) {
   auto hasOpener = [](MapKind kind) { return static_cast<bool>(MapWindowOpenerFor(kind)); };
@@ -49,6 +42,7 @@ void MainWindow::EnableDeviceCommands(bool enabled) {
   importPlanTrackMenu->menuAction()->setEnabled(enabled);
   planTrackRawMenu->menuAction()->setEnabled(enabled);
   deletePlanTrackMenu->menuAction()->setEnabled(enabled);
+  viewLoggerAction->setEnabled(enabled && hasOpener(MapKind::Logger));
   loggerKmlAction->setEnabled(enabled);
   loggerGpxAction->setEnabled(enabled);
   loggerNmeaAction->setEnabled(enabled);
@@ -188,22 +182,6 @@ void MainWindow::onImportPlanTrack() {
 }
 
 // ----- Exports ----------------------------------------------------------------------------
-
-namespace {
-
-// The main window's save dialog for the exporters; the active-track export proposes the name
-// used last.
-ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
-  return [&dialogs, lastName](const SaveDialogOptions& options) {
-    QString proposed = options.clearFileName ? QString() : *lastName;
-    QString path = dialogs.SaveFileName(QtFilter(options.filter),
-                                        QString::fromStdString(options.defaultExtension), proposed);
-    if (!path.isEmpty()) *lastName = path;
-    return path.toStdString();
-  };
-}
-
-}  // namespace
 
 void MainWindow::onExportActiveTracksKml() {
   ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);

@@ -141,8 +141,8 @@ void MainWindow::BuildMenus() {
 
   loggerMenu = bar->addMenu(tr("&Data Logger"));
   loggerMenu->setObjectName("loggerMenu");
-  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"), nullptr);
-  viewLoggerAction->setVisible(false);
+  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"),
+                             &MainWindow::onViewLogger, "map");
   loggerKmlAction = AddItem(loggerMenu, "loggerKmlAction", tr("Export to KML"),
                             &MainWindow::onExportLoggerKml, "export");
   loggerGpxAction = AddItem(loggerMenu, "loggerGpxAction", tr("Export to GPX"),
@@ -163,15 +163,16 @@ void MainWindow::BuildMenus() {
   closeAllAction =
       AddItem(windowMenu, "closeAllAction", tr("Close All"), &MainWindow::onCloseAll, "close_all");
   windowMenu->addSeparator();
-  const char* windowNames[kMapKindCount] = {"showViewPoiWindowAction", "showSetPoiWindowAction",
-                                            "showActiveTrackWindowAction", "showRoadsWindowAction",
-                                            "showTrailsWindowAction"};
+  const char* windowNames[kMapKindCount] = {
+      "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
+      "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction"};
   const QString windowCaptions[kMapKindCount] = {
-      tr("View POI"), tr("Set POI"), tr("View Active Track"), tr("Roads"), tr("Trails")};
+      tr("View POI"), tr("Set POI"), tr("View Active Track"),
+      tr("Roads"),    tr("Trails"),  tr("View Data Logger")};
   void (MainWindow::*windowHandlers[kMapKindCount])() = {
-      &MainWindow::onShowViewPoiWindow, &MainWindow::onShowSetPoiWindow,
+      &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
       &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,
-      &MainWindow::onShowTrailsWindow};
+      &MainWindow::onShowTrailsWindow,      &MainWindow::onShowLoggerWindow};
   for (int i = 0; i < kMapKindCount; ++i) {
     windowActions[i] = AddItem(windowMenu, windowNames[i], windowCaptions[i], windowHandlers[i]);
     windowActions[i]->setCheckable(true);

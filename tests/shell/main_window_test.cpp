@@ -83,7 +83,8 @@ TEST(MainWindowTest, StartsWithoutUnit) {
   EXPECT_EQ(w.settingsToolAction->toolTip(), "Setting");
   EXPECT_EQ(w.agpsToolAction->toolTip(), "Download AGPS");
   EXPECT_FALSE(w.progressBar->isVisible());
-  EXPECT_FALSE(w.viewLoggerAction->isVisible());
+  EXPECT_TRUE(w.viewLoggerAction->isVisible());
+  EXPECT_FALSE(w.viewLoggerAction->isEnabled());
   EXPECT_FALSE(w.helpAction->isVisible());
   for (QAction* item : w.windowActions) EXPECT_FALSE(item->isVisible());
 
