@@ -20,12 +20,16 @@
 #include <vector>
 
 #include "bench_logger.h"
+#include "command_timer.h"
 #include "export/exports.h"
 #include "link/feedback.h"
 #include "protocol/device_state.h"
 #include "sim/kv70_sim.h"
 
 namespace {
+
+using kv::bench::Measured;
+using kv::bench::TimeCommand;
 
 const std::string kScratch = "/tmp/kv-export-bench-" + std::to_string(getpid());
 
@@ -78,34 +82,6 @@ void BM_Export(benchmark::State& bench, const Format& format) {
   bench.counters["MB"] = std::filesystem::file_size(path) / 1e6;
 }
 
-struct Measured {
-  double seconds = 0;     // wall
-  double cpuSeconds = 0;  // user + system
-  double peakMb = 0;
-  int status = -1;
-};
-
-// Runs `command` under /usr/bin/time -v; wall time and maximum resident set size.
-Measured TimeCommand(const std::string& command) {
-  const std::string report = kScratch + "/time.txt";
-  Measured m;
-  const auto begin = std::chrono::steady_clock::now();
-  m.status =
-      std::system(("/usr/bin/time -v -o " + report + " " + command + " > /dev/null 2>&1").c_str());
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  std::ifstream file(report);
-  std::string line;
-  while (std::getline(file, line)) {
-    const auto at = line.find("Maximum resident set size (kbytes): ");
-    if (at != std::string::npos) m.peakMb = std::stod(line.substr(at + 36)) / 1024;
-    for (const char* key : {"User time (seconds): ", "System time (seconds): "}) {
-      const auto found = line.find(key);
-      if (found != std::string::npos) m.cpuSeconds += std::stod(line.substr(found + strlen(key)));
-    }
-  }
-  return m;
-}
-
 // Records per second of one export, per CPU second and per wall second.
 struct Rate {
   double cpu = 0;
@@ -136,10 +112,12 @@ void CompareWithGpsbabel(const std::string& kvctl, const std::map<std::string, R
       "", "export cpu", "babel cpu", "export wall", "babel wall", "cpu", "wall", "kvctl s",
       "kvctl MB", "babel MB");
   for (const Format& f : kFormats) {
-    const Measured run = TimeCommand(kvctl + " logger " + f.kvctl + " " + kScratch + "/kvctl." +
-                                     f.name + " --port " + sim.PortPath());
-    const Measured babel = TimeCommand("gpsbabel -t -i nmea -f " + nmea + " -o " + f.babel +
-                                       " -F " + kScratch + "/babel." + f.name);
+    const Measured run =
+        TimeCommand(kScratch, kvctl + " logger " + f.kvctl + " " + kScratch + "/kvctl." + f.name +
+                                  " --port " + sim.PortPath());
+    const Measured babel =
+        TimeCommand(kScratch, "gpsbabel -t -i nmea -f " + nmea + " -o " + f.babel + " -F " +
+                                  kScratch + "/babel." + f.name);
     const Rate ours = rates.at(f.name);
     const Rate theirs{count / babel.cpuSeconds, count / babel.seconds};
     std::printf("%-5s %11.0f %11.0f %11.0f %11.0f %6.1fx %6.1fx | %8.2f %9.1f | %9.1f%s\n", f.name,

@@ -62,6 +62,21 @@ bool RegisterCommand(Command command);
 // Runs kvctl with its arguments (argv[0] excluded); returns the exit status.
 int Dispatch(const std::vector<std::string>& arguments);
 
+// The options of kvctl itself: --port, --help, --version.
+std::vector<OptionSpec> ToolOptions();
+// The options a command accepts: its own, --port when it needs the unit, and --help.
+std::vector<OptionSpec> OptionsOf(const Command& command);
+// The commands whose words begin with `prefix`, in the order of their words.
+std::vector<const Command*> CommandsStartingWith(const std::vector<std::string>& prefix);
+// Whether the option `name` (of kvctl or of any command) takes a value; nullopt if unknown.
+std::optional<bool> OptionTakesValue(const std::string& name);
+
+// `kvctl --complete WORD...` (for the shell's completion, not listed in the help): prints the
+// words that may follow WORD... one a line (command words, then options). Nothing is printed
+// where a value goes (a file, a port), so the shell completes file names there.
+inline constexpr const char* kCompleteFlag = "--complete";
+int PrintCompletions(const std::vector<std::string>& words);
+
 // Prints "kvctl: <problem>" and the command's usage line on stderr; returns kExitUsage.
 int UsageError(const Invocation& in, const std::string& problem);
 

@@ -16,14 +16,16 @@ namespace kv {
 
 class Feedback;
 class SlotComboBox;
+class UserDialogs;
 struct DeviceState;
 
 // What the main window offers its map windows; all of it outlives them.
 struct MapHost {
   DeviceState* state = nullptr;
   Feedback* feedback = nullptr;
+  UserDialogs* dialogs = nullptr;  // asks before a track on the unit is replaced
   QMdiArea* mdiArea = nullptr;
-  QString programFolder;  // the program's folder; the pages are in its html/ folder
+  QString programFolder;  // the program's data folder; the pages are in its html/ folder
 };
 
 class MapWindow : public QWidget {

@@ -1,9 +1,8 @@
 #include "maps/register_map_windows.h"
 
-#include <QFileInfo>
-
 #include "maps/map_window_kinds.h"
 #include "shell/main_window.h"
+#include "shell/program_data.h"
 
 namespace kv {
 namespace {
@@ -12,8 +11,8 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](MainWindow& main) {
-    const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath()};
+    const MapHost host{&main.State(), &main.Feedback(), &main.Dialogs(), main.MdiArea(),
+                       ProgramDataFolder(main.ProgramPath())};
     return open(host);
   });
 }

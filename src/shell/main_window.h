@@ -30,12 +30,13 @@ namespace kv {
 class Feedback;
 class ShellFeedback;
 class AboutDialog;
+struct Confirmation;
 class SettingsDialog;
 class UserDialogs;
 
 // What differs between the program and its tests.
 struct ShellOptions {
-  QString programPath;   // language modules and driver/ beside it; default: this program
+  QString programPath;   // its data folder holds the modules, html/, driver/; default: this program
   std::string userPort;  // --port or KVCONFIG_PORT: listed first while it exists
   PortEnumerator enumeratePorts = EnumerateUsbUnits;
   UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs
@@ -210,6 +211,10 @@ class MainWindow : public QMainWindow {
   void OpenMapWindow(MapKind kind);
   void MapWindowActivated(QMdiSubWindow* window);
   void PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items);
+  void DeleteTrackAsked(bool planned, int slot);
+  // The question before the logger is deleted: what it holds, and an offer to export it first.
+  // Whatever else the user should see or may do before (a backup) goes in here.
+  Confirmation LoggerDeletionQuestion();
   void ChooseLanguage(QAction* item, const QString& code);
   static int Tag(QObject* sender);
   QString Text(int id) const;
@@ -228,6 +233,7 @@ class MainWindow : public QMainWindow {
   QString lastSaveName_;  // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;
+  bool connecting_ = false;  // the port watch leaves the list alone while a connect runs
 };
 
 }  // namespace kv

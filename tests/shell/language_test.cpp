@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "link/string_table.h"
+#include "shell/program_data.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -21,6 +23,18 @@ const QString kProgram = QStringLiteral(KV_SHELL_BINARY_DIR "/kvconfig");
 TEST(LanguageTest, ModuleSitsBesideTheProgram) {
   EXPECT_EQ(LanguageModulePath("/opt/kv/kvconfig", "CHS"), "/opt/kv/kvconfig.CHS");
   EXPECT_EQ(LanguageModulePath("/opt/kv/kvconfig.exe", "JPN"), "/opt/kv/kvconfig.JPN");
+}
+
+TEST(LanguageTest, InstalledProgramFindsItsModulesInTheDataFolder) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("share/kvconfig"));
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+  const QString installed = prefix.filePath("bin/kvconfig");
+  EXPECT_EQ(ProgramDataFolder(installed), prefix.filePath("share/kvconfig"));
+  EXPECT_EQ(LanguageModulePath(installed, "CHS"), prefix.filePath("share/kvconfig/kvconfig.CHS"));
+  // A program elsewhere, as in the build tree, keeps its data beside it.
+  EXPECT_EQ(ProgramDataFolder(prefix.filePath("build/src/kvconfig")), prefix.filePath("build/src"));
+  EXPECT_EQ(ProgramDataFolder(kProgram), KV_SHELL_BINARY_DIR);
 }
 
 TEST(LanguageTest, EachProgramPathKeepsItsOwnChoice) {
