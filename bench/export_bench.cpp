@@ -37,7 +37,7 @@ kv::DeviceState& LoadedState() {
   static kv::DeviceState state;
   static bool loaded = false;
   if (!loaded) {
-    const auto records = kv::bench::FullLogger();
+    const auto records = kv::bench::FullLogger(kv::bench::FullLoggerStart());
     std::memcpy(state.loggerImage.data(), records.data(), records.size() * sizeof records[0]);
     state.loggerRecordCount = static_cast<uint32_t>(records.size());
     state.loggerRead = true;

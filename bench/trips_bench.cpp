@@ -14,7 +14,7 @@ constexpr size_t kTripLength = 5376;  // 24 trips
 
 const std::vector<uint8_t>& LoggerImage() {
   static const std::vector<uint8_t> image = [] {
-    const auto records = kv::bench::FullLogger(kTripLength);
+    const auto records = kv::bench::FullLogger(kv::bench::FullLoggerStart(), kTripLength, 3600);
     std::vector<uint8_t> bytes(records.size() * sizeof(kv::LoggerRecord));
     std::memcpy(bytes.data(), records.data(), bytes.size());
     return bytes;

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   kv::DeviceState state;
-  const auto records = kv::bench::FullLogger(5376);
+  const auto records = kv::bench::FullLogger(kv::bench::FullLoggerStart(), 5376, 3600);
   std::memcpy(state.loggerImage.data(), records.data(), records.size() * sizeof records[0]);
   state.loggerRecordCount = static_cast<uint32_t>(records.size());
   state.loggerRead = true;

@@ -119,6 +119,8 @@ class MainWindow : public QMainWindow {
   QAction* loggerNmeaAction;
   QAction* loggerCsvAction;
   QAction* deleteLoggerAction;
+  QAction* libraryAction;  // the trip library on this computer; needs no unit
+  QLabel* libraryStatus;   // the last sync's outcome, at the right of the status bar
   QMenu* windowMenu;
   QAction* cascadeAction;
   QAction* tileAction;
@@ -166,6 +168,7 @@ class MainWindow : public QMainWindow {
   void onExportLoggerNmea();
   void onExportLoggerCsv();
   void onDeleteLogger();
+  void onLibrary();
   void onCascade();
   void onTile();
   void onCloseAll();
@@ -195,6 +198,12 @@ class MainWindow : public QMainWindow {
   void UpdateConnectCommand();
 
   void ConnectProcedure();
+  // After a connect: reads the logger and adds its new records to the library, unless the
+  // setting "library_sync" is 0; the status bar tells the outcome.
+  void SyncLibraryAfterConnect();
+  // "All N records are in the library" or "N records are not in the library yet" for the
+  // logger already read; empty when the library cannot tell (its message shown).
+  QString LibraryCoverageLine();
   void DisconnectProcedure();
   void DriverCheck();
   void PortWatch();
@@ -220,6 +229,7 @@ class MainWindow : public QMainWindow {
   QMdiArea* mdiArea_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   std::array<QMdiSubWindow*, kMapKindCount> mapWindows_{};
+  QMdiSubWindow* libraryWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   QString lastSaveName_;  // the export file chosen last

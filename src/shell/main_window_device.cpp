@@ -79,6 +79,7 @@ void MainWindow::ConnectProcedure() {
   if (!connected) return;
   UpdateConnectCommand();
   EnableDeviceCommands(true);
+  SyncLibraryAfterConnect();
 }
 
 void MainWindow::DisconnectProcedure() {

@@ -153,6 +153,8 @@ void MainWindow::BuildMenus() {
                             &MainWindow::onExportLoggerCsv, "export");
   deleteLoggerAction = AddItem(loggerMenu, "deleteLoggerAction", tr("Delete"),
                                &MainWindow::onDeleteLogger, "delete");
+  loggerMenu->addSeparator();
+  libraryAction = AddItem(loggerMenu, "libraryAction", tr("Library..."), &MainWindow::onLibrary);
 
   windowMenu = bar->addMenu(tr("&Window"));
   windowMenu->setObjectName("windowMenu");
@@ -266,6 +268,9 @@ void MainWindow::BuildStatusBar() {
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(progressBar);
   progressBar->hide();
+  libraryStatus = new QLabel(bar);
+  libraryStatus->setObjectName("libraryStatus");
+  bar->addPermanentWidget(libraryStatus);
 }
 
 }  // namespace kv
