@@ -16,6 +16,7 @@ namespace kv {
 
 class Feedback;
 class SlotComboBox;
+class UserDialogs;
 struct DeviceState;
 
 // What the main window offers its map windows; all of it outlives them.
@@ -23,7 +24,8 @@ struct MapHost {
   DeviceState* state = nullptr;
   Feedback* feedback = nullptr;
   QMdiArea* mdiArea = nullptr;
-  QString programFolder;  // the program's folder; the pages are in its html/ folder
+  QString programFolder;           // the program's folder; the pages are in its html/ folder
+  UserDialogs* dialogs = nullptr;  // questions and file dialogs (the import window's)
 };
 
 class TMapForm : public QWidget {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "maps/form_import_route.h"
 #include "maps/map_window_kinds.h"
 #include "shell/form_main.h"
 
@@ -13,7 +14,7 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](TFormMain& main) {
     const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath()};
+                       QFileInfo(main.ProgramPath()).absolutePath(), &main.Dialogs()};
     return open(host);
   });
 }
@@ -26,6 +27,7 @@ void RegisterMapWindows() {
   Register(MapKind::ActiveTrack, OpenActiveTrackWindow);
   Register(MapKind::Roads, OpenRoadsWindow);
   Register(MapKind::Trails, OpenTrailsWindow);
+  Register(MapKind::ImportRoute, OpenImportRouteWindow);
 }
 
 }  // namespace kv

@@ -180,6 +180,9 @@ void TFormMain::BuildMenus() {
                              &TFormMain::PlanTrackByRoadsClick, "roads");
   PlanTrackByTrails = AddItem(PDMenuPlanTrack, "PlanTrackByTrails", tr("Trails"),
                               &TFormMain::PlanTrackByTrailsClick, "trails");
+  PlanTrackImportRoute =
+      AddItem(MainMenuPlanTrack, "PlanTrackImportRoute", tr("Import Route (GPX, KML…)"),
+              &TFormMain::PlanTrackImportRouteClick, "import");
   PDMenuImportToPlanTrack =
       AddSubmenu(MainMenuPlanTrack, "PDMenuImportToPlanTrack", tr("Import from Raw Data"));
   PDMenuImportToPlanTrack->setIcon(Icon("import"));
@@ -237,15 +240,16 @@ void TFormMain::BuildMenus() {
   PDMenuCloseAll = AddItem(MainMenuWindow, "PDMenuCloseAll", tr("Close All"),
                            &TFormMain::PDMenuCloseAllClick, "close_all");
   MainMenuWindow->addSeparator();
-  const char* windowNames[kMapKindCount] = {"PDWindowViewPOI", "PDWindowSetPOI",
+  const char* windowNames[kMapKindCount] = {"PDWindowViewPOI",         "PDWindowSetPOI",
                                             "PDWindowViewActiveTrack", "PDWindowRoads",
-                                            "PDWindowTrails"};
+                                            "PDWindowTrails",          "PDWindowImportRoute"};
   const QString windowCaptions[kMapKindCount] = {
-      tr("View POI"), tr("Set POI"), tr("View Active Track"), tr("Roads"), tr("Trails")};
+      tr("View POI"), tr("Set POI"), tr("View Active Track"),
+      tr("Roads"),    tr("Trails"),  tr("Import Route")};
   void (TFormMain::*windowHandlers[kMapKindCount])() = {
-      &TFormMain::PDWindowViewPOIClick, &TFormMain::PDWindowSetPOIClick,
+      &TFormMain::PDWindowViewPOIClick,         &TFormMain::PDWindowSetPOIClick,
       &TFormMain::PDWindowViewActiveTrackClick, &TFormMain::PDWindowRoadsClick,
-      &TFormMain::PDWindowTrailsClick};
+      &TFormMain::PDWindowTrailsClick,          &TFormMain::PDWindowImportRouteClick};
   for (int i = 0; i < kMapKindCount; ++i) {
     PDWindow[i] = AddItem(MainMenuWindow, windowNames[i], windowCaptions[i], windowHandlers[i]);
     PDWindow[i]->setCheckable(true);
@@ -439,7 +443,8 @@ void TFormMain::OpenMapWindow(MapKind kind) {
 }
 
 void TFormMain::ReapplyMapPages() {
-  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads}) {
+  for (MapKind kind :
+       {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads, MapKind::ImportRoute}) {
     QMdiSubWindow* window = MapWindow(kind);
     if (!window) continue;
     if (auto* page = dynamic_cast<MapPageSetup*>(window->widget())) page->ReapplyPageSetup();
@@ -451,11 +456,18 @@ void TFormMain::PDWindowSetPOIClick() { ShowMapWindow(MapKind::SetPoi); }
 void TFormMain::PDWindowViewActiveTrackClick() { ShowMapWindow(MapKind::ActiveTrack); }
 void TFormMain::PDWindowRoadsClick() { ShowMapWindow(MapKind::Roads); }
 void TFormMain::PDWindowTrailsClick() { ShowMapWindow(MapKind::Trails); }
+void TFormMain::PDWindowImportRouteClick() { ShowMapWindow(MapKind::ImportRoute); }
 
 void TFormMain::PDMenuViewPOIClick() { OpenMapWindow(MapKind::ViewPoi); }
 void TFormMain::PDMenuSetPOIClick() { OpenMapWindow(MapKind::SetPoi); }
 void TFormMain::PDMenuViewActiveTrackClick() { OpenMapWindow(MapKind::ActiveTrack); }
 void TFormMain::PlanTrackByRoadsClick() { OpenMapWindow(MapKind::Roads); }
 void TFormMain::PlanTrackByTrailsClick() { OpenMapWindow(MapKind::Trails); }
+
+void TFormMain::PlanTrackImportRouteClick() {
+  // One imported route at a time: the window of the previous one closes.
+  delete MapWindow(MapKind::ImportRoute);
+  OpenMapWindow(MapKind::ImportRoute);
+}
 
 }  // namespace kv

@@ -105,6 +105,7 @@ class TFormMain : public QMainWindow {
   QMenu* PDMenuPlanTrack;
   QAction* PlanTrackByRoads;
   QAction* PlanTrackByTrails;
+  QAction* PlanTrackImportRoute;
   QMenu* PDMenuImportToPlanTrack;
   std::array<QAction*, 2> ImportToPlanTrack;
   QMenu* PDMenuPlanTrackExportToRawData;
@@ -122,7 +123,8 @@ class TFormMain : public QMainWindow {
   QAction* PDMenuCascade;
   QAction* PDMenuTile;
   QAction* PDMenuCloseAll;
-  std::array<QAction*, kMapKindCount> PDWindow;  // View POI, Set POI, Active Track, Roads, Trails
+  // View POI, Set POI, Active Track, Roads, Trails, Import Route
+  std::array<QAction*, kMapKindCount> PDWindow;
   QMenu* MainMenuHelp;
   QAction* PDMenuHelp;
   QMenu* PDMenuLanguage;
@@ -154,6 +156,8 @@ class TFormMain : public QMainWindow {
   void DeleteActiveTrack0Click();
   void PlanTrackByRoadsClick();
   void PlanTrackByTrailsClick();
+  // Asks for a route file and opens its window; an open one gives way to the new route.
+  void PlanTrackImportRouteClick();
   void ImportToPlanTrack0Click();
   void PDMenuPlanTrackExportToRawDataClick();
   void PlanTrackExportToRawData0Click();
@@ -172,6 +176,7 @@ class TFormMain : public QMainWindow {
   void PDWindowViewActiveTrackClick();
   void PDWindowRoadsClick();
   void PDWindowTrailsClick();
+  void PDWindowImportRouteClick();
   void PDMenuLanguageClick();
   void LanguageENUClick();
   void LanguageCHSClick();

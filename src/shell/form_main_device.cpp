@@ -49,6 +49,7 @@ void TFormMain::EnableDeviceCommands(bool enabled) {
   PDMenuPlanTrack->menuAction()->setEnabled(enabled);
   PlanTrackByRoads->setEnabled(hasOpener(MapKind::Roads));
   PlanTrackByTrails->setEnabled(hasOpener(MapKind::Trails));
+  PlanTrackImportRoute->setEnabled(enabled && hasOpener(MapKind::ImportRoute));
   PDMenuImportToPlanTrack->menuAction()->setEnabled(enabled);
   PDMenuPlanTrackExportToRawData->menuAction()->setEnabled(enabled);
   PDMenuDeletePlanTrack->menuAction()->setEnabled(enabled);

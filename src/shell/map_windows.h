@@ -1,6 +1,6 @@
-// The map windows (View POI, Set POI, View Active Track, Roads, Trails) are built apart from
-// the shell. They register an opener per kind; the main window calls it when its command is
-// chosen and keeps the window it returns. A kind without an opener keeps its command disabled.
+// The map windows (View POI, Set POI, View Active Track, Roads, Trails, Import Route) are built
+// apart from the shell. They register an opener per kind; the main window calls it when its command
+// is chosen and keeps the window it returns. A kind without an opener keeps its command disabled.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,8 @@ namespace kv {
 
 class TFormMain;
 
-enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails };
-inline constexpr int kMapKindCount = 5;
+enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails, ImportRoute };
+inline constexpr int kMapKindCount = 6;
 
 // Implemented by the widget inside a map window that shows units: re-runs its page set-up
 // (captions and the distance unit) after the unit's settings were saved.

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace kv {
@@ -41,6 +42,14 @@ QString QtUserDialogs::OpenFileName(const QString& filter) {
   dialog.setNameFilter(filter);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
+}
+
+int QtUserDialogs::Choose(const QString& text, const QStringList& items) {
+  if (items.isEmpty()) return -1;
+  bool ok = false;
+  const QString item =
+      QInputDialog::getItem(parent_, QStringLiteral("KVconfig"), text, items, 0, false, &ok);
+  return ok ? static_cast<int>(items.indexOf(item)) : -1;
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,12 @@ class UserDialogs {
                                const QString& proposedName) = 0;
   // The open dialog for an existing file; empty when cancelled.
   virtual QString OpenFileName(const QString& filter) = 0;
+  // One of `items` picked from a list under `text`: its index, or -1 when cancelled. Boxes
+  // that cannot ask take the first.
+  virtual int Choose(const QString& text, const QStringList& items) {
+    (void)text;
+    return items.isEmpty() ? -1 : 0;
+  }
 };
 
 class QtUserDialogs : public UserDialogs {
@@ -30,6 +37,7 @@ class QtUserDialogs : public UserDialogs {
   QString SaveFileName(const QString& filter, const QString& defaultSuffix,
                        const QString& proposedName) override;
   QString OpenFileName(const QString& filter) override;
+  int Choose(const QString& text, const QStringList& items) override;
 
  private:
   QWidget* parent_;
