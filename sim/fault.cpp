@@ -34,6 +34,8 @@ bool ParseFault(const std::string& text, Fault* fault) {
       f.action = FaultAction::WrongId;
     } else if (action == "vanish") {
       f.action = FaultAction::Vanish;
+    } else if (action == "ignore") {
+      f.action = FaultAction::Ignore;
     } else {
       return false;
     }

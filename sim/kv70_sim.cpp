@@ -337,7 +337,9 @@ class UnitLogic {
 
   // The unit acknowledges at once and reports completion once the flash is erased.
   std::vector<Reply> EraseLogger() {
-    uint32_t bytes = s_.info.loggerRecordCount * static_cast<uint32_t>(kLoggerRecordSize);
+    // A count beyond the flash erases what the flash holds.
+    const auto bytes = static_cast<uint32_t>(std::min<uint64_t>(
+        uint64_t{s_.info.loggerRecordCount} * kLoggerRecordSize, kFlashSize - kLoggerAddress));
     int eraseMs = static_cast<int>(bytes / 65536) * options_.loggerEraseMsPer64k + 50;
     auto finish = [this, bytes] {
       std::fill_n(s_.flash.begin() + kLoggerAddress,
@@ -354,6 +356,7 @@ class UnitLogic {
       Vanish();
       return;
     }
+    if (fault && fault->action == FaultAction::Ignore) return;
     std::vector<Reply> replies = Answer(payload);
     for (size_t i = 0; i < replies.size(); ++i) {
       Reply& r = replies[i];

@@ -25,6 +25,7 @@ enum class FaultAction {
   Corrupt,  // reply with a wrong checksum
   WrongId,  // reply with another message ID (PID_SFM_DATA <-> PID_ACK)
   Vanish,   // close the port instead of replying
+  Ignore,   // the request is lost on the way: the unit neither acts on it nor replies
   EpoNak,   // (EPO packets) acknowledge with result 0
 };
 
@@ -40,7 +41,7 @@ struct Fault {
   bool epo = false;  // matches EPO data packets instead of unit requests
 };
 
-// Parses "drop:4:2", "delay:4:2:1500", "corrupt:9:1", "wrongid:4:1", "vanish:29:3",
+// Parses "drop:4:2", "delay:4:2:1500", "corrupt:9:1", "wrongid:4:1", "vanish:29:3", "ignore:29:4",
 // "epo-nak:5", "epo-drop:5:3" (action:id:occurrence[:count or delay]).
 bool ParseFault(const std::string& text, Fault* fault);
 

@@ -29,7 +29,7 @@ void Usage(FILE* out) {
       "  --epo-age HOURS      age of the receiver's first EPO set (default 100)\n"
       "  --vanish-after N     close the port after N received bytes\n"
       "  --fault SPEC         inject a fault; SPEC is ACTION:ID:OCCURRENCE[:COUNT|DELAY_MS]\n"
-      "                       with ACTION drop, delay, corrupt, wrongid, vanish, or\n"
+      "                       with ACTION drop, delay, corrupt, wrongid, vanish, ignore, or\n"
       "                       epo-nak:SEQ[:COUNT], epo-drop:SEQ[:COUNT], epo-vanish:SEQ\n"
       "  --help               show this help\n",
       out);

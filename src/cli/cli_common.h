@@ -62,6 +62,21 @@ bool RegisterCommand(Command command);
 // Runs kvctl with its arguments (argv[0] excluded); returns the exit status.
 int Dispatch(const std::vector<std::string>& arguments);
 
+// The options of kvctl itself: --port, --help, --version.
+std::vector<OptionSpec> ToolOptions();
+// The options a command accepts: its own, --port when it needs the unit, and --help.
+std::vector<OptionSpec> OptionsOf(const Command& command);
+// The commands whose words begin with `prefix`, in the order of their words.
+std::vector<const Command*> CommandsStartingWith(const std::vector<std::string>& prefix);
+// Whether the option `name` (of kvctl or of any command) takes a value; nullopt if unknown.
+std::optional<bool> OptionTakesValue(const std::string& name);
+
+// `kvctl --complete WORD...` (for the shell's completion, not listed in the help): prints the
+// words that may follow WORD... one a line (command words, then options). Nothing is printed
+// where a value goes (a file, a port), so the shell completes file names there.
+inline constexpr const char* kCompleteFlag = "--complete";
+int PrintCompletions(const std::vector<std::string>& words);
+
 // Prints "kvctl: <problem>" and the command's usage line on stderr; returns kExitUsage.
 int UsageError(const Invocation& in, const std::string& problem);
 
@@ -71,6 +86,10 @@ std::optional<int> ParseInt(const std::string& text, int low, int high);
 std::optional<double> ParseNumber(const std::string& text, double low, double high);
 // Parses a track or POI number shown to the user (1..count) and returns its index (0..).
 std::optional<int> ParseSlot(const std::string& text, int count);
+
+// Text from the unit as it is printed: control characters and bytes that are not UTF-8 are
+// shown as \xNN escapes, so that nothing the unit holds can steer the terminal.
+std::string TerminalText(const std::string& text);
 
 // The port to use: --port, else $KVCONFIG_PORT, else the first attached unit.
 std::optional<std::string> ChoosePort(const Invocation& in);

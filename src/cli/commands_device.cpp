@@ -7,6 +7,7 @@
 #include "link/port_discovery.h"
 #include "link/string_table.h"
 #include "protocol/settings_save.h"
+#include "protocol/unit_text.h"
 
 namespace kv::cli {
 namespace {
@@ -33,27 +34,36 @@ std::string PoiText(const PoiEntry& poi) {
   return text;
 }
 
-void PrintInfo(const DeviceState& state) {
+// Prints what the unit reported; a field whose reply did not come reads "not reported", never
+// a value the unit did not give. False when something was not reported.
+bool PrintInfo(const DeviceState& state) {
+  const ReportedReplies& reported = state.reported;
+  const std::string missing = LoadText(kTextNotReported);
+  auto shown = [&](bool known, const std::string& text) { return known ? text : missing; };
   char serial[32];
   std::snprintf(serial, sizeof serial, "SNO: %09u", static_cast<unsigned>(state.serialNumber));
   const DeviceSettings& s = state.settings;
-  std::cout << "user: " << UserNameText(state.userName) << "\n"
-            << "serial: " << serial << "\n"
-            << "firmware: " << state.firmwareVersion << "\n"
-            << "language: " << int{s.language} << "\n"
-            << "timezone: " << int{s.timeZone} << "\n"
-            << "unit: " << (s.distanceUnit == 0 ? "KM" : "MILE") << "\n"
-            << "log-interval: " << int{s.logInterval} << "\n"
-            << "log-min-speed: " << int{s.logMinSpeed} << "\n"
-            << "logger-records: " << state.loggerRecordCount << "\n";
+  const bool set = reported.settings;
+  std::cout << "user: " << shown(reported.info, TerminalText(UserNameText(state.userName))) << "\n"
+            << "serial: " << shown(reported.info, serial) << "\n"
+            << "firmware: " << shown(reported.version, TerminalText(state.firmwareVersion)) << "\n"
+            << "language: " << shown(set, std::to_string(s.language)) << "\n"
+            << "timezone: " << shown(set, std::to_string(s.timeZone)) << "\n"
+            << "unit: " << shown(set, s.distanceUnit == 0 ? "KM" : "MILE") << "\n"
+            << "log-interval: " << shown(set, std::to_string(s.logInterval)) << "\n"
+            << "log-min-speed: " << shown(set, std::to_string(s.logMinSpeed)) << "\n"
+            << "logger-records: " << shown(reported.info, std::to_string(state.loggerRecordCount))
+            << "\n";
   for (int i = 0; i < 4; ++i)
     std::cout << "poi " << i + 1 << ": " << PoiText(state.pois[i]) << "\n";
+  return reported.All();
 }
 
 int RunInfo(const Invocation& in) {
-  return RunOnUnit(in, [](DeviceState& state, Feedback&) {
-    PrintInfo(state);
-    return true;
+  return RunOnUnit(in, [](DeviceState& state, Feedback& feedback) {
+    if (PrintInfo(state)) return true;
+    feedback.ShowMessage(LoadText(kTextInfoNotReported));
+    return false;
   });
 }
 
@@ -90,11 +100,14 @@ int RunSettings(const Invocation& in) {
     }
   }
   std::optional<std::string> name = in.Option("user-name");
+  if (name && !IsPrintableText(*name)) {
+    return UsageError(in, "--user-name must be text without control characters");
+  }
   if (name && UserNameText(UserNameFromText(*name)) != *name) {
     return UsageError(in, "--user-name takes at most 7 characters");
   }
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
-    return SaveSettings(state, choice, name.value_or(UserNameText(state.userName)), feedback);
+    return SaveSettings(state, choice, name, feedback);
   });
 }
 
@@ -110,7 +123,9 @@ bool RegisterCommands() {
       {.words = {"settings"},
        .summary = "save the unit's settings and user name",
        .details = "Options left out keep the unit's current values; with no option at all the\n"
-                  "current settings are saved again unchanged.",
+                  "current settings are saved again unchanged. Values the unit did not report\n"
+                  "are asked for again and never made up: if it still does not report them,\n"
+                  "nothing is saved.",
        .options = {{"language", "N", "language index, 0-9"},
                    {"timezone", "HALFHOURS", "half-hours from UTC, -24 to 26"},
                    {"unit", "km|mile", "distance unit"},

@@ -1,6 +1,10 @@
 // kvctl active/plan export-raw, plan import-raw, active/plan delete, logger delete.
+#include <filesystem>
+#include <iostream>
+
 #include "cli/cli_common.h"
 #include "export/raw_file.h"
+#include "library/library_sync.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 
@@ -53,9 +57,26 @@ int RunPlanImportRaw(const Invocation& in) {
   });
 }
 
+// Tells, before the logger is erased, whether the library keeps every record of it. A library
+// that cannot be used is reported and does not stop the erase the user asked for.
+void TellLibraryCoverage(DeviceState& state, Feedback& feedback) {
+  Library library;
+  LibraryFault fault;
+  const bool exists = std::filesystem::exists(LibraryPath());
+  std::string text;
+  if ((exists && !library.Open(LibraryPath(), Library::Check::Quick, &fault)) ||
+      !LibraryCoverageText(state, exists ? &library : nullptr, feedback, &text, &fault)) {
+    if (fault.kind != LibraryFault::None) std::cerr << LibraryFaultText(fault) << std::endl;
+    return;
+  }
+  std::cout << text << std::endl;
+}
+
 int RunLoggerDelete(const Invocation& in) {
-  return RunOnUnit(
-      in, [](DeviceState& state, Feedback& feedback) { return DeleteLogger(state, feedback); });
+  return RunOnUnit(in, [](DeviceState& state, Feedback& feedback) {
+    if (state.loggerRecordCount > 0) TellLibraryCoverage(state, feedback);
+    return DeleteLogger(state, feedback);
+  });
 }
 
 bool RegisterCommands() {

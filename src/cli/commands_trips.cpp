@@ -3,6 +3,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/trip_choice.h"
+#include "export/export_steps.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "trips/trip_format.h"
@@ -12,13 +13,18 @@ namespace {
 
 int RunLoggerTrips(const Invocation& in) {
   return RunOnUnit(in, [](DeviceState& state, Feedback& feedback) {
+    if (!state.reported.info) {
+      feedback.ShowMessage(LoadText(kTextLoggerNotReported));
+      return false;
+    }
     if (state.loggerRecordCount == 0) {
       feedback.ShowMessage(LoadText(kTextNoData));
       return false;
     }
     if (!EnsureLogger(state, feedback)) return false;
-    const std::vector<LoggerRecord> records =
-        LoggerRecordsOf(state.loggerImage.data(), LoggerRecordsInImage(state));
+    // Erased flash past the last record is no part of any trip.
+    const LoggerExportRecords exported = RecordsToExport(state);
+    const std::vector<LoggerRecord> records = LoggerRecordsOf(exported.data, exported.count);
     const std::vector<Trip> trips = SplitTrips(records, TripOptionsOf(state.settings));
     if (trips.empty()) {
       feedback.ShowMessage(LoadText(kTextNoData));

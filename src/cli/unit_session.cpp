@@ -3,6 +3,7 @@
 
 #include "cli/cli_common.h"
 #include "link/port_discovery.h"
+#include "link/string_table.h"
 #include "protocol/connection.h"
 
 namespace kv::cli {
@@ -31,6 +32,11 @@ int RunOnUnit(const Invocation& in, const UnitWork& work) {
   bool ok = Connect(state, feedback);
   if (ok) {
     ok = work(state, feedback);
+    // A port that hung up or failed on the way: the unit is gone, whatever the work said.
+    if (state.Comm()->HungUp()) {
+      feedback.ShowMessage(LoadText(kTextUnitDisconnected));
+      ok = false;
+    }
     Disconnect(state);
   }
   return feedback.Finish(ok);

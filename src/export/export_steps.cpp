@@ -34,15 +34,44 @@ std::vector<int> LoadActiveTracks(DeviceState& state, Feedback& feedback) {
   return slots;
 }
 
+LoggerExportRecords RecordsToExport(const DeviceState& state) {
+  LoggerExportRecords records;
+  records.data = state.loggerImage.data();
+  records.count = LoggerRecordsInImage(state);
+  size_t erased = 0;
+  for (size_t i = 0; i < records.count; ++i) {
+    erased += LoggerRecordErased(ReadLoggerRecord(records.data, i)) ? 1 : 0;
+  }
+  if (erased == 0) return records;
+  records.kept.reserve((records.count - erased) * kLoggerRecordSize);
+  for (size_t i = 0; i < records.count; ++i) {
+    const uint8_t* record = records.data + i * kLoggerRecordSize;
+    if (!LoggerRecordErased(ReadLoggerRecord(records.data, i))) {
+      records.kept.insert(records.kept.end(), record, record + kLoggerRecordSize);
+    }
+  }
+  records.data = records.kept.data();
+  records.count -= erased;
+  return records;
+}
+
 bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
-                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path) {
+                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path,
+                         LoggerExportRecords* records) {
+  if (!state.reported.info) {
+    feedback.ShowMessage(LoadText(kTextLoggerNotReported));
+    return false;
+  }
   if (state.loggerRecordCount == 0) {
     feedback.ShowMessage(LoadText(kTextNoData));
     return false;
   }
   *path = choose(dialog);
-  if (path->empty()) return false;
-  return EnsureLogger(state, feedback);
+  if (path->empty() || !EnsureLogger(state, feedback)) return false;
+  *records = RecordsToExport(state);
+  if (records->count > 0) return true;
+  feedback.ShowMessage(LoadText(kTextNoData));
+  return false;
 }
 
 ProgressFn ProgressTo(Feedback& feedback) {

@@ -26,11 +26,22 @@ ExportOptions ExportOptionsOf(const DeviceState& state);
 // "Debug Msg: Fail to get Active Track data" or "No data." and returns no slot otherwise.
 std::vector<int> LoadActiveTracks(DeviceState& state, Feedback& feedback);
 
+// The logger records an export writes: those of the image that hold data. Erased records
+// (as the flash reads past the last record a unit wrote) are left out wherever they stand,
+// so a unit that claims more records than it holds never has erased flash exported as data.
+struct LoggerExportRecords {
+  const uint8_t* data = nullptr;
+  size_t count = 0;
+  std::vector<uint8_t> kept;  // the records that hold data, when some were left out
+};
+LoggerExportRecords RecordsToExport(const DeviceState& state);
+
 // "No data." when the unit reported no logger record; otherwise asks for the file and reads
-// the logger when needed ("Debug Msg: Fail to get data." on failure). True with `path` set
-// when the export can go on.
+// the logger when needed ("Debug Msg: Fail to get data." on failure); "No data." as well when
+// every record read is erased. True with `path` and `records` set when the export can go on.
 bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
-                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path);
+                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path,
+                         LoggerExportRecords* records);
 // Moves the progress bar.
 ProgressFn ProgressTo(Feedback& feedback);
 

@@ -85,15 +85,18 @@ LoggerSource LoggerSourceOf(const DeviceState& state) {
 bool ExportLogger(LoggerFormat format, DeviceState& state, const ChooseSaveFile& choose,
                   Feedback& feedback, const LoggerRecordSelector& select) {
   std::string path;
-  if (!PrepareLoggerExport(state, DialogOf(format), choose, feedback, &path)) return false;
+  LoggerExportRecords exported;
+  if (!PrepareLoggerExport(state, DialogOf(format), choose, feedback, &path, &exported)) {
+    return false;
+  }
   const LoggerSource source = LoggerSourceOf(state);
-  const size_t count = LoggerRecordsInImage(state);
+  const size_t count = exported.count;
   if (!select) {
-    return ReportSaved(
-        WriteLoggerFile(format, path, state.loggerImage.data(), count, source, feedback), feedback);
+    return ReportSaved(WriteLoggerFile(format, path, exported.data, count, source, feedback),
+                       feedback);
   }
   std::vector<LoggerRecord> all(count);
-  if (count > 0) std::memcpy(all.data(), state.loggerImage.data(), count * sizeof(LoggerRecord));
+  if (count > 0) std::memcpy(all.data(), exported.data, count * sizeof(LoggerRecord));
   const std::optional<std::vector<LoggerRecord>> chosen = select(all);
   if (!chosen) return false;
   if (chosen->empty()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "export/export_file.h"
@@ -27,6 +28,9 @@ bool ReadRawFile(const std::string& path, std::vector<uint8_t>& block, size_t* r
   return true;
 }
 
+constexpr int64_t kMaxLatitude = 900000000;    // 90 degrees x 1e7
+constexpr int64_t kMaxLongitude = 1800000000;  // 180 degrees x 1e7
+
 bool Show(Feedback& feedback, int textId, bool ok) {
   feedback.ShowMessage(LoadText(textId));
   return ok;
@@ -39,7 +43,16 @@ RawFileCheck CheckRawTrack(const uint8_t* data, size_t size) {
       TrailerChecksum(data + kTrailerOffset) != data[kTrailerOffset + 31]) {
     return RawFileCheck::WrongFormat;
   }
-  if (ReadTrailer(data).pointCount > kMaxTrackPoints) return RawFileCheck::TooManyPoints;
+  const size_t points = ReadTrailer(data).pointCount;
+  if (points > kMaxTrackPoints) return RawFileCheck::TooManyPoints;
+  // A position off the globe is not a track the unit can follow.
+  for (size_t i = 0; i < points; ++i) {
+    const TrackPoint point = ReadTrackPoint(data, i);
+    if (std::abs(int64_t{point.latitude}) > kMaxLatitude ||
+        std::abs(int64_t{point.longitude}) > kMaxLongitude) {
+      return RawFileCheck::WrongFormat;
+    }
+  }
   return RawFileCheck::Ok;
 }
 

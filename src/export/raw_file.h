@@ -21,7 +21,8 @@ bool ExportRawTrack(DeviceState& state, bool planned, int slot, const std::strin
 enum class RawFileCheck { Ok, WrongFormat, TooManyPoints };
 
 // Judges the bytes of a raw data file: exactly 16384 bytes with the marker 0xBB and a matching
-// trailer checksum (else WrongFormat), then at most 1000 points (else TooManyPoints).
+// trailer checksum (else WrongFormat), then at most 1000 points (else TooManyPoints), each
+// within ±90° latitude and ±180° longitude (else WrongFormat).
 RawFileCheck CheckRawTrack(const uint8_t* data, size_t size);
 
 // Checks `path` (size, marker, checksum, point count), puts it into the slot's planned block

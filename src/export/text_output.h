@@ -57,7 +57,8 @@ class TextOutput {
   std::string text_;
 };
 
-// Appends `text` with the XML markup characters replaced by entities.
+// Appends `text` with the XML markup characters replaced by entities, and every character XML
+// 1.0 forbids (most controls, U+FFFE, U+FFFF, bytes that are not UTF-8) by U+FFFD.
 void AppendXmlEscaped(std::string& out, std::string_view text);
 std::string XmlEscaped(std::string_view text);
 

@@ -21,6 +21,7 @@ const std::map<std::string, std::string>& Defaults() {
       {kSettingElevationUrl, "https://api.open-elevation.com/api/v1/lookup"},
       {kSettingDriverCheck, "1"},
       {kSettingTripGapMinutes, "10"},
+      {kSettingLibrarySync, "1"},
   };
   return defaults;
 }

@@ -20,6 +20,8 @@ inline constexpr const char* kSettingElevationUrl = "elevation_url";
 inline constexpr const char* kSettingDriverCheck = "driver_check";  // "0" turns it off
 // Minutes without a logger record after which a new trip starts.
 inline constexpr const char* kSettingTripGapMinutes = "trip_gap_minutes";
+inline constexpr const char* kSettingLibrary = "library";           // the trip library file
+inline constexpr const char* kSettingLibrarySync = "library_sync";  // "0": no sync on connect
 
 // The value of a setting, or its built-in default.
 std::string AppSetting(const std::string& key);

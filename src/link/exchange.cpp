@@ -19,6 +19,8 @@ Verdict RunWait(TSerialComm* comm, Grammar grammar, uint32_t timeoutMs, Judge ju
   parser.complete = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
+    // Read before the ring: the reader stores its last bytes before it marks the port gone.
+    const bool gone = comm->HungUp();
     uint8_t byte;
     while (comm->ReadByte(&byte)) {
       RxStep(parser, byte);
@@ -27,7 +29,9 @@ Verdict RunWait(TSerialComm* comm, Grammar grammar, uint32_t timeoutMs, Judge ju
       Verdict verdict = judge(parser);
       if (verdict != Verdict::Continue) return verdict;
     }
-    if (std::chrono::steady_clock::now() >= deadline) return Verdict::Continue;
+    // A port that hung up or failed sends nothing more: waiting longer would only delay the
+    // failure.
+    if (gone || std::chrono::steady_clock::now() >= deadline) return Verdict::Continue;
     comm->WaitForBytes(deadline);
   }
 }
@@ -35,7 +39,7 @@ Verdict RunWait(TSerialComm* comm, Grammar grammar, uint32_t timeoutMs, Judge ju
 }  // namespace
 
 bool SendCommand(TSerialComm* comm, uint8_t id, const uint8_t* data, uint16_t count) {
-  if (!comm || !comm->IsOpen() || count > kMaxSendPayload) return false;
+  if (!comm || !comm->IsOpen() || comm->HungUp() || count > kMaxSendPayload) return false;
   uint8_t frame[kMaxSendPayload + 8];
   if (!data) {
     data = &id;

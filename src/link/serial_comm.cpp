@@ -151,7 +151,8 @@ void TSerialComm::WaitForBytes(std::chrono::steady_clock::time_point deadline) {
   {
     std::unique_lock<std::mutex> lock(signalMutex_);
     bytesArrived_.wait_until(lock, until, [this] {
-      return readPos_.load(std::memory_order_relaxed) != writePos_.load(std::memory_order_acquire);
+      return hungUp_.load() ||
+             readPos_.load(std::memory_order_relaxed) != writePos_.load(std::memory_order_acquire);
     });
   }
   if (pump_) pump_();
@@ -176,6 +177,12 @@ void TSerialComm::Append(const uint8_t* data, size_t count) {
   bytesArrived_.notify_all();
 }
 
+void TSerialComm::MarkHungUp() {
+  hungUp_ = true;
+  std::lock_guard<std::mutex> lock(signalMutex_);
+  bytesArrived_.notify_all();
+}
+
 void TSerialComm::Execute() {
   pthread_setname_np(pthread_self(), "TSerialComm");
   uint8_t batch[kReadBatch];
@@ -192,6 +199,7 @@ void TSerialComm::Execute() {
     int watched = hungUp_.load() ? 1 : 2;
     if (::poll(fds, watched, -1) < 0) {
       if (errno == EINTR) continue;
+      MarkHungUp();
       break;
     }
     if (fds[0].revents) break;
@@ -208,9 +216,7 @@ void TSerialComm::Execute() {
                (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
       // A raw port reads 0 bytes when nothing is waiting; only an error or a hang-up with
       // nothing left to read means the far end is gone.
-      hungUp_ = true;
-      std::lock_guard<std::mutex> lock(signalMutex_);
-      bytesArrived_.notify_all();
+      MarkHungUp();
     }
   }
 }

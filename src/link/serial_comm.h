@@ -59,8 +59,19 @@ class TSerialComm {
   // The parser shared by the waits of this connection.
   RxParser& Parser() { return parser_; }
 
+  // Replies the unit still owes this connection: requests whose waits gave up may still be
+  // answered late. Kept with the link so that they outlive the procedure that sent them; the
+  // next request waits for them first (protocol/request.h).
+  struct OwedReplies {
+    uint8_t id = 0;
+    int count = 0;
+    std::chrono::steady_clock::time_point until{};  // by then a reply is taken as lost
+  };
+  OwedReplies& Owed() { return owed_; }
+
  private:
   void Execute();
+  void MarkHungUp();  // the port failed: waits end, sends fail
   size_t FreeSpace() const;
   void Append(const uint8_t* data, size_t count);
 
@@ -87,6 +98,7 @@ class TSerialComm {
 
   std::function<void()> pump_;
   RxParser parser_;
+  OwedReplies owed_;
 };
 
 }  // namespace kv

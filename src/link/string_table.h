@@ -31,10 +31,22 @@ enum TextId : int {
   kTextWrongFormat = 2023,
   kTextImported = 2024,
   kTextFailedImport = 2025,
+  kTextSettingsNotReported = 2100,
+  kTextNotReported = 2101,
+  kTextLoggerNotReported = 2102,
+  kTextInfoNotReported = 2103,
+  kTextUserNameTooLong = 2104,
   kTextRouteTimesNotKept = 2320,
   kTextBadRoutePoint = 2321,
   kTextNoSuchRoute = 2322,
   kTextConversionFailed = 2323,
+  kTextAllInLibrary = 2470,
+  kTextNotInLibrary = 2471,
+  kTextLibrarySynced = 2472,
+  kTextNotALibrary = 2473,
+  kTextNewerLibrary = 2474,
+  kTextDamagedLibrary = 2475,
+  kTextLibraryFailed = 2476,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

@@ -2,10 +2,10 @@
 
 #include <QMdiSubWindow>
 
-#include "maps/form_active_track.h"
-#include "maps/form_plan_track.h"
-#include "maps/form_poi.h"
+#include "maps/active_track_window.h"
 #include "maps/open_map_window.h"
+#include "maps/plan_track_windows.h"
+#include "maps/poi_windows.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
 
@@ -26,25 +26,25 @@ QMdiSubWindow* Open(const MapHost& host, const MapWindowSpec& spec) {
 }  // namespace
 
 QMdiSubWindow* OpenViewPoiWindow(const MapHost& host) {
-  return Open<TFormViewPOI>(host, {"viewPOI.html", kCaptionViewPoi});
+  return Open<ViewPoiWindow>(host, {"viewPOI.html", kCaptionViewPoi});
 }
 
 QMdiSubWindow* OpenSetPoiWindow(const MapHost& host) {
-  return Open<TFormSetPOI>(host, {"setPOI.html", kCaptionSetPoi, OpenMessages::SetPoi});
+  return Open<SetPoiWindow>(host, {"setPOI.html", kCaptionSetPoi, OpenMessages::SetPoi});
 }
 
 QMdiSubWindow* OpenActiveTrackWindow(const MapHost& host) {
-  QMdiSubWindow* window = Open<TFormActiveTrack>(host, {"ActiveTrack.html", kCaptionActiveTrack});
+  QMdiSubWindow* window = Open<ActiveTrackWindow>(host, {"ActiveTrack.html", kCaptionActiveTrack});
   if (window && host.state->linked) EnsureActiveTracks(*host.state, *host.feedback);
   return window;
 }
 
 QMdiSubWindow* OpenRoadsWindow(const MapHost& host) {
-  return Open<TFormRoads>(host, {"roads.html", kCaptionRoads});
+  return Open<RoadsWindow>(host, {"roads.html", kCaptionRoads});
 }
 
 QMdiSubWindow* OpenTrailsWindow(const MapHost& host) {
-  return Open<TFormTrails>(host, {"trails.html", kCaptionTrails});
+  return Open<TrailsWindow>(host, {"trails.html", kCaptionTrails});
 }
 
 }  // namespace kv

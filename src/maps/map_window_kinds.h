@@ -3,7 +3,7 @@
 // returns null.
 #pragma once
 
-#include "maps/map_form.h"
+#include "maps/map_window.h"
 
 class QMdiSubWindow;
 

@@ -17,7 +17,7 @@ QString MapPagePath(const MapHost& host, const char* page) {
 }
 
 QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
-                             const std::function<TMapForm*()>& create) {
+                             const std::function<MapWindow*()>& create) {
   const bool setPoi = spec.messages == OpenMessages::SetPoi;
   if (!ProbeConnection(AppSetting(kSettingProbeUrl))) {
     host.feedback->ShowMessage(setPoi ? "Fail to connect internet" : LoadText(kTextNoInternet));
@@ -30,7 +30,7 @@ QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
     return nullptr;
   }
 
-  TMapForm* form = create();
+  MapWindow* form = create();
   QMdiSubWindow* window = host.mdiArea->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QString::fromStdString(LoadText(spec.captionId)));

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "maps/map_form.h"
+#include "maps/map_window.h"
 
 class QMdiSubWindow;
 
@@ -30,6 +30,6 @@ QString MapPagePath(const MapHost& host, const char* page);
 // the form with `create`, puts it in a new child window of host.mdiArea, navigates to the page
 // and shows the window. The child window is deleted when it is closed.
 QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
-                             const std::function<TMapForm*()>& create);
+                             const std::function<MapWindow*()>& create);
 
 }  // namespace kv

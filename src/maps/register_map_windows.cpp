@@ -1,10 +1,9 @@
 #include "maps/register_map_windows.h"
 
-#include <QFileInfo>
-
-#include "maps/form_import_route.h"
+#include "maps/import_route_window.h"
 #include "maps/map_window_kinds.h"
-#include "shell/form_main.h"
+#include "shell/main_window.h"
+#include "shell/program_data.h"
 
 namespace kv {
 namespace {
@@ -12,9 +11,9 @@ namespace {
 using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
-  RegisterMapWindow(kind, [open](TFormMain& main) {
+  RegisterMapWindow(kind, [open](MainWindow& main) {
     const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath(), &main.Dialogs()};
+                       ProgramDataFolder(main.ProgramPath()), &main.Dialogs()};
     return open(host);
   });
 }

@@ -57,7 +57,7 @@ StepResult Handshake(TSerialComm* comm, Feedback& feedback, uint8_t* reply) {
 }
 
 // The information, version and settings replies are optional: a missing one leaves the
-// fields as they were.
+// fields as they were and its flag in `reported` clear.
 StepResult ReadDeviceInfo(DeviceState& state, uint8_t* reply) {
   const uint8_t request[] = {PID_DEVICE_CMD, kDeviceCmdReadInfo};
   uint16_t length = 0;
@@ -71,6 +71,7 @@ StepResult ReadDeviceInfo(DeviceState& state, uint8_t* reply) {
     state.loggerRecordCount = info.loggerRecordCount;
     state.infoReserved = info.infoReserved;
     state.serialNumber = info.serialNumber;
+    state.reported.info = true;
   }
   return {};
 }
@@ -84,6 +85,7 @@ StepResult ReadVersion(DeviceState& state, uint8_t* reply) {
     const char* text = reinterpret_cast<const char*>(reply + 1);
     size_t available = length > 0 ? length - 1u : 0u;
     state.firmwareVersion.assign(text, strnlen(text, std::min(available, kMaxFirmwareChars)));
+    state.reported.version = true;
   }
   return {};
 }
@@ -93,7 +95,9 @@ StepResult ReadSettings(DeviceState& state, uint8_t* reply) {
   Outcome outcome =
       Request(state.Comm(), PID_GET_SETTINGS, PID_SETTINGS, kReadInfoTimeoutMs, reply, &length);
   if (outcome == Outcome::SendFailed) return Fail(kTextFailSend);
-  if (outcome == Outcome::Ok) DecodeSettings(reply, length, &state.settings);
+  if (outcome == Outcome::Ok && DecodeSettings(reply, length, &state.settings)) {
+    state.reported.settings = true;
+  }
   return {};
 }
 
@@ -120,6 +124,7 @@ bool Connect(DeviceState& state, Feedback& feedback) {
     feedback.ShowMessage(LoadText(kTextNoUnit));
     return false;
   }
+  state.reported = {};
   state.serialComm = std::make_unique<TSerialComm>();
   TSerialComm* comm = state.Comm();
   if (!comm->OpenPort(state.portNames[state.selectedPort], kBaudRate)) {
@@ -154,8 +159,10 @@ void Disconnect(DeviceState& state) {
   state.loggerRead = false;
   TSerialComm* comm = state.Comm();
   if (!comm || !comm->IsOpen()) return;
-  SendCommand(comm, PID_DISCONNECT, nullptr, 0);  // the unit does not answer
-  Pause(kDisconnectPauseMs, nullptr);
+  if (!comm->HungUp()) {  // a port that failed has no unit to say goodbye to
+    SendCommand(comm, PID_DISCONNECT, nullptr, 0);  // the unit does not answer
+    Pause(kDisconnectPauseMs, nullptr);
+  }
   comm->ClosePort();
 }
 

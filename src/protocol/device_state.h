@@ -15,6 +15,15 @@ namespace kv {
 
 inline constexpr size_t kMaxPorts = 128;
 
+// Which of the optional replies of the last connect arrived. A field whose reply did not come
+// holds nothing the unit said, whatever its value.
+struct ReportedReplies {
+  bool info = false;      // userName, serialNumber, loggerRecordCount, infoReserved
+  bool version = false;   // firmwareVersion
+  bool settings = false;  // settings
+  bool All() const { return info && version && settings; }
+};
+
 struct DeviceState {
   DeviceState() : trackImage(kTrackImageSize, 0xFF), loggerImage(kLoggerImageSize, 0xFF) {}
 
@@ -36,6 +45,7 @@ struct DeviceState {
   alignas(4) PoiEntry pois[4] = {};
   uint32_t loggerRecordCount = 0;
   uint32_t infoReserved = 0;
+  ReportedReplies reported;  // set by the connect
 
   // Images of the unit's flash: addresses 0x0000-0xFFFF, and the logger from 0x10000.
   std::vector<uint8_t> trackImage;

@@ -17,30 +17,36 @@ constexpr int kMaxEraseArea = 4;
 constexpr uint64_t kLoggerEraseBytesPerWait = 65536;
 
 // One chunk, asked for up to three times. Only a PID_SFM_DATA reply of exactly the asked size
-// answers it. Anything else that arrives during an attempt (a frame of another ID, a late reply
-// to an earlier request) is passed over for the rest of that attempt's time-out: sending the
-// request again at once would leave the unit's answer to the first one in the ring, where the
-// next chunk would take it for its own.
+// answers it; a frame of another ID, or a reply of another size (a late answer to an earlier
+// request), is passed over for the rest of the attempt's time-out. Replies owed by earlier
+// requests are waited for before the first attempt; a late answer to this chunk's earlier
+// attempt answers a later one just as well, and the answer still owed is waited for before the
+// next chunk, so that it is never taken for that chunk's bytes.
 Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* destination,
                   uint8_t* reply) {
   using Clock = std::chrono::steady_clock;
   const auto request = EncodeSfmRead(address, count);
+  SettleOwedReplies(comm);
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-    DropStaleBytes(comm);
+    const auto sent = Clock::now();
     if (!SendCommand(comm, PID_SFM_READ, request.data(), request.size())) {
       return Outcome::SendFailed;
     }
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kSfmReadTimeoutMs);
+    RequestSent(comm, sent, kSfmReadTimeoutMs);
+    const auto deadline = sent + std::chrono::milliseconds(kSfmReadTimeoutMs);
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
       uint16_t length = 0;
-      if (WaitReply(comm, PID_SFM_DATA, static_cast<uint32_t>(left), reply, &length) &&
-          length == count + 1u) {
-        std::memcpy(destination, reply + 1, count);
-        return Outcome::Ok;
+      if (WaitReply(comm, PID_SFM_DATA, static_cast<uint32_t>(left), reply, &length)) {
+        if (length == count + 1u) {
+          std::memcpy(destination, reply + 1, count);
+          return Outcome::Ok;
+        }
+        ReplyArrived(comm, PID_SFM_DATA);
       }
       if (length == 0) break;  // the time-out
     }
+    OweReply(comm, PID_SFM_DATA, sent, kSfmReadTimeoutMs);
   }
   return Outcome::NoReply;
 }
@@ -86,6 +92,12 @@ bool ReadActiveTracks(DeviceState& state, Feedback& feedback) {
 bool ReadPlanTracks(DeviceState& state, Feedback& feedback) {
   return ReadMemory(state, state.trackImage.data() + kPlanTrackAddress, kPlanTrackAddress,
                     2 * kTrackAreaSize, false, feedback);
+}
+
+uint32_t LoggerEraseWaits(uint32_t loggerRecordCount) {
+  const uint64_t bytes =
+      uint64_t{std::min(loggerRecordCount, kMaxLoggerRecords)} * kLoggerRecordSize;
+  return static_cast<uint32_t>(bytes / kLoggerEraseBytesPerWait + 1);
 }
 
 uint32_t LoggerRecordsInImage(const DeviceState& state) {
@@ -146,6 +158,10 @@ bool DeleteTrack(DeviceState& state, int area, Feedback& feedback) {
 }
 
 bool DeleteLogger(DeviceState& state, Feedback& feedback) {
+  if (!state.reported.info) {
+    feedback.ShowMessage(LoadText(kTextLoggerNotReported));
+    return false;
+  }
   if (state.loggerRecordCount == 0) {
     feedback.ShowMessage(LoadText(kTextNoData));
     return false;
@@ -164,11 +180,10 @@ bool DeleteLogger(DeviceState& state, Feedback& feedback) {
       break;
   }
   // The unit reports the end of the erase with PID_SFM_DATA; it takes about a second per
-  // started 64 KB of logger data.
-  const uint64_t waits =
-      uint64_t{state.loggerRecordCount} * kLoggerRecordSize / kLoggerEraseBytesPerWait + 1;
+  // started 64 KB of logger data, counted over no more than the memory holds.
+  const uint32_t waits = LoggerEraseWaits(state.loggerRecordCount);
   bool done = false;
-  for (uint64_t i = 0; i < waits && !done; ++i) {
+  for (uint32_t i = 0; i < waits && !done; ++i) {
     feedback.SetProgress(static_cast<int>((i * 100 + 100) / waits));
     done = WaitReply(state.Comm(), PID_SFM_DATA, kEraseTimeoutMs, nullptr, nullptr);
   }

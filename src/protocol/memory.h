@@ -44,7 +44,12 @@ Outcome RequestErase(DeviceState& state, int area);
 // show "Successfully deleted." or "Failed to delete.".
 bool DeleteTrack(DeviceState& state, int area, Feedback& feedback);
 
-// Erases the data logger and waits for the unit's completion reply; shows the outcome.
+// The completion waits of a logger erase: one per started 64 KB of the records, counting no
+// more records than the memory holds (at most 64 waits, whatever count a unit claims).
+uint32_t LoggerEraseWaits(uint32_t loggerRecordCount);
+
+// Erases the data logger and waits for the unit's completion reply; shows the outcome. Refuses
+// ("KV-70 did not report how many records its data logger holds.") when the count is unknown.
 bool DeleteLogger(DeviceState& state, Feedback& feedback);
 
 }  // namespace kv

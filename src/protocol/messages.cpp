@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "protocol/unit_text.h"
+
 namespace kv {
 
 bool DecodeDeviceInfo(const uint8_t* payload, size_t length, DeviceInfo* info) {
@@ -61,28 +63,18 @@ std::string UserNameText(const UserNameField& name) {
   for (size_t i = 0; i + 1 < name.size(); i += 2) {
     uint32_t unit = static_cast<uint32_t>(name[i] | (name[i + 1] << 8));
     if (unit == 0) break;
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < name.size()) {
-      uint32_t low = static_cast<uint32_t>(name[i + 2] | (name[i + 3] << 8));
-      if (low >= 0xDC00 && low <= 0xDFFF) {
+    if (unit >= 0xD800 && unit <= 0xDFFF) {
+      // A surrogate pair makes one character; half of one stands for nothing.
+      const uint32_t low =
+          i + 3 < name.size() ? static_cast<uint32_t>(name[i + 2] | (name[i + 3] << 8)) : 0;
+      if (unit <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
         unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         i += 2;
+      } else {
+        unit = kReplacementChar;
       }
     }
-    if (unit < 0x80) {
-      text += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      text += static_cast<char>(0xC0 | (unit >> 6));
-      text += static_cast<char>(0x80 | (unit & 0x3F));
-    } else if (unit < 0x10000) {
-      text += static_cast<char>(0xE0 | (unit >> 12));
-      text += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-      text += static_cast<char>(0xF0 | (unit >> 18));
-      text += static_cast<char>(0x80 | ((unit >> 12) & 0x3F));
-      text += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (unit & 0x3F));
-    }
+    AppendUtf8(text, unit);
   }
   return text;
 }
@@ -96,21 +88,9 @@ UserNameField UserNameFromText(const std::string& text) {
     ++units;
   };
   for (size_t i = 0; i < text.size() && units < kMaxUserNameChars;) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    uint32_t cp;
-    size_t extra;
-    if (c < 0x80) {
-      cp = c, extra = 0;
-    } else if ((c & 0xE0) == 0xC0) {
-      cp = c & 0x1F, extra = 1;
-    } else if ((c & 0xF0) == 0xE0) {
-      cp = c & 0x0F, extra = 2;
-    } else {
-      cp = c & 0x07, extra = 3;
-    }
-    if (i + extra >= text.size() + (extra ? 0 : 1)) break;
-    for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
-    i += extra + 1;
+    const Utf8Char c = NextUtf8Char(text, i);
+    i += c.length;
+    uint32_t cp = c.valid ? c.codePoint : kReplacementChar;
     if (cp >= 0x10000) {
       if (units + 2 > kMaxUserNameChars) break;
       cp -= 0x10000;

@@ -107,6 +107,8 @@ void WriteTrailer(uint8_t* block, const TrackTrailer& trailer);
 uint8_t TrailerChecksum(const uint8_t* trailerBytes);
 // The block holds a track: marker 0xBB.
 bool BlockHoldsTrack(const uint8_t* block);
+// A logger record as erased flash reads (its time all ones): no record at all.
+inline bool LoggerRecordErased(const LoggerRecord& record) { return record.time == 0xFFFFFFFFu; }
 
 // Shown values.
 inline double AltitudeMetres(const TrackPoint& p) { return static_cast<int>(p.altitude) - 1000; }

@@ -18,14 +18,35 @@ enum class Outcome { Ok, SendFailed, NoReply };
 // the new request's answer (and a read would store another chunk's bytes).
 void DropStaleBytes(TSerialComm* comm);
 
-// Drops stale bytes, sends `count` payload bytes (ID first) and waits up to `timeoutMs` for a
-// frame with ID `replyId`; `dst` (16384 bytes, or null) and `lenOut` as for WaitReply.
+// Waits for the replies the unit still owes (requests whose waits gave up), then drops what
+// is left in the ring. A reply on its way when the next request goes out would otherwise be
+// taken for that request's answer: an acknowledgement for the next block's, one chunk's bytes
+// for the next chunk's. A reply that has not come within twice its time-out counts as lost.
+void SettleOwedReplies(TSerialComm* comm);
+
+// For procedures that run their own waits. RequestSent: a request went out at `sent`; while
+// replies are owed, the answer it gets may be an earlier copy's, so the owed one may now be
+// this one's. OweReply: its wait gave up, so a reply with `replyId` may still come.
+// ReplyArrived: a reply of that ID arrived and was taken for an earlier request's.
+void RequestSent(TSerialComm* comm, std::chrono::steady_clock::time_point sent, uint32_t timeoutMs);
+void OweReply(TSerialComm* comm, uint8_t replyId, std::chrono::steady_clock::time_point sent,
+              uint32_t timeoutMs);
+void ReplyArrived(TSerialComm* comm, uint8_t replyId);
+
+// Settles owed replies, sends `count` payload bytes (ID first) and waits up to `timeoutMs` for
+// a frame with ID `replyId`; `dst` (16384 bytes, or null) and `lenOut` as for WaitReply.
 Outcome Request(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
                 uint32_t timeoutMs, uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
 
 // The same for a message without data (a one-byte payload holding `id`).
 Outcome Request(TSerialComm* comm, uint8_t id, uint8_t replyId, uint32_t timeoutMs,
                 uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
+
+// The same request sent again after its reply was missed. Nothing is settled first: a late
+// answer to the earlier copy answers this one as well, and is counted so that the answer
+// still owed is waited for before the next different request.
+Outcome RequestAgain(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
+                     uint32_t timeoutMs, uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
 
 // A deliberate pause that keeps the feedback's pump running (every 20 ms).
 void Pause(uint32_t ms, Feedback* feedback);

@@ -1,5 +1,7 @@
 #include "protocol/settings_save.h"
 
+#include <vector>
+
 #include "link/string_table.h"
 #include "protocol/request.h"
 
@@ -22,11 +24,40 @@ bool Finish(Feedback& feedback, int textId, bool ok) {
   return ok;
 }
 
+// Asks the unit for its settings once more; true when they are now known.
+Outcome AskSettingsAgain(DeviceState& state) {
+  std::vector<uint8_t> reply(kRxBufferSize);
+  uint16_t length = 0;
+  Outcome outcome = Request(state.Comm(), PID_GET_SETTINGS, PID_SETTINGS, kReadInfoTimeoutMs,
+                            reply.data(), &length);
+  if (outcome != Outcome::Ok) return outcome;
+  if (!DecodeSettings(reply.data(), length, &state.settings)) return Outcome::NoReply;
+  state.reported.settings = true;
+  return Outcome::Ok;
+}
+
 }  // namespace
 
-bool SaveSettings(DeviceState& state, const SettingsChoice& choice, const std::string& userName,
-                  Feedback& feedback, const std::function<void()>& afterSettingsSaved) {
+bool ChoiceIsComplete(const SettingsChoice& choice) {
+  return choice.language && choice.timeZone && choice.distanceUnit && choice.logInterval &&
+         choice.logMinSpeed;
+}
+
+bool SaveSettings(DeviceState& state, const SettingsChoice& choice,
+                  const std::optional<std::string>& userName, Feedback& feedback,
+                  const std::function<void()>& afterSettingsSaved) {
   PumpScope pump(state.Comm(), feedback);
+  // A value the unit did not report is unknown: it is asked for, never made up.
+  if (!state.reported.settings && !ChoiceIsComplete(choice)) {
+    switch (AskSettingsAgain(state)) {
+      case Outcome::SendFailed:
+        return Finish(feedback, kTextFailSend, false);
+      case Outcome::NoReply:
+        return Finish(feedback, kTextSettingsNotReported, false);
+      case Outcome::Ok:
+        break;
+    }
+  }
   // The choice is taken over before anything is sent, and kept when the unit does not answer.
   state.settings = Merge(state.settings, choice);
   const auto settings = EncodeSetSettings(state.settings);
@@ -40,10 +71,10 @@ bool SaveSettings(DeviceState& state, const SettingsChoice& choice, const std::s
   }
   if (afterSettingsSaved) afterSettingsSaved();
 
-  if (userName == UserNameText(state.userName)) return Finish(feedback, kTextSaved, true);
-  const UserNameField field = UserNameFromText(userName);
-  const auto name = EncodeSetUserName(field);
-  switch (Request(state.Comm(), name.data(), name.size(), PID_ACK, kSetSettingsTimeoutMs)) {
+  const bool nameUnchanged =
+      !userName || (state.reported.info && *userName == UserNameText(state.userName));
+  if (nameUnchanged) return Finish(feedback, kTextSaved, true);
+  switch (SendUserName(state, *userName)) {
     case Outcome::SendFailed:
       return Finish(feedback, kTextFailSend, false);
     case Outcome::NoReply:
@@ -51,8 +82,16 @@ bool SaveSettings(DeviceState& state, const SettingsChoice& choice, const std::s
     case Outcome::Ok:
       break;
   }
-  state.userName = field;
   return Finish(feedback, kTextSaved, true);
+}
+
+Outcome SendUserName(DeviceState& state, const std::string& userName) {
+  const UserNameField field = UserNameFromText(userName);
+  const auto name = EncodeSetUserName(field);
+  const Outcome outcome =
+      Request(state.Comm(), name.data(), name.size(), PID_ACK, kSetSettingsTimeoutMs);
+  if (outcome == Outcome::Ok) state.userName = field;
+  return outcome;
 }
 
 }  // namespace kv

@@ -24,10 +24,14 @@ struct WriteBlock {
 };
 
 // Point blocks are sent again when unacknowledged, up to three times; a send that fails ends
-// the upload at once.
+// the upload at once. A late acknowledgement of an earlier copy acknowledges the block as well
+// (the unit wrote the same bytes); the one still owed is waited for before the next block.
 bool WritePointBlock(TSerialComm* comm, const WriteBlock& block, Feedback& feedback) {
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-    switch (Request(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs)) {
+    const Outcome outcome =
+        attempt == 0 ? Request(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs)
+                     : RequestAgain(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs);
+    switch (outcome) {
       case Outcome::Ok:
         return true;
       case Outcome::SendFailed:

@@ -7,6 +7,7 @@
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
+#include "shell/program_data.h"
 
 namespace kv {
 namespace {
@@ -24,11 +25,10 @@ QString LocaleKey(const QString& programPath) { return QStringLiteral("Locales/"
 }  // namespace
 
 QString LanguageModulePath(const QString& programPath, const QString& code) {
-  QFileInfo info(programPath);
-  QString name = info.fileName();
+  QString name = QFileInfo(programPath).fileName();
   int dot = name.lastIndexOf('.');
   if (dot > 0) name.truncate(dot);
-  return info.absolutePath() + '/' + name + '.' + code;
+  return ProgramDataFolder(programPath) + '/' + name + '.' + code;
 }
 
 bool SetLocaleOverride(const QString& programPath, const QString& code) {

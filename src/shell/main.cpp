@@ -1,6 +1,7 @@
 // kvconfig: the desktop program for the KV-70. Loads the chosen interface language, applies
 // the program's style, and runs the main window. `--port PATH` (or KVCONFIG_PORT) puts a port
-// first in the COM list, such as the simulated unit's.
+// first in the COM list, such as the simulated unit's; `--version` and `--check-install`
+// answer and exit.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -8,8 +9,10 @@
 #include <cstdlib>
 #include <exception>
 
-#include "shell/form_main.h"
+#include "link/version.h"
+#include "shell/install_check.h"
 #include "shell/language.h"
+#include "shell/main_window.h"
 #include "shell/style.h"
 
 #ifdef KV_HAVE_MAPS
@@ -18,18 +21,33 @@
 
 namespace {
 
-std::string UserPort(const QApplication& app) {
+struct CommandLine {
+  std::string userPort;
+  bool checkInstall = false;
+};
+
+CommandLine ParseCommandLine(const QApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("KVconfig, for the KV-70 GPS unit"));
   parser.addHelpOption();
+  parser.addVersionOption();
   QCommandLineOption port(QStringLiteral("port"),
                           QStringLiteral("Serial port listed first in the COM list."),
                           QStringLiteral("path"));
+  QCommandLineOption checkInstall(
+      QStringLiteral("check-install"),
+      QStringLiteral("Check that the language modules and map pages are found, and exit."));
   parser.addOption(port);
+  parser.addOption(checkInstall);
   parser.process(app);
-  if (parser.isSet(port)) return parser.value(port).toStdString();
-  const char* env = std::getenv("KVCONFIG_PORT");
-  return env ? env : "";
+  CommandLine line;
+  line.checkInstall = parser.isSet(checkInstall);
+  if (parser.isSet(port)) {
+    line.userPort = parser.value(port).toStdString();
+  } else if (const char* env = std::getenv("KVCONFIG_PORT")) {
+    line.userPort = env;
+  }
+  return line;
 }
 
 }  // namespace
@@ -41,6 +59,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("kvconfig"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kvconfig.svg")));
   QApplication::setDesktopFileName(QStringLiteral("kvconfig"));
+  QApplication::setApplicationVersion(QString::fromStdString(kv::VersionText()));
+  const CommandLine commandLine = ParseCommandLine(app);
+  if (commandLine.checkInstall) return kv::CheckInstall(QApplication::applicationFilePath());
   try {
     QTranslator translator;
     kv::LoadChosenLanguage(QApplication::applicationFilePath(), translator);
@@ -49,8 +70,8 @@ int main(int argc, char** argv) {
     kv::RegisterMapWindows();
 #endif
     kv::ShellOptions options;
-    options.userPort = UserPort(app);
-    kv::TFormMain formMain(options);
+    options.userPort = commandLine.userPort;
+    kv::MainWindow formMain(options);
     formMain.show();
     return app.exec();
   } catch (const std::exception& error) {

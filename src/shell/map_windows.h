@@ -9,7 +9,7 @@ class QMdiSubWindow;
 
 namespace kv {
 
-class TFormMain;
+class MainWindow;
 
 enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails, ImportRoute };
 inline constexpr int kMapKindCount = 6;
@@ -25,7 +25,7 @@ class MapPageSetup {
 // Creates the window as a child of main.MdiArea() and shows it, or shows its own failure
 // message (no connection to the map service, page missing) and returns null. The main window
 // takes care of its Window menu item, its reference and its end.
-using MapWindowOpener = std::function<QMdiSubWindow*(TFormMain& main)>;
+using MapWindowOpener = std::function<QMdiSubWindow*(MainWindow& main)>;
 
 void RegisterMapWindow(MapKind kind, MapWindowOpener opener);
 const MapWindowOpener& MapWindowOpenerFor(MapKind kind);

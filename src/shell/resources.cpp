@@ -1,5 +1,7 @@
 #include "shell/resources.h"
 
+#include <QIcon>
+#include <QString>
 #include <QtGlobal>
 
 static void InitKvconfigResource() { Q_INIT_RESOURCE(kvconfig); }
@@ -10,5 +12,7 @@ void InitShellResources() {
   static const bool done = (InitKvconfigResource(), true);
   (void)done;
 }
+
+QIcon ShellIcon(const QString& name) { return QIcon(QStringLiteral(":/icons/") + name + ".svg"); }
 
 }  // namespace kv

@@ -92,6 +92,7 @@ inline DeviceState FixtureState(int timeZone, bool miles) {
   PutLogger(state, FixtureLoggerRecords());
   state.activeTracksRead = true;
   state.loggerRead = true;
+  state.reported = {true, true, true};
   return state;
 }
 

@@ -11,6 +11,17 @@
 namespace kv {
 namespace {
 
+// A file of `points` points whose point `index` lies at `latitude`, `longitude` (x 1e7).
+std::vector<uint8_t> FileWithPoint(uint16_t points, size_t index, int32_t latitude,
+                                   int32_t longitude) {
+  std::vector<uint8_t> file(kTrackBlockSize, 0xFF);
+  file[kTrailerOffset] = kTrackMarker;
+  WriteU16(&file[kTrailerOffset + 2], points);
+  file[kTrailerOffset + 31] = TrailerChecksum(&file[kTrailerOffset]);
+  WriteTrackPoint(file.data(), index, TrackPoint{0x28000000u, latitude, longitude, 1000, 0xFF, 0});
+  return file;
+}
+
 // A block of `points` points with a valid trailer.
 std::vector<uint8_t> ValidFile(uint16_t points) {
   std::vector<uint8_t> file(kTrackBlockSize, 0xFF);
@@ -41,6 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoPoints", [] { return ValidFile(0); }, RawFileCheck::Ok},
         CheckCase{"FullTrack", [] { return ValidFile(1000); }, RawFileCheck::Ok},
         CheckCase{"TooManyPoints", [] { return ValidFile(1001); }, RawFileCheck::TooManyPoints},
+        CheckCase{"PointsOnTheEdgeOfTheGlobe",
+                  [] {
+                    auto f = FileWithPoint(2, 0, 900000000, -1800000000);
+                    WriteTrackPoint(f.data(), 1, TrackPoint{0, -900000000, 1800000000, 0, 0, 0});
+                    return f;
+                  },
+                  RawFileCheck::Ok},
+        CheckCase{"LatitudeBeyond90", [] { return FileWithPoint(3, 2, 900000001, 0); },
+                  RawFileCheck::WrongFormat},
+        CheckCase{"LongitudeBeyond180", [] { return FileWithPoint(3, 0, 0, -1800000001); },
+                  RawFileCheck::WrongFormat},
+        // Only the points the trailer counts are judged.
+        CheckCase{"BeyondTheCountedPoints", [] { return FileWithPoint(3, 3, 2000000000, 0); },
+                  RawFileCheck::Ok},
         CheckCase{"Empty", [] { return std::vector<uint8_t>(); }, RawFileCheck::WrongFormat},
         CheckCase{"OneByteShort",
                   [] {

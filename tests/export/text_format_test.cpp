@@ -55,5 +55,20 @@ TEST(TextFormat, EscapesXmlMarkup) {
   EXPECT_EQ(XmlEscaped("Zoë & <Co> \"it's\""), "Zoë &amp; &lt;Co&gt; &quot;it&apos;s&quot;");
 }
 
+// What XML 1.0 forbids never reaches a document: controls other than tab, line feed and
+// carriage return, U+FFFE and U+FFFF, and bytes that are not UTF-8 become U+FFFD.
+TEST(TextFormat, ReplacesWhatXmlForbids) {
+  EXPECT_EQ(XmlEscaped("a\tb\nc\rd"), "a\tb\nc\rd");
+  EXPECT_EQ(XmlEscaped("A\x01"
+                       "B"),
+            "A\xEF\xBF\xBD"
+            "B");
+  EXPECT_EQ(XmlEscaped("\x1b[0m"), "\xEF\xBF\xBD[0m");
+  EXPECT_EQ(XmlEscaped("\xEF\xBF\xBF"), "\xEF\xBF\xBD");                          // U+FFFF
+  EXPECT_EQ(XmlEscaped("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // a surrogate
+  EXPECT_EQ(XmlEscaped("\xC2\x85"), "\xC2\x85");  // NEL is allowed in XML 1.0
+  EXPECT_EQ(XmlEscaped("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+}
+
 }  // namespace
 }  // namespace kv

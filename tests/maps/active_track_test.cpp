@@ -5,7 +5,7 @@
 
 #include <QPushButton>
 
-#include "maps/form_active_track.h"
+#include "maps/active_track_window.h"
 #include "maps/map_test_env.h"
 #include "maps/slot_combo_box.h"
 #include "protocol/upload.h"
@@ -35,7 +35,7 @@ std::vector<TrackPoint> LongTrack() {
   return points;
 }
 
-class ActiveTrackWindow : public ::testing::Test {
+class ActiveTrackWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     MapTestEnv& env = MapTestEnv::Get();
@@ -49,7 +49,7 @@ class ActiveTrackWindow : public ::testing::Test {
     env.Sim().SetSettings(settings);
     ASSERT_TRUE(env.Connect());
     ASSERT_FALSE(env.State().activeTracksRead);
-    form = env.Open<TFormActiveTrack>(OpenActiveTrackWindow);
+    form = env.Open<ActiveTrackWindow>(OpenActiveTrackWindow);
     opened = env.TakeMessages();
   }
 
@@ -61,27 +61,27 @@ class ActiveTrackWindow : public ::testing::Test {
 
   std::vector<std::string> ShowTrack(int slot) {
     StatementLog log(form);
-    form->ComboBoxActiveTrack->setCurrentIndex(slot);
-    form->BitBtnShowOnMap->click();
+    form->slotCombo->setCurrentIndex(slot);
+    form->showOnMapButton->click();
     return log.statements;
   }
 
-  static inline TFormActiveTrack* form = nullptr;
+  static inline ActiveTrackWindow* form = nullptr;
   static inline std::vector<std::string> opened;  // messages while opening
 };
 
-TEST_F(ActiveTrackWindow, OpeningReadsTheTracksAndSetsTheUnits) {
+TEST_F(ActiveTrackWindowTest, OpeningReadsTheTracksAndSetsTheUnits) {
   MapTestEnv& env = MapTestEnv::Get();
   EXPECT_TRUE(env.State().activeTracksRead);
   EXPECT_TRUE(opened.empty()) << opened.front();
   EXPECT_EQ(form->parentWidget()->windowTitle(), "View Active Track");
-  EXPECT_EQ(form->ComboBoxActiveTrack->count(), 2);
+  EXPECT_EQ(form->slotCombo->count(), 2);
   EXPECT_EQ(PageValue(form, "kvUnits.imperial"), "false");
   EXPECT_EQ(PageValue(form, "kvUnits.heightUnit"), "m");
   EXPECT_EQ(PageValue(form, "kvUnits.altitudeWord"), "Altitude");
 }
 
-TEST_F(ActiveTrackWindow, ATrackOfOnePoint) {
+TEST_F(ActiveTrackWindowTest, ATrackOfOnePoint) {
   EXPECT_EQ(ShowTrack(0),
             (std::vector<std::string>{
                 "clearMarkers()", "AddMarker(25.0336000,121.5654000,-100,'2014-01-01 04:00:00')",
@@ -94,7 +94,7 @@ TEST_F(ActiveTrackWindow, ATrackOfOnePoint) {
   EXPECT_TRUE(MapTestEnv::Get().Sim().Requests().empty());
 }
 
-TEST_F(ActiveTrackWindow, ATrackOfAThousandPoints) {
+TEST_F(ActiveTrackWindowTest, ATrackOfAThousandPoints) {
   MapTestEnv& env = MapTestEnv::Get();
   const std::vector<std::string> statements = ShowTrack(1);
   ASSERT_EQ(statements.size(), 1002u);
@@ -109,7 +109,7 @@ TEST_F(ActiveTrackWindow, ATrackOfAThousandPoints) {
   env.Screenshot(form, "active_track");
 }
 
-TEST_F(ActiveTrackWindow, APointThePageRejectsIsReportedAndDrawingGoesOn) {
+TEST_F(ActiveTrackWindowTest, APointThePageRejectsIsReportedAndDrawingGoesOn) {
   MapTestEnv& env = MapTestEnv::Get();
   PageValue(form, "(window.kvAddMarker = AddMarker, AddMarker = function () { throw 1; }, 0)");
   const std::vector<std::string> statements = ShowTrack(0);
@@ -123,7 +123,7 @@ TEST_F(ActiveTrackWindow, APointThePageRejectsIsReportedAndDrawingGoesOn) {
   EXPECT_EQ(PageValue(form, "kvTrackLayer.getLayers().length"), "0");
 }
 
-TEST_F(ActiveTrackWindow, ADamagedSlotShowsNoData) {
+TEST_F(ActiveTrackWindowTest, ADamagedSlotShowsNoData) {
   DeviceState& state = MapTestEnv::Get().State();
   const std::vector<uint8_t> saved(state.trackImage.begin(), state.trackImage.begin() + 0x8000);
   struct Case {
@@ -142,7 +142,7 @@ TEST_F(ActiveTrackWindow, ADamagedSlotShowsNoData) {
   std::copy(saved.begin(), saved.end(), state.trackImage.begin());
 }
 
-TEST_F(ActiveTrackWindow, TracksNotReadAreNotDrawnNorReadAgain) {
+TEST_F(ActiveTrackWindowTest, TracksNotReadAreNotDrawnNorReadAgain) {
   MapTestEnv& env = MapTestEnv::Get();
   env.State().activeTracksRead = false;
   EXPECT_EQ(ShowTrack(0), std::vector<std::string>{"clearMarkers()"});
@@ -152,7 +152,7 @@ TEST_F(ActiveTrackWindow, TracksNotReadAreNotDrawnNorReadAgain) {
   EXPECT_TRUE(env.Sim().Requests().empty());
 }
 
-TEST_F(ActiveTrackWindow, NewSettingsSwitchThePageToFeet) {
+TEST_F(ActiveTrackWindowTest, NewSettingsSwitchThePageToFeet) {
   MapTestEnv& env = MapTestEnv::Get();
   StatementLog log(form);
   env.State().settings.distanceUnit = 1;

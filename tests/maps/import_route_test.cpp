@@ -7,7 +7,7 @@
 
 #include "import/route_file.h"
 #include "import/route_import.h"
-#include "maps/form_import_route.h"
+#include "maps/import_route_window.h"
 #include "maps/map_test_env.h"
 #include "maps/slot_combo_box.h"
 #include "shell/user_dialogs.h"
@@ -37,7 +37,7 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<std::string> shown, asked;
 };
 
-class ImportRouteWindow : public ::testing::Test {
+class ImportRouteWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     MapTestEnv& env = MapTestEnv::Get();
@@ -51,7 +51,7 @@ class ImportRouteWindow : public ::testing::Test {
     MapHost host = env.Host();
     host.dialogs = &dialogs;
     QMdiSubWindow* window = OpenImportRouteWindow(host);
-    form = window ? qobject_cast<TFormImportRoute*>(window->widget()) : nullptr;
+    form = window ? qobject_cast<ImportRouteWindow*>(window->widget()) : nullptr;
     if (form) env.WaitForPage(form);
   }
   void SetUp() override {
@@ -66,8 +66,8 @@ class ImportRouteWindow : public ::testing::Test {
   }
   std::vector<std::string> Save(int slot, bool answer) {
     dialogs.answer = answer;
-    form->ComboBoxPlanTrack->setCurrentIndex(slot);
-    form->BitBtnSaveImport->click();
+    form->slotCombo->setCurrentIndex(slot);
+    form->saveButton->click();
     return MapTestEnv::Get().TakeMessages();
   }
   static std::vector<uint8_t> Flash(int slot) {
@@ -76,10 +76,10 @@ class ImportRouteWindow : public ::testing::Test {
   }
 
   static inline ScriptedDialogs dialogs;
-  static inline TFormImportRoute* form = nullptr;
+  static inline ImportRouteWindow* form = nullptr;
 };
 
-TEST_F(ImportRouteWindow, ShowsTheChosenRouteBothWaysWithItsFigures) {
+TEST_F(ImportRouteWindowTest, ShowsTheChosenRouteBothWaysWithItsFigures) {
   EXPECT_EQ(dialogs.offered,
             (QStringList{"Morning ride (track, 3 points)", "Evening walk (track, 2 points)",
                          "Way back (route, 4 points)"}));
@@ -92,7 +92,7 @@ TEST_F(ImportRouteWindow, ShowsTheChosenRouteBothWaysWithItsFigures) {
   MapTestEnv::Get().Screenshot(form, "importRoute");
 }
 
-TEST_F(ImportRouteWindow, AsksBeforeReplacingATrackAndWritesTheFittedBlock) {
+TEST_F(ImportRouteWindowTest, AsksBeforeReplacingATrackAndWritesTheFittedBlock) {
   const std::vector<uint8_t> before = Flash(0);
   EXPECT_TRUE(Save(0, false).empty());
   EXPECT_EQ(dialogs.asked, std::vector<std::string>{"Planned track 1 holds a track. Replace it?"});
@@ -113,7 +113,7 @@ TEST_F(ImportRouteWindow, AsksBeforeReplacingATrackAndWritesTheFittedBlock) {
   EXPECT_EQ(Flash(0), written);
 }
 
-TEST_F(ImportRouteWindow, ARefusedFileOpensNothingAndSendsNothing) {
+TEST_F(ImportRouteWindowTest, ARefusedFileOpensNothingAndSendsNothing) {
   ScriptedDialogs refused;
   refused.file = std::string(KV_TEST_DATA) + "/import/bad_xml.gpx";
   MapHost host = MapTestEnv::Get().Host();

@@ -132,12 +132,12 @@ HttpAnswer MapTestEnv::Answer(const HttpRequest& request) {
   return {404, "text/plain", "not here"};
 }
 
-void MapTestEnv::WaitForPage(TMapForm* form) {
+void MapTestEnv::WaitForPage(MapWindow* form) {
   auto* combo = form->findChild<SlotComboBox*>();
   WaitUntil([&] { return form->Page().HasDocument() && combo && !combo->isHidden(); });
 }
 
-void MapTestEnv::Screenshot(TMapForm* form, const QString& name, QWidget* window) {
+void MapTestEnv::Screenshot(MapWindow* form, const QString& name, QWidget* window) {
   WaitUntil([&] {
     return PageValue(form, "document.querySelectorAll('.leaflet-tile-loaded').length > 0") ==
            "true";
@@ -156,7 +156,7 @@ std::vector<std::string> MapTestEnv::TakeMessages() {
   return messages;
 }
 
-std::string PageValue(TMapForm* form, const std::string& expression) {
+std::string PageValue(MapWindow* form, const std::string& expression) {
   auto value = form->Page().Evaluate(QString::fromStdString("String(" + expression + ")"));
   return value ? value->toString().toStdString() : "<no answer>";
 }
@@ -165,7 +165,7 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   return QTest::qWaitFor(condition, timeoutMs);
 }
 
-StatementLog::StatementLog(TMapForm* form) : form(form) {
+StatementLog::StatementLog(MapWindow* form) : form(form) {
   form->Page().SetStatementObserver([this](const std::string& s) { statements.push_back(s); });
 }
 

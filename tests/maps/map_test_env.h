@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "link/recording_feedback.h"
-#include "maps/map_form.h"
 #include "maps/map_service_server.h"
+#include "maps/map_window.h"
 #include "maps/map_window_kinds.h"
 #include "protocol/device_state.h"
 #include "sim/kv70_sim.h"
@@ -57,11 +57,11 @@ class MapTestEnv {
     if (form) WaitForPage(form);
     return form;
   }
-  void WaitForPage(TMapForm* form);
+  void WaitForPage(MapWindow* form);
 
   // Waits for the page's tiles, then saves `window` (default: the test's main window) as PNG
   // in the screenshots folder.
-  void Screenshot(TMapForm* form, const QString& name, QWidget* window = nullptr);
+  void Screenshot(MapWindow* form, const QString& name, QWidget* window = nullptr);
 
   // The recorded messages, then cleared.
   std::vector<std::string> TakeMessages();
@@ -83,17 +83,17 @@ class MapTestEnv {
 };
 
 // Runs `expression` in the page and returns its value as text.
-std::string PageValue(TMapForm* form, const std::string& expression);
+std::string PageValue(MapWindow* form, const std::string& expression);
 
 // Waits (processing events) until `condition` holds; false after `timeoutMs`.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 
 // Records the statements a form runs.
 struct StatementLog {
-  explicit StatementLog(TMapForm* form);
+  explicit StatementLog(MapWindow* form);
   ~StatementLog();
   std::vector<std::string> statements;
-  TMapForm* form;
+  MapWindow* form;
 };
 
 // The fixture text in tests/data/maps.

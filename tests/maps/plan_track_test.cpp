@@ -5,8 +5,8 @@
 
 #include <QPushButton>
 
-#include "maps/form_plan_track.h"
 #include "maps/map_test_env.h"
+#include "maps/plan_track_windows.h"
 #include "maps/slot_combo_box.h"
 
 namespace kv::test {
@@ -48,20 +48,20 @@ std::vector<uint8_t> ExpectedBlock(const std::vector<ExpectedPoint>& points, uin
   return block;
 }
 
-class PlanTrackWindow : public ::testing::Test {
+class PlanTrackWindowTest : public ::testing::Test {
  protected:
-  static TPlanTrackForm* OpenForm(QMdiSubWindow* (*open)(const MapHost&)) {
+  static PlanTrackWindow* OpenForm(QMdiSubWindow* (*open)(const MapHost&)) {
     MapTestEnv& env = MapTestEnv::Get();
     DeviceSettings settings = env.Sim().Settings();
     settings.distanceUnit = 0;
     env.Sim().SetSettings(settings);
     if (!env.Connect()) return nullptr;
-    TPlanTrackForm* form = env.Open<TPlanTrackForm>(open);
+    PlanTrackWindow* form = env.Open<PlanTrackWindow>(open);
     if (form) form->SetClock([] { return kCreated; });
     return form;
   }
 
-  void Prepare(TPlanTrackForm* form) {
+  void Prepare(PlanTrackWindow* form) {
     ASSERT_NE(form, nullptr);
     form_ = form;
     MapTestEnv::Get().TakeMessages();
@@ -86,7 +86,7 @@ class PlanTrackWindow : public ::testing::Test {
 
   // Saves into `slot` and returns the messages shown.
   std::vector<std::string> Save(int slot) {
-    form_->ComboBoxPlanTrack->setCurrentIndex(slot);
+    form_->slotCombo->setCurrentIndex(slot);
     form_->findChild<QPushButton*>()->click();
     return MapTestEnv::Get().TakeMessages();
   }
@@ -101,22 +101,22 @@ class PlanTrackWindow : public ::testing::Test {
     return std::vector<uint8_t>(block, block + kTrackBlockSize);
   }
 
-  TPlanTrackForm* form_ = nullptr;
+  PlanTrackWindow* form_ = nullptr;
 };
 
 // ----- Roads -----------------------------------------------------------------------------
 
-class RoadsWindow : public PlanTrackWindow {
+class RoadsWindowTest : public PlanTrackWindowTest {
  protected:
   static void SetUpTestSuite() { roads = OpenForm(OpenRoadsWindow); }
   void SetUp() override { Prepare(roads); }
-  static inline TPlanTrackForm* roads = nullptr;
+  static inline PlanTrackWindow* roads = nullptr;
 };
 
-TEST_F(RoadsWindow, OpensWithTheTranslatedCaptions) {
+TEST_F(RoadsWindowTest, OpensWithTheTranslatedCaptions) {
   EXPECT_EQ(form_->parentWidget()->windowTitle(), "Roads");
-  EXPECT_EQ(form_->ComboBoxPlanTrack->itemText(0), "0");
-  EXPECT_EQ(form_->ComboBoxPlanTrack->itemText(1), "1");
+  EXPECT_EQ(form_->slotCombo->itemText(0), "0");
+  EXPECT_EQ(form_->slotCombo->itemText(1), "1");
   EXPECT_EQ(PageValue(form_, "document.getElementById('fromCaption').textContent"), "From:");
   EXPECT_EQ(PageValue(form_, "document.getElementById('toCaption').textContent"), "To:");
   EXPECT_EQ(PageValue(form_, "document.getElementById('directionsButton').textContent"),
@@ -124,7 +124,7 @@ TEST_F(RoadsWindow, OpensWithTheTranslatedCaptions) {
   EXPECT_EQ(PageValue(form_, "kvImperial"), "false");
 }
 
-TEST_F(RoadsWindow, TheRoutedRoadReachesTheSecondSlot) {
+TEST_F(RoadsWindowTest, TheRoutedRoadReachesTheSecondSlot) {
   MapTestEnv& env = MapTestEnv::Get();
   env.SetHeights({{250000000, 10}, {250010000, 12}, {250020000, -5}});
   PageValue(form_, "document.getElementById('fromInput').value = '25.0, 121.5'");
@@ -150,7 +150,7 @@ TEST_F(RoadsWindow, TheRoutedRoadReachesTheSecondSlot) {
   EXPECT_EQ(requests.front(), (std::vector<uint8_t>{PID_SFM_ERASE, 3}));
 }
 
-TEST_F(RoadsWindow, RoutesThatCannotBeSavedSendNothing) {
+TEST_F(RoadsWindowTest, RoutesThatCannotBeSavedSendNothing) {
   std::string thousandAndOne, heights;
   for (int i = 0; i < 1001; ++i) {
     thousandAndOne += "250000000,1215000000<br>";
@@ -178,7 +178,7 @@ TEST_F(RoadsWindow, RoutesThatCannotBeSavedSendNothing) {
   EXPECT_EQ(Image(0), image);
 }
 
-TEST_F(RoadsWindow, APageWithoutTheCountIsNamed) {
+TEST_F(RoadsWindowTest, APageWithoutTheCountIsNamed) {
   PageValue(form_, "document.getElementById('number').id = 'numberGone'");
   const std::vector<std::string> messages = Save(0);
   PageValue(form_, "document.getElementById('numberGone').id = 'number'");
@@ -187,7 +187,7 @@ TEST_F(RoadsWindow, APageWithoutTheCountIsNamed) {
   EXPECT_TRUE(MapTestEnv::Get().Sim().Requests().empty());
 }
 
-TEST_F(RoadsWindow, NewSettingsSetThePageUpAgain) {
+TEST_F(RoadsWindowTest, NewSettingsSetThePageUpAgain) {
   StatementLog log(form_);
   MapTestEnv::Get().State().settings.distanceUnit = 1;
   form_->ReapplyPageSetup();
@@ -200,7 +200,7 @@ TEST_F(RoadsWindow, NewSettingsSetThePageUpAgain) {
 
 // ----- Trails ----------------------------------------------------------------------------
 
-class TrailsWindow : public PlanTrackWindow {
+class TrailsWindowTest : public PlanTrackWindowTest {
  protected:
   static void SetUpTestSuite() { trails = OpenForm(OpenTrailsWindow); }
   void SetUp() override { Prepare(trails); }
@@ -213,10 +213,10 @@ class TrailsWindow : public PlanTrackWindow {
                          dist + "',[Date.UTC(2013,4,20,8,30,15),Date.UTC(2013,4,20,9,45,0)])");
   }
 
-  static inline TPlanTrackForm* trails = nullptr;
+  static inline PlanTrackWindow* trails = nullptr;
 };
 
-TEST_F(TrailsWindow, OpensWithTheTranslatedCaptions) {
+TEST_F(TrailsWindowTest, OpensWithTheTranslatedCaptions) {
   EXPECT_EQ(form_->parentWidget()->windowTitle(), "Trails");
   EXPECT_EQ(PageValue(form_, "document.getElementById('clearButton').textContent"),
             "Clear markers");
@@ -225,7 +225,7 @@ TEST_F(TrailsWindow, OpensWithTheTranslatedCaptions) {
   EXPECT_EQ(PageValue(form_, "kvUnits.heightUnit"), "m");
 }
 
-TEST_F(TrailsWindow, PointsPlacedOnTheMapAreSavedWithTheirTimes) {
+TEST_F(TrailsWindowTest, PointsPlacedOnTheMapAreSavedWithTheirTimes) {
   MapTestEnv& env = MapTestEnv::Get();
   env.SetHeights({{250000000, 100}, {250100000, 180}});
   PageValue(form_, "kvMap.setView([25.005, 121.505], 14)");
@@ -258,7 +258,7 @@ TEST_F(TrailsWindow, PointsPlacedOnTheMapAreSavedWithTheirTimes) {
   EXPECT_NE(start.time, kCreated);
 }
 
-TEST_F(TrailsWindow, TheExactBlockInKilometresThenInMiles) {
+TEST_F(TrailsWindowTest, TheExactBlockInKilometresThenInMiles) {
   MapTestEnv& env = MapTestEnv::Get();
   auto expected = [](uint32_t distance) {
     return ExpectedBlock({{250000000, 1215000000, 1100, PackDateTime({13, 5, 20, 8, 30, 15})},
@@ -284,7 +284,7 @@ TEST_F(TrailsWindow, TheExactBlockInKilometresThenInMiles) {
   form_->ReapplyPageSetup();
 }
 
-TEST_F(TrailsWindow, DatesOutsideTheirRangesAreRefused) {
+TEST_F(TrailsWindowTest, DatesOutsideTheirRangesAreRefused) {
   const std::vector<uint8_t> image = Image(0);
   for (const char* entry : {"1,2,2013-13-20 08:30:15 UTC<br>", "1,2,2013-05-20 24:00:00 UTC<br>",
                             "1,2,1999-05-20 08:30:15 UTC<br>", "1,2<br>"}) {

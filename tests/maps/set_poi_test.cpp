@@ -4,8 +4,8 @@
 
 #include <QPushButton>
 
-#include "maps/form_poi.h"
 #include "maps/map_test_env.h"
+#include "maps/poi_windows.h"
 #include "maps/slot_combo_box.h"
 
 namespace kv::test {
@@ -21,13 +21,13 @@ std::vector<uint8_t> SetPoiPayload(uint8_t slot, int32_t lat, int32_t lng) {
   return payload;
 }
 
-class SetPoiWindow : public ::testing::Test {
+class SetPoiWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     MapTestEnv& env = MapTestEnv::Get();
     env.Sim().SetPoi(3, {0, 0});
     ASSERT_TRUE(env.Connect());
-    form = env.Open<TFormSetPOI>(OpenSetPoiWindow);
+    form = env.Open<SetPoiWindow>(OpenSetPoiWindow);
   }
 
   void SetUp() override {
@@ -40,29 +40,29 @@ class SetPoiWindow : public ::testing::Test {
     PageValue(form, "document.getElementById('latLng').innerHTML = " + JsStringLiteral(html));
   }
 
-  static inline TFormSetPOI* form = nullptr;
+  static inline SetPoiWindow* form = nullptr;
 };
 
-TEST_F(SetPoiWindow, AnEmptyPointSendsNothing) {
+TEST_F(SetPoiWindowTest, AnEmptyPointSendsNothing) {
   EXPECT_EQ(form->parentWidget()->windowTitle(), "Set POI");
-  EXPECT_EQ(form->BitBtnSavePOI->text(), "Save to KV-70");
-  EXPECT_EQ(form->ComboBoxPOI->currentIndex(), 0);
+  EXPECT_EQ(form->saveButton->text(), "Save to KV-70");
+  EXPECT_EQ(form->slotCombo->currentIndex(), 0);
   SetPoint("");
-  form->BitBtnSavePOI->click();
+  form->saveButton->click();
   EXPECT_EQ(MapTestEnv::Get().TakeMessages(),
             std::vector<std::string>{"Please enter the search point."});
   EXPECT_TRUE(MapTestEnv::Get().Sim().Requests().empty());
 }
 
-TEST_F(SetPoiWindow, ThePointClickedOnTheMapIsStoredInTheChosenSlot) {
+TEST_F(SetPoiWindowTest, ThePointClickedOnTheMapIsStoredInTheChosenSlot) {
   MapTestEnv& env = MapTestEnv::Get();
   PageValue(form, "kvMap.fire('click', {latlng: L.latLng(25.0336, 121.5654)})");
   ASSERT_EQ(PageValue(form, "document.getElementById('latLng').innerHTML"),
             "250336000,1215654000<br>");
   env.Screenshot(form, "set_poi");
 
-  form->ComboBoxPOI->setCurrentIndex(3);  // "4"
-  form->BitBtnSavePOI->click();
+  form->slotCombo->setCurrentIndex(3);  // "4"
+  form->saveButton->click();
   EXPECT_EQ(env.TakeMessages(), std::vector<std::string>{"Successfully saved"});
   EXPECT_EQ(env.Sim().Requests(),
             std::vector<std::vector<uint8_t>>{SetPoiPayload(3, 250336000, 1215654000)});
@@ -72,14 +72,14 @@ TEST_F(SetPoiWindow, ThePointClickedOnTheMapIsStoredInTheChosenSlot) {
   EXPECT_EQ(env.State().pois[3].longitude, 1215654000);
 }
 
-TEST_F(SetPoiWindow, APointThatIsNotTwoIntegersOnTheGlobeIsRefused) {
+TEST_F(SetPoiWindowTest, APointThatIsNotTwoIntegersOnTheGlobeIsRefused) {
   MapTestEnv& env = MapTestEnv::Get();
   const PoiEntry before = env.State().pois[1];
-  form->ComboBoxPOI->setCurrentIndex(1);
+  form->slotCombo->setCurrentIndex(1);
   for (const char* html : {"950000000,1215654000<br>", "250336000,1900000000<br>",
                            "25.0336,121.5654<br>", "250336000<br>", "somewhere"}) {
     SetPoint(html);
-    form->BitBtnSavePOI->click();
+    form->saveButton->click();
     EXPECT_EQ(env.TakeMessages(), std::vector<std::string>{"Failed to save"}) << html;
   }
   EXPECT_TRUE(env.Sim().Requests().empty());
@@ -87,7 +87,7 @@ TEST_F(SetPoiWindow, APointThatIsNotTwoIntegersOnTheGlobeIsRefused) {
   EXPECT_EQ(env.State().pois[1].longitude, before.longitude);
 }
 
-TEST_F(SetPoiWindow, WithoutAcknowledgementThePoiStaysAsItWas) {
+TEST_F(SetPoiWindowTest, WithoutAcknowledgementThePoiStaysAsItWas) {
   MapTestEnv& env = MapTestEnv::Get();
   const PoiEntry before = env.State().pois[0];
   sim::Fault drop;
@@ -95,8 +95,8 @@ TEST_F(SetPoiWindow, WithoutAcknowledgementThePoiStaysAsItWas) {
   drop.count = 0;  // every one from the first on
   env.Sim().AddFault(drop);
   SetPoint("100000000,200000000<br>");
-  form->ComboBoxPOI->setCurrentIndex(0);
-  form->BitBtnSavePOI->click();
+  form->slotCombo->setCurrentIndex(0);
+  form->saveButton->click();
   env.Sim().ClearFaults();
   EXPECT_EQ(env.TakeMessages(), std::vector<std::string>{"Failed to save"});
   EXPECT_EQ(env.Sim().Requests(),

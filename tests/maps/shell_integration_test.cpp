@@ -10,12 +10,12 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "maps/form_active_track.h"
-#include "maps/form_plan_track.h"
+#include "maps/active_track_window.h"
 #include "maps/map_test_env.h"
+#include "maps/plan_track_windows.h"
 #include "maps/register_map_windows.h"
 #include "protocol/connection.h"
-#include "shell/form_main.h"
+#include "shell/main_window.h"
 #include "shell/user_dialogs.h"
 
 namespace kv::test {
@@ -43,10 +43,10 @@ class MapWindowsInMainWindow : public ::testing::Test {
     options.dialogs = &dialogs;
     options.splashMs = 0;
     options.programPath = QStringLiteral(KV_BINARY_DIR "/kvconfig");
-    main = std::make_unique<TFormMain>(options);
-    main->Timer1->stop();
+    main = std::make_unique<MainWindow>(options);
+    main->portWatchTimer->stop();
     main->show();
-    main->PDMenuConnectClick();
+    main->onConnect();
     ASSERT_TRUE(main->State().linked);
     dialogs.messages.clear();
   }
@@ -55,26 +55,26 @@ class MapWindowsInMainWindow : public ::testing::Test {
 
   template <typename Form>
   Form* FormOf(MapKind kind) {
-    QMdiSubWindow* window = main->MapWindow(kind);
+    QMdiSubWindow* window = main->MapWindowOf(kind);
     return window ? qobject_cast<Form*>(window->widget()) : nullptr;
   }
 
-  QAction* WindowItem(MapKind kind) { return main->PDWindow[static_cast<int>(kind)]; }
+  QAction* WindowItem(MapKind kind) { return main->windowActions[static_cast<int>(kind)]; }
 
   Dialogs dialogs;
-  std::unique_ptr<TFormMain> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpAgainInOrder) {
   MapTestEnv& env = MapTestEnv::Get();
-  main->PDMenuViewActiveTrackClick();
-  main->PlanTrackByRoadsClick();
-  main->PlanTrackByTrailsClick();
-  auto* activeTrack = FormOf<TFormActiveTrack>(MapKind::ActiveTrack);
-  auto* roads = FormOf<TPlanTrackForm>(MapKind::Roads);
-  auto* trails = FormOf<TPlanTrackForm>(MapKind::Trails);
+  main->onViewActiveTrack();
+  main->onPlanByRoads();
+  main->onPlanByTrails();
+  auto* activeTrack = FormOf<ActiveTrackWindow>(MapKind::ActiveTrack);
+  auto* roads = FormOf<PlanTrackWindow>(MapKind::Roads);
+  auto* trails = FormOf<PlanTrackWindow>(MapKind::Trails);
   ASSERT_TRUE(activeTrack && roads && trails);
-  for (TMapForm* form : std::initializer_list<TMapForm*>{activeTrack, roads, trails}) {
+  for (MapWindow* form : std::initializer_list<MapWindow*>{activeTrack, roads, trails}) {
     env.WaitForPage(form);
   }
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
@@ -87,14 +87,14 @@ TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpA
   EXPECT_FALSE(WindowItem(MapKind::Roads)->isChecked());
 
   // Opening again only brings the window to the front.
-  main->PlanTrackByRoadsClick();
+  main->onPlanByRoads();
   EXPECT_EQ(main->MdiArea()->subWindowList().size(), 3);
-  EXPECT_EQ(main->MdiArea()->activeSubWindow(), main->MapWindow(MapKind::Roads));
+  EXPECT_EQ(main->MdiArea()->activeSubWindow(), main->MapWindowOf(MapKind::Roads));
   EXPECT_TRUE(WindowItem(MapKind::Roads)->isChecked());
   EXPECT_FALSE(WindowItem(MapKind::Trails)->isChecked());
 
   std::vector<std::string> order;
-  auto observe = [&order](TMapForm* form, const std::string& name) {
+  auto observe = [&order](MapWindow* form, const std::string& name) {
     form->Page().SetStatementObserver(
         [&order, name](const std::string& statement) { order.push_back(name + ": " + statement); });
   };
@@ -110,11 +110,11 @@ TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpA
                                              "roads: UnitOfKV70('imperial')"}));
   env.Screenshot(trails, "main_window_three_maps", main.get());
 
-  main->PDMenuCloseAllClick();
+  main->onCloseAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(main->MdiArea()->subWindowList().isEmpty());
   for (MapKind kind : {MapKind::ActiveTrack, MapKind::Roads, MapKind::Trails}) {
-    EXPECT_EQ(main->MapWindow(kind), nullptr);
+    EXPECT_EQ(main->MapWindowOf(kind), nullptr);
     EXPECT_FALSE(WindowItem(kind)->isVisible());
   }
 }

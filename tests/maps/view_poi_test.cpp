@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "maps/form_poi.h"
 #include "maps/map_test_env.h"
+#include "maps/poi_windows.h"
 #include "maps/slot_combo_box.h"
 #include "protocol/poi.h"
 
 namespace kv::test {
 namespace {
 
-class ViewPoiWindow : public ::testing::Test {
+class ViewPoiWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     MapTestEnv& env = MapTestEnv::Get();
@@ -23,7 +23,7 @@ class ViewPoiWindow : public ::testing::Test {
     env.Sim().SetPoi(2, {-338568000, 1512153000});
     env.Sim().SetPoi(3, {0, 0});
     ASSERT_TRUE(env.Connect());
-    form = env.Open<TFormViewPOI>(OpenViewPoiWindow);
+    form = env.Open<ViewPoiWindow>(OpenViewPoiWindow);
   }
 
   void SetUp() override {
@@ -35,26 +35,26 @@ class ViewPoiWindow : public ::testing::Test {
   // Chooses the slot and presses "Show on map"; returns the statements run.
   std::vector<std::string> ShowSlot(int slot) {
     StatementLog log(form);
-    form->ComboBoxPOI->setCurrentIndex(slot);
-    form->BitBtnShowOnMap->click();
+    form->slotCombo->setCurrentIndex(slot);
+    form->showOnMapButton->click();
     return log.statements;
   }
 
-  static inline TFormViewPOI* form = nullptr;
+  static inline ViewPoiWindow* form = nullptr;
 };
 
-TEST_F(ViewPoiWindow, OpensWithItsCaptionAndControls) {
+TEST_F(ViewPoiWindowTest, OpensWithItsCaptionAndControls) {
   EXPECT_EQ(form->parentWidget()->windowTitle(), "View POI");
-  EXPECT_EQ(form->BitBtnShowOnMap->text(), "Show on map");
-  EXPECT_EQ(form->ComboBoxPOI->count(), 4);
-  EXPECT_EQ(form->ComboBoxPOI->itemText(3), "4");
-  EXPECT_EQ(form->ComboBoxPOI->Pictures().size(), 4);
-  EXPECT_EQ(form->ComboBoxPOI->Pictures()[0].width(), 32);
-  EXPECT_FALSE(form->ComboBoxPOI->isHidden());
-  EXPECT_FALSE(form->BitBtnShowOnMap->isHidden());
+  EXPECT_EQ(form->showOnMapButton->text(), "Show on map");
+  EXPECT_EQ(form->slotCombo->count(), 4);
+  EXPECT_EQ(form->slotCombo->itemText(3), "4");
+  EXPECT_EQ(form->slotCombo->Pictures().size(), 4);
+  EXPECT_EQ(form->slotCombo->Pictures()[0].width(), 32);
+  EXPECT_FALSE(form->slotCombo->isHidden());
+  EXPECT_FALSE(form->showOnMapButton->isHidden());
 }
 
-TEST_F(ViewPoiWindow, ShowsAStoredPoint) {
+TEST_F(ViewPoiWindowTest, ShowsAStoredPoint) {
   EXPECT_EQ(ShowSlot(0), std::vector<std::string>{"ShowMarker(25.0336000,121.5654000,0)"});
   EXPECT_TRUE(MapTestEnv::Get().TakeMessages().empty());
   EXPECT_EQ(PageValue(form, "kvPoiMarker.getLatLng().lat"), "25.0336");
@@ -65,14 +65,14 @@ TEST_F(ViewPoiWindow, ShowsAStoredPoint) {
   EXPECT_EQ(PageValue(form, "kvPoiMarker.getLatLng().lat"), "-33.8568");
 }
 
-TEST_F(ViewPoiWindow, ASlotWithoutLatitudeIsNotShown) {
+TEST_F(ViewPoiWindowTest, ASlotWithoutLatitudeIsNotShown) {
   ShowSlot(0);
   EXPECT_EQ(ShowSlot(1), std::vector<std::string>{"HideMarker()"});
   EXPECT_EQ(MapTestEnv::Get().TakeMessages(), std::vector<std::string>{"No data."});
   EXPECT_EQ(PageValue(form, "kvPoiMarker"), "null");
 }
 
-TEST_F(ViewPoiWindow, ADeletedPoiShowsNoDataWithoutAskingTheUnit) {
+TEST_F(ViewPoiWindowTest, ADeletedPoiShowsNoDataWithoutAskingTheUnit) {
   MapTestEnv& env = MapTestEnv::Get();
   ASSERT_TRUE(DeletePoi(env.State(), 2, env.Feedback()));
   EXPECT_EQ(env.TakeMessages(), std::vector<std::string>{"Successfully deleted."});
@@ -83,7 +83,7 @@ TEST_F(ViewPoiWindow, ADeletedPoiShowsNoDataWithoutAskingTheUnit) {
   EXPECT_TRUE(env.Sim().Requests().empty());
 }
 
-TEST_F(ViewPoiWindow, OpeningFailsWithoutTheMapServiceOrThePage) {
+TEST_F(ViewPoiWindowTest, OpeningFailsWithoutTheMapServiceOrThePage) {
   MapTestEnv& env = MapTestEnv::Get();
   const int windows = static_cast<int>(env.MdiArea()->subWindowList().size());
   QTemporaryDir emptyFolder;

@@ -44,9 +44,17 @@ constexpr uint16_t kPlanPoints = 100;   // seven point blocks
 constexpr int kPlanSlot = 1;
 constexpr uint32_t kPlanAddress = kPlanTrackAddress + kPlanSlot * kTrackAreaSize;
 constexpr int kMarginMs = 3000;  // the machine is shared; the bound is what matters
+constexpr uint32_t kFourChunkRecords = 4 * kMaxReadChunk / kLoggerRecordSize;
 
 sim::Fault On(FaultAction action, uint8_t id, int occurrence, int delayMs = 0) {
   sim::Fault fault = testing::FaultOn(action, id, occurrence, 1);
+  fault.delayMs = delayMs;
+  return fault;
+}
+
+// Replies to `count` requests from the `occurrence`-th on (0: all) come `delayMs` late.
+sim::Fault Late(uint8_t id, int occurrence, int count, int delayMs) {
+  sim::Fault fault = testing::FaultOn(FaultAction::Delay, id, occurrence, count);
   fault.delayMs = delayMs;
   return fault;
 }
@@ -121,7 +129,7 @@ void ExpectPlanOnUnit(Context& c) {
 
 void ExpectLoggerImageIsTheUnits(Context& c) {
   ASSERT_TRUE(c.s.state.loggerRead);
-  const uint32_t bytes = kLoggerRecords * kLoggerRecordSize;
+  const uint32_t bytes = c.s.state.loggerRecordCount * kLoggerRecordSize;
   EXPECT_TRUE(std::equal(c.s.state.loggerImage.begin(), c.s.state.loggerImage.begin() + bytes,
                          c.Flash(kLoggerAddress, bytes).begin()))
       << "the logger image differs from the unit's flash";
@@ -148,6 +156,12 @@ void ExpectNoFile(Context& c) {
 bool ReadLoggerRow(Context& c) { return EnsureLogger(c.s.state, c.s.feedback); }
 
 void ReadLoggerFirst(Context& c) { ASSERT_TRUE(EnsureLogger(c.s.state, c.s.feedback)); }
+
+// A logger of four full chunks: a reply taken for the wrong chunk has the right length.
+void FourChunkLogger(Context& c) {
+  c.s.sim.SetLoggerRecords(MakeLoggerRecords(kFourChunkRecords));
+  c.s.state.loggerRecordCount = kFourChunkRecords;
+}
 
 bool UploadRow(Context& c) {
   std::copy(c.block.begin(), c.block.end(), c.s.state.PlanBlock(kPlanSlot));
@@ -225,6 +239,23 @@ std::vector<FaultRow> Rows() {
                   .ok = true,
                   .boundMs = 2 * kChunkBoundMs,
                   .intact = ExpectLoggerFlagHonest});
+  // The first reply comes just after its wait gave up, the next ones quickly: the repeat is
+  // answered too, and that answer must not be taken for the next chunk.
+  rows.push_back({.name = "ReadFirstReplyLate",
+                  .faults = {Late(PID_SFM_READ, 1, 1, 1050), Late(PID_SFM_READ, 2, 4, 100)},
+                  .prepare = FourChunkLogger,
+                  .act = ReadLoggerRow,
+                  .ok = true,
+                  .boundMs = kChunkBoundMs + 3 * 1000,
+                  .intact = ExpectLoggerImageIsTheUnits});
+  // Every reply comes just after its wait gave up: each chunk is asked for twice.
+  rows.push_back({.name = "ReadEveryReplyLate",
+                  .faults = {Late(PID_SFM_READ, 1, 0, 1050)},
+                  .prepare = FourChunkLogger,
+                  .act = ReadLoggerRow,
+                  .ok = true,
+                  .boundMs = 4 * 3 * 1000,
+                  .intact = ExpectLoggerImageIsTheUnits});
   rows.push_back({.name = "ReadReplyCorrupted",
                   .faults = {On(FaultAction::Corrupt, PID_SFM_READ, 2)},
                   .act = ReadLoggerRow,
@@ -269,6 +300,15 @@ std::vector<FaultRow> Rows() {
                   .intact = ExpectPlanOnUnit});
   rows.push_back({.name = "UploadBlockAckLate",
                   .faults = {On(FaultAction::Delay, PID_SFM_WRITE, 2, 1200)},
+                  .act = UploadRow,
+                  .ok = true,
+                  .boundMs = kUploadBoundMs,
+                  .intact = ExpectPlanOnUnit});
+  // A block's acknowledgement comes after its repeat was acknowledged, and the next block is
+  // lost on the way: the late acknowledgement must not stand for the lost block.
+  rows.push_back({.name = "UploadBlockAckLateNextBlockLost",
+                  .faults = {On(FaultAction::Delay, PID_SFM_WRITE, 2, 1200),
+                             On(FaultAction::Ignore, PID_SFM_WRITE, 4)},
                   .act = UploadRow,
                   .ok = true,
                   .boundMs = kUploadBoundMs,

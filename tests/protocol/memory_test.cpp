@@ -198,8 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
     Waits, LoggerEraseTest,
     ::testing::Values(LoggerEraseCase{"Quick", 300, 300, 150, true, {0, 100, 100, 0}},
                       LoggerEraseCase{"SecondWait", 2048, 2048, 1200, true, {0, 50, 100, 100, 0}},
-                      LoggerEraseCase{"OneWaitTooShort", 2048, 2047, 1200, false, {0, 100, 0}}),
+                      LoggerEraseCase{"OneWaitTooShort", 2048, 2047, 1200, false, {0, 100, 0}},
+                      // A count beyond the memory: the waits are those of a full memory (64),
+                      // not 24 days' worth.
+                      LoggerEraseCase{
+                          "ImpossibleCount", 300, 0xFFFFFFFFu, 150, true, {0, 1, 100, 0}}),
     [](const auto& info) { return std::string(info.param.legend); });
+
+TEST(MemoryTest, LoggerEraseWaitsAreBoundedByTheMemory) {
+  const std::pair<uint32_t, uint32_t> cases[] = {
+      {0, 1},           {2047, 1}, {2048, 2}, {kMaxLoggerRecords, 64}, {kMaxLoggerRecords + 1, 64},
+      {0xFFFFFFFFu, 64}};
+  for (const auto& [records, waits] : cases) EXPECT_EQ(LoggerEraseWaits(records), waits) << records;
+}
 
 TEST(MemoryTest, EmptyLoggerIsNotErased) {
   SimSession s;

@@ -97,7 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Wrong file format."},
         RefusalCase{"ChecksumWithBit7", [](auto& f) { f[kTrailerOffset + 31] = 0xC5; },
                     "Wrong file format."},
-        RefusalCase{"TooManyPoints", [](auto& f) { SetPointCount(f, 1001); }, "Failed to import."}),
+        RefusalCase{"TooManyPoints", [](auto& f) { SetPointCount(f, 1001); }, "Failed to import."},
+        RefusalCase{
+            "PointNorthOfThePole",
+            [](auto& f) {
+              SetPointCount(f, 2);
+              WriteTrackPoint(f.data(), 0, TrackPoint{0, 250000000, 1215000000, 1000, 0, 0});
+              WriteTrackPoint(f.data(), 1, TrackPoint{0, 900000001, 1215000000, 1000, 0, 0});
+            },
+            "Wrong file format."},
+        RefusalCase{
+            "PointWestOfTheDateLine",
+            [](auto& f) {
+              SetPointCount(f, 1);
+              WriteTrackPoint(f.data(), 0, TrackPoint{0, 250000000, -1800000001, 1000, 0, 0});
+            },
+            "Wrong file format."}),
     [](const auto& info) { return std::string(info.param.legend); });
 
 TEST(RawImportTest, FileThatCannotBeOpenedNamesItsPath) {

@@ -53,7 +53,7 @@ class StartupDriverCheckTest : public ::testing::Test {
     options.enumeratePorts = [] { return std::vector<std::string>{}; };
     options.programPath = programPath;
     options.driverInstalled = [] { return false; };
-    TFormMain window(options);
+    MainWindow window(options);
   }
   testing::RecordingDialogs dialogs_;
 };

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "link/string_table.h"
+#include "shell/program_data.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -23,6 +25,18 @@ TEST(LanguageTest, ModuleSitsBesideTheProgram) {
   EXPECT_EQ(LanguageModulePath("/opt/kv/kvconfig.exe", "JPN"), "/opt/kv/kvconfig.JPN");
 }
 
+TEST(LanguageTest, InstalledProgramFindsItsModulesInTheDataFolder) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("share/kvconfig"));
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+  const QString installed = prefix.filePath("bin/kvconfig");
+  EXPECT_EQ(ProgramDataFolder(installed), prefix.filePath("share/kvconfig"));
+  EXPECT_EQ(LanguageModulePath(installed, "CHS"), prefix.filePath("share/kvconfig/kvconfig.CHS"));
+  // A program elsewhere, as in the build tree, keeps its data beside it.
+  EXPECT_EQ(ProgramDataFolder(prefix.filePath("build/src/kvconfig")), prefix.filePath("build/src"));
+  EXPECT_EQ(ProgramDataFolder(kProgram), KV_SHELL_BINARY_DIR);
+}
+
 TEST(LanguageTest, EachProgramPathKeepsItsOwnChoice) {
   ASSERT_TRUE(SetLocaleOverride("/opt/one/kvconfig", "CHT"));
   ASSERT_TRUE(SetLocaleOverride("/opt/two/kvconfig", "JPN"));
@@ -33,29 +47,29 @@ TEST(LanguageTest, EachProgramPathKeepsItsOwnChoice) {
 
 TEST(LanguageTest, SubmenuMarksTheLanguageInUse) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  emit s.window->PDMenuLanguage->aboutToShow();
-  EXPECT_TRUE(s.window->LanguageENU->isChecked());
-  EXPECT_FALSE(s.window->LanguageCHS->isChecked());
-  EXPECT_FALSE(s.window->LanguageJPN->isChecked());
+  emit s.window->languageMenu->aboutToShow();
+  EXPECT_TRUE(s.window->englishAction->isChecked());
+  EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());
+  EXPECT_FALSE(s.window->japaneseAction->isChecked());
 }
 
 TEST(LanguageTest, ChoosingTheLanguageInUseDoesNothing) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  emit s.window->PDMenuLanguage->aboutToShow();
-  s.window->LanguageENU->trigger();
+  emit s.window->languageMenu->aboutToShow();
+  s.window->englishAction->trigger();
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
-  EXPECT_TRUE(s.window->LanguageENU->isChecked());
+  EXPECT_TRUE(s.window->englishAction->isChecked());
 }
 
 TEST(LanguageTest, ChoosingAPresentModuleStoresItForTheNextStart) {
   ShellSession s(ShellSession::ReadyUnit(), false);
   ASSERT_TRUE(QFile::exists(kProgram + ".CHS"));
-  emit s.window->PDMenuLanguage->aboutToShow();
-  s.window->LanguageCHS->trigger();
+  emit s.window->languageMenu->aboutToShow();
+  s.window->simplifiedChineseAction->trigger();
   EXPECT_EQ(s.dialogs.messages,
             QStringList{"You will have to restart the application for this to take effect."});
   EXPECT_EQ(StoredLocale(kProgram), "CHS");
-  EXPECT_FALSE(s.window->LanguageCHS->isChecked());  // still English until the restart
+  EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());  // still English until the restart
   EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
 }
 
@@ -68,9 +82,9 @@ TEST(LanguageTest, MissingModuleIsReportedAndNothingStored) {
   options.dialogs = &s.dialogs;
   options.enumeratePorts = [] { return std::vector<std::string>{}; };
   options.programPath = program;
-  TFormMain elsewhere(options);
-  elsewhere.Timer1->stop();
-  elsewhere.LanguageJPN->trigger();
+  MainWindow elsewhere(options);
+  elsewhere.portWatchTimer->stop();
+  elsewhere.japaneseAction->trigger();
   EXPECT_EQ(s.dialogs.messages, QStringList{"Failed to open the file: " + program + ".JPN"});
   EXPECT_EQ(StoredLocale(program), "");
 }
@@ -97,9 +111,9 @@ TEST_P(ModuleTest, AnswersEveryNumberedText) {
     }
   }
   for (const char* caption : {"Connect", "Close All", "Raw Data Files (*.bin)"}) {
-    EXPECT_FALSE(translator.translate("kv::TFormMain", caption).isEmpty()) << caption;
+    EXPECT_FALSE(translator.translate("kv::MainWindow", caption).isEmpty()) << caption;
   }
-  EXPECT_FALSE(translator.translate("kv::TFormSetting", "Save to KV-70").isEmpty());
+  EXPECT_FALSE(translator.translate("kv::SettingsDialog", "Save to KV-70").isEmpty());
   QCoreApplication::removeTranslator(&translator);
   EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
 }

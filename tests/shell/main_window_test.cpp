@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "link/string_table.h"
-#include "shell/form_about.h"
+#include "shell/about_dialog.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -21,46 +21,46 @@ namespace {
 
 using testing::ShellSession;
 
-bool ToolButtonVisible(TFormMain& window, QAction* action) {
+bool ToolButtonVisible(MainWindow& window, QAction* action) {
   QCoreApplication::processEvents();  // the tool bar lays itself out when events run
-  QWidget* button = window.ToolBar1->widgetForAction(action);
+  QWidget* button = window.toolBar->widgetForAction(action);
   return button && button->isVisibleTo(&window);
 }
 
 // Every command that needs the unit, as EnableDeviceCommands sets it.
-std::vector<QAction*> DeviceCommands(TFormMain& w) {
-  return {w.PDMenuSetting,
-          w.PDMenuDownloadAGPS,
-          w.PDMenuDeletePOI->menuAction(),
-          w.PDMenuActiveTrackExportToKML,
-          w.PDMenuActiveTrackExportToRawData->menuAction(),
-          w.PDMenuDeleteActiveTrack->menuAction(),
-          w.PDMenuPlanTrack->menuAction(),
-          w.PDMenuImportToPlanTrack->menuAction(),
-          w.PDMenuPlanTrackExportToRawData->menuAction(),
-          w.PDMenuDeletePlanTrack->menuAction(),
-          w.PDMenuDataLoggerExportToKML,
-          w.PDMenuDataLoggerExportToNMEA,
-          w.PDMenuDataLoggerExportToCSV,
-          w.PDMenuDeleteDataLogger,
-          w.PDMenuCascade,
-          w.PDMenuTile,
-          w.PDMenuCloseAll};
+std::vector<QAction*> DeviceCommands(MainWindow& w) {
+  return {w.settingsAction,
+          w.downloadAgpsAction,
+          w.deletePoiMenu->menuAction(),
+          w.activeTrackKmlAction,
+          w.activeTrackRawMenu->menuAction(),
+          w.deleteActiveTrackMenu->menuAction(),
+          w.planByMenu->menuAction(),
+          w.importPlanTrackMenu->menuAction(),
+          w.planTrackRawMenu->menuAction(),
+          w.deletePlanTrackMenu->menuAction(),
+          w.loggerKmlAction,
+          w.loggerNmeaAction,
+          w.loggerCsvAction,
+          w.deleteLoggerAction,
+          w.cascadeAction,
+          w.tileAction,
+          w.closeAllAction};
 }
 
-void ExpectDeviceCommands(TFormMain& w, bool enabled) {
+void ExpectDeviceCommands(MainWindow& w, bool enabled) {
   for (QAction* command : DeviceCommands(w)) {
     EXPECT_EQ(command->isEnabled(), enabled) << command->objectName().toStdString();
   }
-  EXPECT_EQ(ToolButtonVisible(w, w.ToolButtonSetting), enabled);
-  EXPECT_EQ(ToolButtonVisible(w, w.ToolButtonDownloadAGPS), enabled);
-  EXPECT_TRUE(w.PDMenuConnect->isEnabled());
-  EXPECT_TRUE(w.PDMenuAbout->isEnabled());
-  EXPECT_TRUE(w.PDMenuCheckforUpdates->isEnabled());
+  EXPECT_EQ(ToolButtonVisible(w, w.settingsToolAction), enabled);
+  EXPECT_EQ(ToolButtonVisible(w, w.agpsToolAction), enabled);
+  EXPECT_TRUE(w.connectAction->isEnabled());
+  EXPECT_TRUE(w.aboutAction->isEnabled());
+  EXPECT_TRUE(w.checkUpdatesAction->isEnabled());
 }
 
 // A plain child window standing in for a map window.
-QMdiSubWindow* AddChild(TFormMain& window, MapKind kind) {
+QMdiSubWindow* AddChild(MainWindow& window, MapKind kind) {
   auto* child = window.MdiArea()->addSubWindow(new QWidget);
   child->show();
   window.AdoptMapWindow(kind, child);
@@ -70,62 +70,63 @@ QMdiSubWindow* AddChild(TFormMain& window, MapKind kind) {
 
 TEST(MainWindowTest, StartsWithoutUnit) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   w.show();
   EXPECT_EQ(w.windowTitle(), "KVconfig");
-  EXPECT_EQ(w.ComboBoxCOMport->count(), 0);
+  EXPECT_EQ(w.portCombo->count(), 0);
   EXPECT_EQ(w.State().selectedPort, -1);
   EXPECT_FALSE(w.State().linked);
   ExpectDeviceCommands(w, false);
-  EXPECT_TRUE(ToolButtonVisible(w, w.ToolButtonConnect));
-  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
-  EXPECT_EQ(w.ToolButtonConnect->toolTip(), "Connect");
-  EXPECT_EQ(w.ToolButtonSetting->toolTip(), "Setting");
-  EXPECT_EQ(w.ToolButtonDownloadAGPS->toolTip(), "Download AGPS");
-  EXPECT_FALSE(w.ProgressBarBottom->isVisible());
-  EXPECT_FALSE(w.PDMenuViewDataLogger->isVisible());
-  EXPECT_FALSE(w.PDMenuHelp->isVisible());
-  for (QAction* item : w.PDWindow) EXPECT_FALSE(item->isVisible());
+  EXPECT_TRUE(ToolButtonVisible(w, w.connectToolAction));
+  EXPECT_EQ(w.connectAction->text(), "Connect");
+  EXPECT_EQ(w.connectToolAction->toolTip(), "Connect");
+  EXPECT_EQ(w.settingsToolAction->toolTip(), "Setting");
+  EXPECT_EQ(w.agpsToolAction->toolTip(), "Download AGPS");
+  EXPECT_FALSE(w.progressBar->isVisible());
+  EXPECT_FALSE(w.viewLoggerAction->isVisible());
+  EXPECT_FALSE(w.helpAction->isVisible());
+  for (QAction* item : w.windowActions) EXPECT_FALSE(item->isVisible());
 
-  w.PDMenuConnectClick();  // no port chosen
+  w.onConnect();  // no port chosen
   EXPECT_EQ(s.dialogs.messages, QStringList{"No KV-70 is connected."});
   EXPECT_FALSE(w.State().linked);
 }
 
 TEST(MainWindowTest, StartsWithUnitSelectedButNotConnected) {
   ShellSession s;
-  TFormMain& w = *s.window;
-  ASSERT_EQ(w.ComboBoxCOMport->count(), 1);
+  MainWindow& w = *s.window;
+  ASSERT_EQ(w.portCombo->count(), 1);
   EXPECT_EQ(w.State().selectedPort, 0);
-  EXPECT_EQ(w.ComboBoxCOMport->currentIndex(), 0);
-  EXPECT_EQ(w.ComboBoxCOMport->currentText().toStdString(), PortDisplayName(s.sim.PortPath()));
+  EXPECT_EQ(w.portCombo->currentIndex(), 0);
+  EXPECT_EQ(w.portCombo->currentText().toStdString(), PortDisplayName(s.sim.PortPath()));
   EXPECT_FALSE(w.State().linked);
   EXPECT_TRUE(s.sim.Requests().empty());
 }
 
 TEST(MainWindowTest, FirstTickShowsTheAboutBoxAndSetsTheProgramVersion) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   w.show();
   EXPECT_TRUE(w.State().programVersion.empty());
-  w.Timer1Timer();
+  w.onPortWatchTick();
   EXPECT_EQ(w.State().programVersion, std::string("v") + KV_VERSION);
-  EXPECT_FALSE(w.FormAbout()->isVisible());  // shown, then closed after the pause
-  EXPECT_EQ(w.FormAbout()->windowTitle(), "About");
-  EXPECT_TRUE(w.FormAbout()->LabelVersion->text().startsWith(QStringLiteral("v" KV_VERSION " B")));
+  EXPECT_FALSE(w.AboutWindow()->isVisible());  // shown, then closed after the pause
+  EXPECT_EQ(w.AboutWindow()->windowTitle(), "About");
+  EXPECT_TRUE(
+      w.AboutWindow()->versionLabel->text().startsWith(QStringLiteral("v" KV_VERSION " B")));
 }
 
 TEST(MainWindowTest, ConnectAndDisconnect) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   w.show();
   ASSERT_TRUE(s.ConnectUnit());
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   EXPECT_EQ(w.StatusPanelText(0), "USER");
   EXPECT_EQ(w.StatusPanelText(1), "SNO: 000012345");
   EXPECT_EQ(w.StatusPanelText(2), "V1.00");
-  EXPECT_EQ(w.PDMenuConnect->text(), "Disconnect");
-  EXPECT_EQ(w.ToolButtonConnect->toolTip(), "Disconnect");
+  EXPECT_EQ(w.connectAction->text(), "Disconnect");
+  EXPECT_EQ(w.connectToolAction->toolTip(), "Disconnect");
   ExpectDeviceCommands(w, true);
 
   AddChild(w, MapKind::ViewPoi);
@@ -134,32 +135,32 @@ TEST(MainWindowTest, ConnectAndDisconnect) {
   ASSERT_EQ(w.MdiArea()->subWindowList().size(), 3);
 
   s.sim.ClearRequests();
-  w.PDMenuConnectClick();
+  w.onConnect();
   EXPECT_FALSE(w.State().linked);
   EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_DISCONNECT}}));
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   for (int panel = 0; panel < 3; ++panel) EXPECT_EQ(w.StatusPanelText(panel), "");
-  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
-  EXPECT_EQ(w.ToolButtonConnect->toolTip(), "Connect");
+  EXPECT_EQ(w.connectAction->text(), "Connect");
+  EXPECT_EQ(w.connectToolAction->toolTip(), "Connect");
   ExpectDeviceCommands(w, false);
   EXPECT_FALSE(w.State().activeTracksRead || w.State().planTracksRead || w.State().loggerRead);
   EXPECT_TRUE(testing::WaitFor([&] { return w.MdiArea()->subWindowList().isEmpty(); }));
   for (int kind = 0; kind < kMapKindCount; ++kind) {
-    EXPECT_EQ(w.MapWindow(static_cast<MapKind>(kind)), nullptr);
-    EXPECT_FALSE(w.PDWindow[kind]->isVisible());
+    EXPECT_EQ(w.MapWindowOf(static_cast<MapKind>(kind)), nullptr);
+    EXPECT_FALSE(w.windowActions[kind]->isVisible());
   }
 }
 
 TEST(MainWindowTest, ConnectFailingAtThePoisKeepsTheStatusPanelsAndTheCommandsDisabled) {
   ShellSession s;
   s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_GET_POI, 1, 0});
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   EXPECT_FALSE(s.ConnectUnit());
   EXPECT_EQ(s.dialogs.messages, QStringList{"Debug Msg: Fail to get POI data."});
   EXPECT_EQ(w.StatusPanelText(0), "USER");
   EXPECT_EQ(w.StatusPanelText(1), "SNO: 000012345");
   EXPECT_EQ(w.StatusPanelText(2), "V1.00");
-  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
+  EXPECT_EQ(w.connectAction->text(), "Connect");
   ExpectDeviceCommands(w, false);
 }
 
@@ -167,7 +168,7 @@ TEST(MainWindowTest, UnitThatReportsNothingLeavesTheStatusPanelsEmpty) {
   ShellSession s;
   s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_DEVICE_CMD, 1, 0});
   s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_GET_VERSION, 1, 0});
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
   EXPECT_EQ(w.StatusPanelText(0), "");
   EXPECT_EQ(w.StatusPanelText(1), "");
@@ -178,56 +179,56 @@ TEST(MainWindowTest, UnitThatReportsNothingLeavesTheStatusPanelsEmpty) {
 
 TEST(MainWindowTest, WindowItemsFollowTheChildWindows) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   w.show();
   ASSERT_TRUE(s.ConnectUnit());
   const int poi = static_cast<int>(MapKind::ViewPoi);
   const int roads = static_cast<int>(MapKind::Roads);
 
   QMdiSubWindow* first = AddChild(w, MapKind::ViewPoi);
-  EXPECT_TRUE(w.PDWindow[poi]->isVisible());
-  EXPECT_TRUE(w.PDWindow[poi]->isChecked());
+  EXPECT_TRUE(w.windowActions[poi]->isVisible());
+  EXPECT_TRUE(w.windowActions[poi]->isChecked());
 
   AddChild(w, MapKind::Roads);
-  EXPECT_TRUE(w.PDWindow[roads]->isChecked());
-  EXPECT_FALSE(w.PDWindow[poi]->isChecked());
-  EXPECT_TRUE(w.PDWindow[poi]->isVisible());
+  EXPECT_TRUE(w.windowActions[roads]->isChecked());
+  EXPECT_FALSE(w.windowActions[poi]->isChecked());
+  EXPECT_TRUE(w.windowActions[poi]->isVisible());
 
-  w.PDWindow[poi]->trigger();
+  w.windowActions[poi]->trigger();
   EXPECT_EQ(w.MdiArea()->activeSubWindow(), first);
-  EXPECT_TRUE(w.PDWindow[poi]->isChecked());
-  EXPECT_FALSE(w.PDWindow[roads]->isChecked());
+  EXPECT_TRUE(w.windowActions[poi]->isChecked());
+  EXPECT_FALSE(w.windowActions[roads]->isChecked());
 
   first->close();
-  EXPECT_TRUE(testing::WaitFor([&] { return w.MapWindow(MapKind::ViewPoi) == nullptr; }));
-  EXPECT_FALSE(w.PDWindow[poi]->isVisible());
-  EXPECT_TRUE(w.PDWindow[roads]->isVisible());
+  EXPECT_TRUE(testing::WaitFor([&] { return w.MapWindowOf(MapKind::ViewPoi) == nullptr; }));
+  EXPECT_FALSE(w.windowActions[poi]->isVisible());
+  EXPECT_TRUE(w.windowActions[roads]->isVisible());
 
-  w.PDMenuCloseAllClick();
-  EXPECT_EQ(w.MapWindow(MapKind::Roads), nullptr);
-  EXPECT_FALSE(w.PDWindow[roads]->isVisible());
+  w.onCloseAll();
+  EXPECT_EQ(w.MapWindowOf(MapKind::Roads), nullptr);
+  EXPECT_FALSE(w.windowActions[roads]->isVisible());
 }
 
 TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   s.sim.WriteFlash(0xC000 + 16000, {0xBB});  // planned track 2 holds a track too
   ASSERT_TRUE(s.ConnectUnit());
 
   // The demo unit holds two recorded tracks and planned track 1; track 2 was marked above.
-  emit w.PDMenuDeletePlanTrack->aboutToShow();
-  EXPECT_TRUE(w.DeletePlanTrack[0]->isEnabled());
-  EXPECT_TRUE(w.DeletePlanTrack[1]->isEnabled());
-  emit w.PDMenuDeleteActiveTrack->aboutToShow();
-  EXPECT_TRUE(w.DeleteActiveTrack[0]->isEnabled());
-  EXPECT_TRUE(w.DeleteActiveTrack[1]->isEnabled());
+  emit w.deletePlanTrackMenu->aboutToShow();
+  EXPECT_TRUE(w.deletePlanTrackActions[0]->isEnabled());
+  EXPECT_TRUE(w.deletePlanTrackActions[1]->isEnabled());
+  emit w.deleteActiveTrackMenu->aboutToShow();
+  EXPECT_TRUE(w.deleteActiveTrackActions[0]->isEnabled());
+  EXPECT_TRUE(w.deleteActiveTrackActions[1]->isEnabled());
 
   struct Case {
     QAction* item;
     uint8_t area;
   };
-  for (Case c : {Case{w.DeleteActiveTrack[1], 1}, Case{w.DeleteActiveTrack[0], 0},
-                 Case{w.DeletePlanTrack[1], 3}, Case{w.DeletePlanTrack[0], 2}}) {
+  for (Case c : {Case{w.deleteActiveTrackActions[1], 1}, Case{w.deleteActiveTrackActions[0], 0},
+                 Case{w.deletePlanTrackActions[1], 3}, Case{w.deletePlanTrackActions[0], 2}}) {
     s.sim.ClearRequests();
     c.item->trigger();
     EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_SFM_ERASE, c.area}}))
@@ -235,11 +236,11 @@ TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
   }
   // Without reading the unit again the submenus now offer nothing.
   s.sim.ClearRequests();
-  emit w.PDMenuDeleteActiveTrack->aboutToShow();
-  emit w.PDMenuDeletePlanTrack->aboutToShow();
+  emit w.deleteActiveTrackMenu->aboutToShow();
+  emit w.deletePlanTrackMenu->aboutToShow();
   EXPECT_TRUE(s.sim.Requests().empty());
-  for (QAction* item : {w.DeleteActiveTrack[0], w.DeleteActiveTrack[1], w.DeletePlanTrack[0],
-                        w.DeletePlanTrack[1]}) {
+  for (QAction* item : {w.deleteActiveTrackActions[0], w.deleteActiveTrackActions[1],
+                        w.deletePlanTrackActions[0], w.deletePlanTrackActions[1]}) {
     EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
   }
   EXPECT_EQ(s.dialogs.messages.count("Successfully deleted."), 4);
@@ -247,33 +248,33 @@ TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
 
 TEST(MainWindowTest, DeletePoiSubmenuOffersTheFilledSlotsAndDeletesByTag) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   s.sim.SetPoi(2, PoiEntry{0, 1215000000});  // latitude 0 but a longitude: still offered
   ASSERT_TRUE(s.ConnectUnit());
-  emit w.PDMenuDeletePOI->aboutToShow();
-  EXPECT_TRUE(w.DeletePOI[0]->isEnabled());
-  EXPECT_FALSE(w.DeletePOI[1]->isEnabled());
-  EXPECT_TRUE(w.DeletePOI[2]->isEnabled());
+  emit w.deletePoiMenu->aboutToShow();
+  EXPECT_TRUE(w.deletePoiActions[0]->isEnabled());
+  EXPECT_FALSE(w.deletePoiActions[1]->isEnabled());
+  EXPECT_TRUE(w.deletePoiActions[2]->isEnabled());
 
   s.sim.ClearRequests();
-  w.DeletePOI[2]->trigger();
+  w.deletePoiActions[2]->trigger();
   EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_DELETE_POI, 2}}));
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully deleted."});
-  emit w.PDMenuDeletePOI->aboutToShow();
-  EXPECT_FALSE(w.DeletePOI[2]->isEnabled());
+  emit w.deletePoiMenu->aboutToShow();
+  EXPECT_FALSE(w.deletePoiActions[2]->isEnabled());
 }
 
 TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
-  emit w.PDMenuActiveTrackExportToRawData->aboutToShow();
-  ASSERT_TRUE(w.ActiveTrackExportToRawData[1]->isEnabled());
+  emit w.activeTrackRawMenu->aboutToShow();
+  ASSERT_TRUE(w.activeTrackRawActions[1]->isEnabled());
 
   QTemporaryDir folder;
   const QString path = folder.filePath("track.bin");
   s.dialogs.paths = {path};
-  w.ActiveTrackExportToRawData[1]->trigger();
+  w.activeTrackRawActions[1]->trigger();
   EXPECT_EQ(s.dialogs.saveRequests, QStringList{"Raw Data Files (*.bin)|bin|activeTrack2.bin"});
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully saved"});
   const std::vector<uint8_t> unit = s.sim.ReadFlash(0x4000, 0x4000);
@@ -286,7 +287,7 @@ TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   // The same file into planned track 2.
   s.dialogs.messages.clear();
   s.dialogs.paths = {path};
-  w.ImportToPlanTrack[1]->trigger();
+  w.importPlanTrackActions[1]->trigger();
   EXPECT_EQ(s.dialogs.openRequests, QStringList{"Raw Data Files (*.bin)"});
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully imported."});
   EXPECT_EQ(s.sim.ReadFlash(0xC000 + 16000, 4),
@@ -295,7 +296,7 @@ TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   // A cancelled dialog does nothing.
   s.dialogs.messages.clear();
   s.sim.ClearRequests();
-  w.PlanTrackExportToRawData[0]->trigger();
+  w.planTrackRawActions[0]->trigger();
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   EXPECT_TRUE(s.sim.Requests().empty());
 }

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QTimer>
 
-#include "shell/form_setting.h"
+#include "shell/settings_dialog.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -23,13 +23,14 @@ struct WatchCase {
   bool refill;
   std::optional<int> select;
   bool disconnect;
+  bool linkGone = false;  // the connection's port hung up or failed
 };
 
 class PortWatchCaseTest : public ::testing::TestWithParam<WatchCase> {};
 
 TEST_P(PortWatchCaseTest, Decides) {
   const WatchCase& c = GetParam();
-  PortWatchOutcome outcome = WatchPorts(c.before, c.selected, c.linked, c.now);
+  PortWatchOutcome outcome = WatchPorts(c.before, c.selected, c.linked, c.now, c.linkGone);
   EXPECT_EQ(outcome.refillList, c.refill);
   EXPECT_EQ(outcome.select, c.select);
   EXPECT_EQ(outcome.disconnect, c.disconnect);
@@ -50,84 +51,102 @@ INSTANTIATE_TEST_SUITE_P(
             "OtherUnitPulledWhileConnected", {"com3", "com7"}, 1, true, {"com7"}, true, 0, false},
         WatchCase{"ConnectedUnitPulled", {"com4"}, 0, true, {}, true, -1, true},
         WatchCase{"SelectedUnitPulledNotConnected", {"a", "b"}, 0, false, {"b"}, true, 0, false},
-        WatchCase{"NothingSelectedUnitPulled", {"a", "b"}, -1, true, {"b"}, true, 0, true}),
+        WatchCase{"NothingSelectedUnitPulled", {"a", "b"}, -1, true, {"b"}, true, 0, true},
+        WatchCase{"PortFailedUnitBackUnderTheSameName",
+                  {"a"},
+                  0,
+                  true,
+                  {"a"},
+                  false,
+                  std::nullopt,
+                  true,
+                  true},
+        WatchCase{"PortFailedAndAnotherUnitPluggedIn",
+                  {"a"},
+                  0,
+                  true,
+                  {"a", "b"},
+                  false,
+                  std::nullopt,
+                  true,
+                  true}),
     [](const auto& info) { return std::string(info.param.legend); });
 
 TEST(PortWatchTest, UnitPluggedInWhileNotConnectedBecomesTheSelection) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   ASSERT_EQ(w.State().selectedPort, -1);
   s.ports = {"/dev/ttyACM3"};
-  w.Timer1Timer();
-  ASSERT_EQ(w.ComboBoxCOMport->count(), 1);
-  EXPECT_EQ(w.ComboBoxCOMport->currentText(), "ttyACM3");
+  w.onPortWatchTick();
+  ASSERT_EQ(w.portCombo->count(), 1);
+  EXPECT_EQ(w.portCombo->currentText(), "ttyACM3");
   EXPECT_EQ(w.State().selectedPort, 0);
   EXPECT_FALSE(w.State().linked);
 
   s.ports = {"/dev/ttyACM3", "/dev/ttyACM5"};
-  w.Timer1Timer();
+  w.onPortWatchTick();
   EXPECT_EQ(w.State().selectedPort, 1);
-  EXPECT_EQ(w.ComboBoxCOMport->currentText(), "ttyACM5");
+  EXPECT_EQ(w.portCombo->currentText(), "ttyACM5");
 }
 
 TEST(PortWatchTest, SecondUnitPluggedInWhileConnectedLeavesTheListUntilItOpens) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
   s.ports.push_back("/dev/ttyACM9");
-  w.Timer1Timer();
-  EXPECT_EQ(w.ComboBoxCOMport->count(), 1);
+  w.onPortWatchTick();
+  EXPECT_EQ(w.portCombo->count(), 1);
   EXPECT_EQ(w.State().selectedPort, 0);
-  w.ComboBoxCOMportDropDown();
-  EXPECT_EQ(w.ComboBoxCOMport->count(), 2);
-  EXPECT_EQ(w.ComboBoxCOMport->currentIndex(), 0);
+  w.RefreshPortList();
+  EXPECT_EQ(w.portCombo->count(), 2);
+  EXPECT_EQ(w.portCombo->currentIndex(), 0);
   EXPECT_TRUE(w.State().linked);
 }
 
 TEST(PortWatchTest, OtherUnitPulledLeavesTheSelectedOneAndTheConnection) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   s.ports.insert(s.ports.begin(), "/dev/ttyACM3");
-  w.ComboBoxCOMportDropDown();
-  w.ComboBoxCOMportSelect(1);
+  w.RefreshPortList();
+  w.onPortChosen(1);
   ASSERT_TRUE(s.ConnectUnit());
   s.ports.erase(s.ports.begin());
-  w.Timer1Timer();
+  w.onPortWatchTick();
   EXPECT_TRUE(w.State().linked);
-  ASSERT_EQ(w.ComboBoxCOMport->count(), 1);
+  ASSERT_EQ(w.portCombo->count(), 1);
   EXPECT_EQ(w.State().selectedPort, 0);
-  EXPECT_EQ(w.ComboBoxCOMport->currentText().toStdString(), PortDisplayName(s.sim.PortPath()));
+  EXPECT_EQ(w.portCombo->currentText().toStdString(), PortDisplayName(s.sim.PortPath()));
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
 }
 
 TEST(PortWatchTest, ConnectedUnitPulledWhileTheSettingsDialogIsOpen) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
   bool dialogWasOpen = false;
   QTimer::singleShot(0, &w, [&] {
-    dialogWasOpen = w.FormSetting()->isVisible();
+    dialogWasOpen = w.SettingsWindow()->isVisible();
     s.sim.Stop();
     s.ports.clear();
-    w.Timer1Timer();  // as the timer does inside the dialog's loop
+    w.onPortWatchTick();  // as the timer does inside the dialog's loop
   });
-  w.PDMenuSettingClick();  // returns when the watch has closed the dialog
+  w.onSettings();  // returns when the watch has closed the dialog
   EXPECT_TRUE(dialogWasOpen);
-  EXPECT_FALSE(w.FormSetting()->isVisible());
+  EXPECT_FALSE(w.SettingsWindow()->isVisible());
   EXPECT_FALSE(w.State().linked);
   EXPECT_EQ(s.dialogs.messages, QStringList{"KV-70 is disconnected."});
-  EXPECT_EQ(w.ComboBoxCOMport->count(), 0);
+  EXPECT_EQ(w.portCombo->count(), 0);
   EXPECT_EQ(w.State().selectedPort, -1);
-  EXPECT_EQ(w.PDMenuConnect->text(), "Connect");
-  EXPECT_FALSE(w.PDMenuSetting->isEnabled());
+  EXPECT_EQ(w.connectAction->text(), "Connect");
+  EXPECT_FALSE(w.settingsAction->isEnabled());
 }
 
 TEST(PortWatchTest, TheRunningTimerNoticesTheUnitGoing) {
   ShellSession s;
-  TFormMain& w = *s.window;
+  MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
-  w.Timer1Timer();  // the start-up splash, out of the way
-  w.Timer1->start();
+  w.onPortWatchTick();  // the start-up splash, out of the way
+  w.portWatchTimer->start();
   s.ports.clear();
   EXPECT_TRUE(testing::WaitFor([&] { return !w.State().linked; }));
   EXPECT_EQ(s.dialogs.messages, QStringList{"KV-70 is disconnected."});

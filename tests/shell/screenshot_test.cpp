@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "shell/form_about.h"
-#include "shell/form_setting.h"
+#include "shell/about_dialog.h"
 #include "shell/language.h"
+#include "shell/settings_dialog.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -35,7 +35,7 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
   InstallTextLookup();
   {
     testing::ShellSession s;
-    TFormMain& w = *s.window;
+    MainWindow& w = *s.window;
     w.setWindowState(Qt::WindowNoState);
     w.resize(1000, 640);
     w.show();
@@ -44,22 +44,22 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
     Save(w, "main_window_" + code);
 
     QTimer::singleShot(0, &w, [&] {
-      TFormSetting& d = *w.FormSetting();
+      SettingsDialog& d = *w.SettingsWindow();
       testing::WaitFor([] { return false; }, 100);
       Save(d, "settings_" + code);
       d.reject();
     });
-    w.PDMenuSettingClick();
+    w.onSettings();
 
-    w.PDMenuAboutClick();
+    w.onAbout();
     testing::WaitFor([] { return false; }, 100);
-    Save(*w.FormAbout(), "about_" + code);
-    w.FormAbout()->close();
+    Save(*w.AboutWindow(), "about_" + code);
+    w.AboutWindow()->close();
 
-    w.MainMenuActiveTrack->popup(w.mapToGlobal(QPoint(10, 10)));
+    w.activeTrackMenu->popup(w.mapToGlobal(QPoint(10, 10)));
     testing::WaitFor([] { return false; }, 100);
-    Save(*w.MainMenuActiveTrack, "menu_active_track_" + code);
-    w.MainMenuActiveTrack->close();
+    Save(*w.activeTrackMenu, "menu_active_track_" + code);
+    w.activeTrackMenu->close();
   }
   QCoreApplication::removeTranslator(&translator);
 }

@@ -1,12 +1,13 @@
 // The settings dialog on the simulated unit: what it shows, the exact bytes it saves, and a
 // list left without a selection.
+#include "shell/settings_dialog.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/form_setting.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -15,38 +16,38 @@ namespace {
 using testing::ShellSession;
 
 // Opens the dialog with the Setting command and runs `inside` once it is shown.
-void WithSettingDialog(TFormMain& window, const std::function<void(TFormSetting&)>& inside) {
+void WithSettingDialog(MainWindow& window, const std::function<void(SettingsDialog&)>& inside) {
   bool ran = false;
   QTimer::singleShot(0, &window, [&] {
     ran = true;
-    inside(*window.FormSetting());
-    if (window.FormSetting()->isVisible()) window.FormSetting()->reject();
+    inside(*window.SettingsWindow());
+    if (window.SettingsWindow()->isVisible()) window.SettingsWindow()->reject();
   });
-  window.PDMenuSettingClick();
+  window.onSettings();
   EXPECT_TRUE(ran);
 }
 
 TEST(SettingDialogTest, TimeZoneItemsFollowOneRule) {
-  EXPECT_EQ(TFormSetting::TimeZoneText(-24), "GMT- 12:00");
-  EXPECT_EQ(TFormSetting::TimeZoneText(-1), "GMT- 00:30");
-  EXPECT_EQ(TFormSetting::TimeZoneText(0), "GMT+ 00:00");
-  EXPECT_EQ(TFormSetting::TimeZoneText(16), "GMT+ 08:00");
-  EXPECT_EQ(TFormSetting::TimeZoneText(26), "GMT+ 13:00");
+  EXPECT_EQ(SettingsDialog::TimeZoneText(-24), "GMT- 12:00");
+  EXPECT_EQ(SettingsDialog::TimeZoneText(-1), "GMT- 00:30");
+  EXPECT_EQ(SettingsDialog::TimeZoneText(0), "GMT+ 00:00");
+  EXPECT_EQ(SettingsDialog::TimeZoneText(16), "GMT+ 08:00");
+  EXPECT_EQ(SettingsDialog::TimeZoneText(26), "GMT+ 13:00");
 }
 
 TEST(SettingDialogTest, NotConnectedShowsEmptyListsAndNoSave) {
   ShellSession s;
-  WithSettingDialog(*s.window, [](TFormSetting& d) {
+  WithSettingDialog(*s.window, [](SettingsDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Setting");
-    for (QComboBox* list : {d.ComboBoxLanguage, d.ComboBoxTimeZone, d.ComboBoxUnit,
-                            d.ComboBoxLogInterval, d.ComboBoxLogMinimunSpeed}) {
+    for (QComboBox* list :
+         {d.languageCombo, d.timeZoneCombo, d.unitCombo, d.intervalCombo, d.minSpeedCombo}) {
       EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
-      EXPECT_FALSE(TFormSetting::Selection(list).has_value());
+      EXPECT_FALSE(SettingsDialog::Selection(list).has_value());
     }
-    EXPECT_EQ(d.LabelSpeedUnit->text(), "(MPH)");
-    EXPECT_FALSE(d.ButtonSaveSetting->isEnabled());
-    EXPECT_EQ(d.ComboBoxTimeZone->count(), 51);
-    EXPECT_EQ(d.ComboBoxLanguage->itemText(8),
+    EXPECT_EQ(d.speedUnitLabel->text(), "(MPH)");
+    EXPECT_FALSE(d.saveButton->isEnabled());
+    EXPECT_EQ(d.timeZoneCombo->count(), 51);
+    EXPECT_EQ(d.languageCombo->itemText(8),
               QString::fromUtf8("P\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9"));
   });
 }
@@ -55,17 +56,17 @@ TEST(SettingDialogTest, SavesTheExactSettingsBytesAndLeavesTheNameAlone) {
   ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
   s.sim.ClearRequests();
-  WithSettingDialog(*s.window, [&](TFormSetting& d) {
-    EXPECT_EQ(d.EditUserName->text(), "USER");
-    EXPECT_EQ(d.ComboBoxTimeZone->currentText(), "GMT+ 08:00");
-    EXPECT_EQ(d.LabelSpeedUnit->text(), "(km/h)");
-    d.ComboBoxLanguage->setCurrentIndex(2);
-    d.ComboBoxTimeZone->setCurrentIndex(40);
-    d.ComboBoxUnit->setCurrentIndex(1);
-    EXPECT_EQ(d.LabelSpeedUnit->text(), "(MPH)");
-    d.ComboBoxLogInterval->setCurrentIndex(10);
-    d.ComboBoxLogMinimunSpeed->setCurrentIndex(3);
-    d.ButtonSaveSetting->click();
+  WithSettingDialog(*s.window, [&](SettingsDialog& d) {
+    EXPECT_EQ(d.userNameEdit->text(), "USER");
+    EXPECT_EQ(d.timeZoneCombo->currentText(), "GMT+ 08:00");
+    EXPECT_EQ(d.speedUnitLabel->text(), "(km/h)");
+    d.languageCombo->setCurrentIndex(2);
+    d.timeZoneCombo->setCurrentIndex(40);
+    d.unitCombo->setCurrentIndex(1);
+    EXPECT_EQ(d.speedUnitLabel->text(), "(MPH)");
+    d.intervalCombo->setCurrentIndex(10);
+    d.minSpeedCombo->setCurrentIndex(3);
+    d.saveButton->click();
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{
@@ -78,9 +79,9 @@ TEST(SettingDialogTest, NewNameIsSentAndShownInTheStatusBar) {
   ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
   s.sim.ClearRequests();
-  WithSettingDialog(*s.window, [&](TFormSetting& d) {
-    d.EditUserName->setText("Ann");
-    d.ButtonSaveSetting->click();
+  WithSettingDialog(*s.window, [&](SettingsDialog& d) {
+    d.userNameEdit->setText("Ann");
+    d.saveButton->click();
   });
   const auto requests = s.sim.Requests();
   ASSERT_EQ(requests.size(), 2u);
@@ -91,16 +92,17 @@ TEST(SettingDialogTest, NewNameIsSentAndShownInTheStatusBar) {
   EXPECT_EQ(s.window->StatusPanelText(0), "Ann");
 }
 
-TEST(SettingDialogTest, TypedTextThatIsNoItemKeepsTheUnitsValue) {
+// The lists take no typed text; a list left without a selection keeps the unit's value.
+TEST(SettingDialogTest, ListWithoutASelectionKeepsTheUnitsValue) {
   ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
   const DeviceSettings before = s.window->State().settings;  // {0, 16, 0, 5, 3}
   s.sim.ClearRequests();
-  WithSettingDialog(*s.window, [&](TFormSetting& d) {
-    d.ComboBoxLogInterval->setEditText("99");
-    EXPECT_FALSE(TFormSetting::Selection(d.ComboBoxLogInterval).has_value());
-    d.ComboBoxLogMinimunSpeed->setCurrentIndex(7);
-    d.ButtonSaveSetting->click();
+  WithSettingDialog(*s.window, [&](SettingsDialog& d) {
+    d.intervalCombo->setCurrentIndex(-1);
+    EXPECT_FALSE(SettingsDialog::Selection(d.intervalCombo).has_value());
+    d.minSpeedCombo->setCurrentIndex(7);
+    d.saveButton->click();
   });
   DeviceSettings expected = before;
   expected.logMinSpeed = 7;

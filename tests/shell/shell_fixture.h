@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/form_main.h"
+#include "shell/main_window.h"
 #include "shell/user_dialogs.h"
 #include "sim/kv70_sim.h"
 
@@ -92,8 +92,8 @@ struct ShellSession {
     options.dialogs = &dialogs;
     options.splashMs = 0;
     options.programPath = QStringLiteral(KV_SHELL_BINARY_DIR "/kvconfig");
-    window = std::make_unique<TFormMain>(options);
-    window->Timer1->stop();  // tests run the timer's tick themselves
+    window = std::make_unique<MainWindow>(options);
+    window->portWatchTimer->stop();  // tests run the timer's tick themselves
   }
 
   static sim::SimOptions ReadyUnit() {
@@ -103,14 +103,14 @@ struct ShellSession {
   }
 
   bool ConnectUnit() {
-    window->PDMenuConnectClick();
+    window->onConnect();
     return window->State().linked;
   }
 
   sim::Kv70Sim sim;
   std::vector<std::string> ports;
   RecordingDialogs dialogs;
-  std::unique_ptr<TFormMain> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace kv::testing

@@ -183,8 +183,8 @@ TEST_F(UpdateCheckTest, HelpMenuCommandUsesTheSettingsAndTheAboutBoxVersion) {
   setenv("KVCONFIG_UPDATE_URL", server_.Url().c_str(), 1);
   setenv("KVCONFIG_PROBE_URL", (server_.Url() + "/").c_str(), 1);
   testing::ShellSession s(testing::ShellSession::ReadyUnit(), false);
-  s.window->Timer1Timer();  // the splash sets programVersion
-  s.window->PDMenuCheckforUpdates->trigger();
+  s.window->onPortWatchTick();  // the splash sets programVersion
+  s.window->checkUpdatesAction->trigger();
   unsetenv("KVCONFIG_UPDATE_URL");
   unsetenv("KVCONFIG_PROBE_URL");
   EXPECT_EQ(s.dialogs.messages, QStringList{"Your version is the latest."});

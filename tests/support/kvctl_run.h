@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ inline std::string Slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs kvctl with `args`; $KVCONFIG_PORT is `envPort` (unset when empty).
-inline Result RunKvctl(const std::vector<std::string>& args, const std::string& envPort = "") {
+// Runs kvctl with `args`; $KVCONFIG_PORT is `envPort` (unset when empty). `env` sets further
+// variables; unless it names one, $KVCONFIG_LIBRARY points into a folder of the run's own that
+// is removed afterwards, so that no run reads or writes the user's trip library.
+inline Result RunKvctl(const std::vector<std::string>& args, const std::string& envPort = "",
+                       const std::map<std::string, std::string>& env = {}) {
   char pattern[] = "/tmp/kvtest-cli-XXXXXX";
   const std::string dir = ::mkdtemp(pattern);
   const std::string outPath = dir + "/out", errPath = dir + "/err";
@@ -44,6 +48,8 @@ inline Result RunKvctl(const std::vector<std::string>& args, const std::string& 
     } else {
       ::setenv("KVCONFIG_PORT", envPort.c_str(), 1);
     }
+    ::setenv("KVCONFIG_LIBRARY", (dir + "/library.sqlite").c_str(), 1);
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv = {const_cast<char*>(kKvctl.c_str())};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);

@@ -30,7 +30,7 @@
     </message>
 </context>
 <context>
-    <name>kv::TFormMain</name>
+    <name>kv::MainWindow</name>
     <message>
         <source>Import Route (GPX, KML…)</source>
         <translation>Import Route (GPX, KML…)</translation>
@@ -41,7 +41,7 @@
     </message>
 </context>
 <context>
-    <name>kv::TFormImportRoute</name>
+    <name>kv::ImportRouteWindow</name>
     <message>
         <source>Routes and tracks</source>
         <translation>Routes and tracks</translation>

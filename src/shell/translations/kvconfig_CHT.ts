@@ -314,7 +314,7 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
-    <name>kv::TFormAbout</name>
+    <name>kv::AboutDialog</name>
     <message>
         <source>Version</source>
         <translation>版本</translation>
@@ -329,7 +329,7 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
-    <name>kv::TFormMain</name>
+    <name>kv::MainWindow</name>
     <message>
         <source>&amp;Action</source>
         <translation>操作(&amp;A)</translation>
@@ -472,7 +472,7 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
-    <name>kv::TFormSetting</name>
+    <name>kv::SettingsDialog</name>
     <message>
         <source>Setting</source>
         <translation>設定</translation>

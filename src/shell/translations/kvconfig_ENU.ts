@@ -314,7 +314,7 @@ Please unplug and plug KV-70.</translation>
     </message>
 </context>
 <context>
-    <name>kv::TFormAbout</name>
+    <name>kv::AboutDialog</name>
     <message>
         <source>Version</source>
         <translation>Version</translation>
@@ -329,7 +329,7 @@ Please unplug and plug KV-70.</translation>
     </message>
 </context>
 <context>
-    <name>kv::TFormMain</name>
+    <name>kv::MainWindow</name>
     <message>
         <source>&amp;Action</source>
         <translation>&amp;Action</translation>
@@ -472,7 +472,7 @@ Please unplug and plug KV-70.</translation>
     </message>
 </context>
 <context>
-    <name>kv::TFormSetting</name>
+    <name>kv::SettingsDialog</name>
     <message>
         <source>Setting</source>
         <translation>Setting</translation>

@@ -1,0 +1,131 @@
+// kvctl backup and restore: the whole unit to one file, and back.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "backup/backup_texts.h"
+#include "backup/restore.h"
+#include "backup/unit_backup.h"
+#include "cli/cli_common.h"
+#include "link/string_table.h"
+#include "protocol/memory.h"
+
+namespace kv::cli {
+namespace {
+
+std::string SerialText(uint32_t serial) {
+  char text[32];
+  std::snprintf(text, sizeof text, "SNO: %09u", static_cast<unsigned>(serial));
+  return text;
+}
+
+// The folder the file goes into must exist and take new files before the unit is asked.
+bool CheckOutputFolder(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  std::string reason;
+  if (!std::filesystem::is_directory(folder, error)) {
+    reason = error ? error.message() : std::string("not a folder");
+  } else if (::access(folder.c_str(), W_OK) != 0) {
+    reason = std::strerror(errno);
+  }
+  if (reason.empty()) return true;
+  std::cerr << LoadText(kTextFailedSave) << "\n" << path << ": " << reason << "\n";
+  return false;
+}
+
+int RunBackup(const Invocation& in) {
+  const std::string path = in.args[0];
+  if (!CheckOutputFolder(path)) return kExitFailure;
+  return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
+    return BackUpUnit(state, path, feedback);
+  });
+}
+
+// "settings,name,pois,plans" as restore parts; nullopt for an unknown word.
+std::optional<unsigned> ParseParts(const std::string& list) {
+  unsigned parts = 0;
+  std::istringstream words(list);
+  for (std::string word; std::getline(words, word, ',');) {
+    if (word == "settings") {
+      parts |= kRestoreSettings;
+    } else if (word == "name") {
+      parts |= kRestoreName;
+    } else if (word == "pois") {
+      parts |= kRestorePois;
+    } else if (word == "plans") {
+      parts |= kRestorePlans;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (parts == 0) return std::nullopt;
+  return parts;
+}
+
+int RunRestore(const Invocation& in) {
+  unsigned parts = kRestoreAll;
+  if (auto only = in.Option("only")) {
+    auto parsed = ParseParts(*only);
+    if (!parsed) return UsageError(in, "--only takes a list of settings, name, pois, plans");
+    parts = *parsed;
+  }
+  const std::string path = in.args[0];
+  UnitBackup backup;
+  BackupProblem problem;
+  if (!ReadBackupFile(path, &backup, &problem)) {
+    std::cerr << DescribeProblem(problem) << "\n";
+    return kExitFailure;
+  }
+  const bool force = in.Has("force");
+  const bool dryRun = in.Has("dry-run");
+  return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
+    if (backup.serialNumber != state.serialNumber && !force) {
+      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialText(backup.serialNumber));
+      feedback.ShowMessage("The connected unit is " + SerialText(state.serialNumber) +
+                           "; nothing was written. Use --force to restore it anyway.");
+      return false;
+    }
+    if ((parts & kRestorePlans) && !EnsurePlanTracks(state, feedback)) return false;
+    const RestorePlan plan = PlanRestore(state, backup, parts);
+    feedback.ShowMessage(DescribeChanges(plan));
+    if (plan.Empty() || dryRun) return true;
+    return RestoreUnit(state, backup, plan, feedback);
+  });
+}
+
+bool RegisterCommands() {
+  RegisterCommand({.words = {"backup"},
+                   .arguments = "FILE",
+                   .summary = "save everything the unit holds into one backup file",
+                   .details = "The file is a gzip-compressed tar: manifest.json (the unit's name,\n"
+                              "serial number, firmware, settings and POIs, and a SHA-256 of each\n"
+                              "part), the four track areas as raw files and the data logger.",
+                   .minArgs = 1,
+                   .maxArgs = 1,
+                   .run = RunBackup});
+  RegisterCommand(
+      {.words = {"restore"},
+       .arguments = "FILE",
+       .summary = "write a backup's settings, name, POIs and planned tracks to the unit",
+       .details = "The whole file is checked before anything is written; the changes are listed\n"
+                  "and only what differs is written. Recorded tracks and the data logger stay\n"
+                  "in the backup. A backup of another unit (serial number) needs --force.",
+       .options = {{"only", "LIST", "restore only these: settings,name,pois,plans"},
+                   {"force", "", "restore a backup taken from another unit"},
+                   {"dry-run", "", "list the changes and write nothing"}},
+       .minArgs = 1,
+       .maxArgs = 1,
+       .run = RunRestore});
+  return true;
+}
+
+const bool kRegistered = RegisterCommands();
+}  // namespace
+}  // namespace kv::cli

@@ -1,0 +1,69 @@
+#include "maps/active_track_window.h"
+
+#include <QPushButton>
+
+#include "link/feedback.h"
+#include "link/string_table.h"
+#include "maps/slot_combo_box.h"
+#include "protocol/device_state.h"
+
+namespace kv {
+namespace {
+
+constexpr int kTextAltitude = 1110;
+constexpr int kTextMetres = 1115;
+constexpr int kTextFeet = 1116;
+constexpr const char* kNoTrackData = "Debug Msg: Fail to get Active Track data";
+
+}  // namespace
+
+ActiveTrackWindow::ActiveTrackWindow(const MapHost& host, QWidget* parent)
+    : MapWindow(host, parent) {
+  slotCombo = new SlotComboBox({"1", "2"}, SlotPictures(SlotPictureKind::ActiveTrack, 2), this);
+  slotCombo->setObjectName(QStringLiteral("slotCombo"));
+  showOnMapButton = NewButton(QStringLiteral("Show on map"), false);
+  showOnMapButton->setObjectName(QStringLiteral("showOnMapButton"));
+  PlaceControls(slotCombo, showOnMapButton);
+  connect(&Page(), &MapPage::DocumentComplete, this, &ActiveTrackWindow::onPageLoaded);
+  connect(showOnMapButton, &QPushButton::clicked, this, &ActiveTrackWindow::onShowOnMap);
+}
+
+void ActiveTrackWindow::onPageLoaded() {
+  Page().WaitBrowserIdle();
+  if (Page().HasDocument()) {
+    const bool metric = State().settings.distanceUnit == 0;
+    Page().RunPageScript(ActiveTrackUnitStatement(
+        metric, LoadText(metric ? kTextMetres : kTextFeet), LoadText(kTextAltitude)));
+  }
+  ShowControls();
+}
+
+void ActiveTrackWindow::onShowOnMap() {
+  if (!Page().HasDocument()) return;
+  Page().WaitBrowserIdle();
+  Page().RunPageScript(kClearMarkersStatement);
+  DeviceState& state = State();
+  if (!state.activeTracksRead) {
+    Messages().ShowMessage(kNoTrackData);
+    return;
+  }
+  const int slot = slotCombo->currentIndex();
+  if (slot < 0 || slot > 1) return;
+  const uint8_t* block = state.ActiveBlock(slot);
+  const TrackTrailer trailer = ReadTrailer(block);
+  if (trailer.marker != kTrackMarker || trailer.pointCount > kMaxTrackPoints) {
+    Messages().ShowMessage(LoadText(kTextNoData));
+    return;
+  }
+  Messages().SetBusyCursor(true);
+  for (size_t i = 0; i < trailer.pointCount; ++i) {
+    Page().WaitBrowserIdle();
+    // A point the page rejects is reported, and drawing goes on with the next one.
+    Page().RunPageScript(AddMarkerStatement(ReadTrackPoint(block, i), state.settings.timeZone));
+  }
+  Page().WaitBrowserIdle();
+  Page().RunPageScript(kRedrawStatement);
+  Messages().SetBusyCursor(false);
+}
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+// What every map window shares: the embedded browser filling the window, the page bridge, and
+// the slot selector and button laid over the top of the map, hidden until the page has
+// loaded. A map window is the widget inside a child window of the main window's MDI area.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "maps/map_page.h"
+
+class QMdiArea;
+class QPushButton;
+class QWebEngineView;
+
+namespace kv {
+
+class Feedback;
+class SlotComboBox;
+class UserDialogs;
+struct DeviceState;
+
+// What the main window offers its map windows; all of it outlives them.
+struct MapHost {
+  DeviceState* state = nullptr;
+  Feedback* feedback = nullptr;
+  QMdiArea* mdiArea = nullptr;
+  QString programFolder;           // the program's data folder; the pages are in its html/ folder
+  UserDialogs* dialogs = nullptr;  // questions and file dialogs (the import window's)
+};
+
+class MapWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  MapWindow(const MapHost& host, QWidget* parent);
+
+  QWebEngineView* webView;
+  MapPage& Page() { return *page_; }
+
+  // Loads the page with the map services of the settings.
+  void Navigate(const QString& path);
+
+ protected:
+  // Lays the selector and the button over the top of the map (selector at 288,8, button at
+  // 360,8), both hidden until ShowControls.
+  void PlaceControls(SlotComboBox* combo, QPushButton* button);
+  void ShowControls();
+  // A button with its picture and caption, in Tahoma 16 px.
+  QPushButton* NewButton(const QString& caption, bool save);
+
+  DeviceState& State() { return *host_.state; }
+  Feedback& Messages() { return *host_.feedback; }
+  const MapHost& Host() const { return host_; }
+
+ private:
+  MapHost host_;
+  MapPage* page_;
+  SlotComboBox* combo_ = nullptr;
+  QPushButton* button_ = nullptr;
+};
+
+}  // namespace kv

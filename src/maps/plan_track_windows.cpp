@@ -1,0 +1,128 @@
+#include "maps/plan_track_windows.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <ctime>
+#include <vector>
+
+#include "link/feedback.h"
+#include "link/string_table.h"
+#include "maps/slot_combo_box.h"
+#include "protocol/device_state.h"
+#include "protocol/upload.h"
+
+namespace kv {
+namespace {
+
+constexpr int kTextAltitude = 1110;
+constexpr int kTextKm = 1113;
+constexpr int kTextMile = 1114;
+constexpr int kTextMetres = 1115;
+constexpr int kTextFeet = 1116;
+constexpr int kTextFrom = 1800;
+constexpr int kTextTo = 1801;
+constexpr int kTextDirections = 1802;
+constexpr int kTextClearMarkers = 1803;
+constexpr int kTextEnterPoint = 2019;
+
+bool Metric(const DeviceState& state) { return state.settings.distanceUnit == 0; }
+
+}  // namespace
+
+PlanTrackWindow::PlanTrackWindow(const MapHost& host, const char* page, QWidget* parent)
+    : MapWindow(host, parent), page_(page), clock_(CurrentPackedUtc) {
+  slotCombo = new SlotComboBox({"0", "1"}, SlotPictures(SlotPictureKind::PlanTrack, 2), this);
+  slotCombo->setObjectName(QStringLiteral("slotCombo"));
+  connect(&Page(), &MapPage::DocumentComplete, this, &PlanTrackWindow::onPageLoaded);
+}
+
+void PlanTrackWindow::onPageLoaded() {
+  Page().WaitBrowserIdle();
+  if (Page().HasDocument()) RunSetupStatements();
+  ShowControls();
+}
+
+void PlanTrackWindow::SaveRoute() {
+  Page().WaitBrowserIdle();
+  MapPage& page = Page();
+  if (!page.HasDocument()) {
+    Messages().ShowMessage("Debug Msg: Not support IID_IHTMLDocument3.");
+    return;
+  }
+  const PageElement number = page.ReadPageElement("number");
+  if (number.status == PageElement::Unreadable) {
+    Messages().ShowMessage("Debug Msg: Not support IID_IHTMLDocument3.");
+    return;
+  }
+  if (number.status == PageElement::Absent) {
+    QString folder = Host().programFolder;
+    if (!folder.endsWith('/')) folder += '/';
+    Messages().ShowMessage("Debug Msg: Corrupted file: " + folder.toStdString() + "html/" + page_);
+    return;
+  }
+  // An element that cannot be read leaves its text empty, which does not parse.
+  RouteTexts texts;
+  texts.number = number.html;
+  texts.dist = page.ReadPageElement("dist").html;
+  texts.latLng = page.ReadPageElement("latLng").html;
+  texts.elevation = page.ReadPageElement("elevation").html;
+
+  DeviceState& state = State();
+  const int slot = slotCombo->currentIndex() == 1 ? 1 : 0;
+  uint8_t* block = state.PlanBlock(slot);
+  switch (BuildBlock(texts, clock_(), block)) {
+    case RouteVerdict::NoPoints:
+      Messages().ShowMessage(LoadText(kTextEnterPoint));
+      return;
+    case RouteVerdict::Refused:
+      Messages().ShowMessage(LoadText(kTextFailedSave));
+      return;
+    case RouteVerdict::Built:
+      break;
+  }
+  const uint32_t address = kPlanTrackAddress + slot * kTrackAreaSize;
+  const bool written = WritePlanTrack(state, block, address, Messages());
+  Messages().ShowMessage(LoadText(written ? kTextSaved : kTextFailedSave));
+}
+
+RoadsWindow::RoadsWindow(const MapHost& host, QWidget* parent)
+    : PlanTrackWindow(host, "roads.html", parent) {
+  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton->setObjectName(QStringLiteral("saveButton"));
+  PlaceControls(slotCombo, saveButton);
+  connect(saveButton, &QPushButton::clicked, this, &RoadsWindow::onSave);
+}
+
+void RoadsWindow::RunSetupStatements() {
+  Page().RunPageScript(
+      RoadsCaptionStatement(LoadText(kTextFrom), LoadText(kTextTo), LoadText(kTextDirections)));
+  Page().RunPageScript(RoadsUnitStatement(Metric(State())));
+}
+
+RouteVerdict RoadsWindow::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {
+  return BuildRoadsBlock(texts, created, block);
+}
+
+TrailsWindow::TrailsWindow(const MapHost& host, QWidget* parent)
+    : PlanTrackWindow(host, "trails.html", parent) {
+  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton->setObjectName(QStringLiteral("saveButton"));
+  PlaceControls(slotCombo, saveButton);
+  connect(saveButton, &QPushButton::clicked, this, &TrailsWindow::onSave);
+}
+
+void TrailsWindow::RunSetupStatements() {
+  Page().RunPageScript(
+      TrailsCaptionStatement(LoadText(kTextClearMarkers), LoadText(kTextAltitude)));
+  if (Metric(State())) {
+    Page().RunPageScript(TrailsUnitStatement(true, LoadText(kTextKm), LoadText(kTextMetres)));
+  } else {
+    Page().RunPageScript(TrailsUnitStatement(false, LoadText(kTextMile), LoadText(kTextFeet)));
+  }
+}
+
+RouteVerdict TrailsWindow::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {
+  return BuildTrailsBlock(texts, !Metric(State()), created, block);
+}
+
+}  // namespace kv

@@ -1,0 +1,70 @@
+#include "shell/backup_commands.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <ctime>
+
+#include "backup/backup_texts.h"
+#include "backup/restore.h"
+#include "backup/unit_backup.h"
+#include "link/feedback.h"
+#include "link/string_table.h"
+#include "protocol/memory.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("kv::BackupCommands", text); }
+
+QString Text(int id) { return QString::fromStdString(LoadText(id)); }
+
+QString SerialText(uint32_t serial) {
+  return QStringLiteral("SNO: %1").arg(serial, 9, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+bool BackUpCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs) {
+  const QString name = QString::fromStdString(
+      BackupFileName(state.serialNumber, static_cast<int64_t>(std::time(nullptr))));
+  const QString path =
+      dialogs.SaveFileName(Tr("KV-70 Backups (*.tar.gz)"), QStringLiteral("tar.gz"), name);
+  if (path.isEmpty()) return false;
+  return BackUpUnit(state, path.toStdString(), feedback);
+}
+
+void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs,
+                    const std::function<void()>& restored) {
+  const QString path = dialogs.OpenFileName(Tr("KV-70 Backups (*.tar.gz *.tar)"));
+  if (path.isEmpty()) return;
+  UnitBackup backup;
+  BackupProblem problem;
+  if (!ReadBackupFile(path.toStdString(), &backup, &problem)) {
+    feedback.ShowMessage(DescribeProblem(problem));
+    return;
+  }
+  if (backup.serialNumber != state.serialNumber &&
+      !dialogs.Ask(Text(kTextBackupOtherUnit) + SerialText(backup.serialNumber) + "\n" +
+                   Tr("The connected unit is %1. Restore this backup to it anyway?")
+                       .arg(SerialText(state.serialNumber)))) {
+    return;
+  }
+  if (!EnsurePlanTracks(state, feedback)) return;
+  const RestorePlan plan = PlanRestore(state, backup, kRestoreAll);
+  const QString changes = QString::fromStdString(DescribeChanges(plan));
+  if (plan.Empty()) {
+    feedback.ShowMessage(changes.toStdString());
+    return;
+  }
+  if (!dialogs.Ask(changes + "\n\n" + Text(kTextRestoreKeepsRecorded) + "\n\n" +
+                   Tr("Write these changes to the KV-70 now?"))) {
+    return;
+  }
+  RestoreUnit(state, backup, plan, feedback);
+  if (restored) restored();
+}
+
+QString BackUpFirstCaption() { return Tr("Back up first"); }
+
+}  // namespace kv

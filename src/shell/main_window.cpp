@@ -1,0 +1,207 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "link/string_table.h"
+#include "shell/about_dialog.h"
+#include "shell/resources.h"
+#include "shell/settings_dialog.h"
+#include "shell/shell_feedback.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+namespace {
+
+constexpr int kTimerIntervalMs = 500;
+
+}  // namespace
+
+MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
+  InitShellResources();
+  setObjectName("MainWindow");
+  setWindowTitle(QStringLiteral("KVconfig"));
+  setWindowIcon(ShellIcon("kvconfig"));
+  QApplication::setApplicationDisplayName(QStringLiteral("KVconfig"));
+  if (options_.programPath.isEmpty()) options_.programPath = QApplication::applicationFilePath();
+  if (!options_.dialogs) {
+    ownDialogs_ = std::make_unique<QtUserDialogs>(this);
+    options_.dialogs = ownDialogs_.get();
+  }
+  dialogs_ = options_.dialogs;
+  resize(784, 480 + 140);
+
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName("MdiArea");
+  mdiArea_->setBackground(QColor(0x0f, 0x1f, 0x38));
+  setCentralWidget(mdiArea_);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::MapWindowActivated);
+
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  feedback_ = std::make_unique<ShellFeedback>(*dialogs_, progressBar);
+
+  portWatchTimer = new QTimer(this);
+  portWatchTimer->setObjectName("portWatchTimer");
+  portWatchTimer->setInterval(kTimerIntervalMs);
+  connect(portWatchTimer, &QTimer::timeout, this, &MainWindow::onPortWatchTick);
+
+  StartUp();
+  settingsDialog_ = new SettingsDialog(*this);
+  aboutDialog_ = new AboutDialog(this, &state_.programVersion);
+}
+
+MainWindow::~MainWindow() {
+  portWatchTimer->stop();
+  // Quitting sends nothing to the unit; the link is stopped with DeviceState.
+}
+
+Feedback& MainWindow::Feedback() { return *feedback_; }
+
+QString MainWindow::Text(int id) const { return QString::fromStdString(LoadText(id)); }
+
+int MainWindow::Tag(QObject* sender) {
+  auto* action = qobject_cast<QAction*>(sender);
+  return action ? action->data().toInt() : 0;
+}
+
+QString MainWindow::StatusPanelText(int panel) const { return statusPanels_[panel]->text(); }
+
+void MainWindow::SetStatusPanel(int panel, const QString& text) {
+  statusPanels_[panel]->setText(text);
+}
+
+void MainWindow::StartUp() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  mapWindows_.fill(nullptr);
+  DriverCheck();
+  RefreshPortList();
+  if (!state_.portNames.empty()) {
+    state_.selectedPort = 0;
+    portCombo->setCurrentIndex(0);
+  }
+  state_.linked = false;
+  state_.activeTracksRead = state_.planTracksRead = state_.loggerRead = false;
+  EnableDeviceCommands(false);
+  UpdateConnectCommand();
+  settingsToolAction->setToolTip(Text(2008));
+  agpsToolAction->setToolTip(Text(2009));
+  portWatchTimer->start();
+}
+
+// Caption of the connect command and picture and hint of its tool button.
+void MainWindow::UpdateConnectCommand() {
+  const QString caption = Text(state_.linked ? kTextDisconnect : kTextConnect);
+  connectAction->setText(caption);
+  connectAction->setIcon(ShellIcon(state_.linked ? "disconnect" : "connect"));
+  connectToolAction->setIcon(ShellIcon(state_.linked ? "disconnect" : "connect"));
+  connectToolAction->setText(caption);
+  connectToolAction->setToolTip(caption);
+}
+
+// ----- Window menu and the map windows --------------------------------------------------
+
+void MainWindow::onCascade() { mdiArea_->cascadeSubWindows(); }
+
+void MainWindow::onTile() { mdiArea_->tileSubWindows(); }
+
+void MainWindow::onCloseAll() {
+  const QList<QMdiSubWindow*> children = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+  for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i) {
+    QMdiSubWindow* child = children[i];
+    if (!child->close()) continue;
+    for (int kind = 0; kind < kMapKindCount; ++kind) {
+      if (mapWindows_[kind] == child) {
+        mapWindows_[kind] = nullptr;
+        windowActions[kind]->setChecked(false);
+        windowActions[kind]->setVisible(false);
+      }
+    }
+  }
+}
+
+void MainWindow::AdoptMapWindow(MapKind kind, QMdiSubWindow* window) {
+  const int index = static_cast<int>(kind);
+  mapWindows_[index] = window;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &QObject::destroyed, this, [this, index, window] {
+    if (mapWindows_[index] != window) return;
+    mapWindows_[index] = nullptr;
+    windowActions[index]->setChecked(false);
+    windowActions[index]->setVisible(false);
+  });
+  windowActions[index]->setVisible(true);
+  windowActions[index]->setChecked(mdiArea_->activeSubWindow() == window);
+}
+
+void MainWindow::MapWindowActivated(QMdiSubWindow* window) {
+  for (int kind = 0; kind < kMapKindCount; ++kind) {
+    if (!mapWindows_[kind]) continue;
+    const bool active = mapWindows_[kind] == window;
+    if (active) windowActions[kind]->setVisible(true);
+    windowActions[kind]->setChecked(active);
+  }
+}
+
+void MainWindow::ShowMapWindow(MapKind kind) {
+  QMdiSubWindow* window = MapWindowOf(kind);
+  if (!window) return;
+  window->show();
+  mdiArea_->setActiveSubWindow(window);
+  windowActions[static_cast<int>(kind)]->setChecked(true);
+}
+
+void MainWindow::OpenMapWindow(MapKind kind) {
+  if (MapWindowOf(kind)) {
+    ShowMapWindow(kind);
+    return;
+  }
+  const MapWindowOpener& opener = MapWindowOpenerFor(kind);
+  if (!opener) return;
+  if (QMdiSubWindow* window = opener(*this)) {
+    AdoptMapWindow(kind, window);
+    ShowMapWindow(kind);
+  }
+}
+
+void MainWindow::ReapplyMapPages() {
+  for (MapKind kind :
+       {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads, MapKind::ImportRoute}) {
+    QMdiSubWindow* window = MapWindowOf(kind);
+    if (!window) continue;
+    if (auto* page = dynamic_cast<MapPageSetup*>(window->widget())) page->ReapplyPageSetup();
+  }
+}
+
+void MainWindow::onShowViewPoiWindow() { ShowMapWindow(MapKind::ViewPoi); }
+void MainWindow::onShowSetPoiWindow() { ShowMapWindow(MapKind::SetPoi); }
+void MainWindow::onShowActiveTrackWindow() { ShowMapWindow(MapKind::ActiveTrack); }
+void MainWindow::onShowRoadsWindow() { ShowMapWindow(MapKind::Roads); }
+void MainWindow::onShowTrailsWindow() { ShowMapWindow(MapKind::Trails); }
+void MainWindow::onShowImportRouteWindow() { ShowMapWindow(MapKind::ImportRoute); }
+
+void MainWindow::onViewPoi() { OpenMapWindow(MapKind::ViewPoi); }
+void MainWindow::onSetPoi() { OpenMapWindow(MapKind::SetPoi); }
+void MainWindow::onViewActiveTrack() { OpenMapWindow(MapKind::ActiveTrack); }
+void MainWindow::onPlanByRoads() { OpenMapWindow(MapKind::Roads); }
+void MainWindow::onPlanByTrails() { OpenMapWindow(MapKind::Trails); }
+
+void MainWindow::onImportRoute() {
+  // One imported route at a time: the window of the previous one closes.
+  delete MapWindowOf(MapKind::ImportRoute);
+  OpenMapWindow(MapKind::ImportRoute);
+}
+
+}  // namespace kv

@@ -1,0 +1,228 @@
+// The main window: a multiple-document window with the menu, the tool bar (COM list,
+// Connect, Setting, Download AGPS), the status bar with its panels and progress bar, and the
+// 500 ms timer that shows the start-up splash and watches the unit's ports. It owns
+// DeviceState for the whole run and hosts every command.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "protocol/device_state.h"
+#include "shell/map_windows.h"
+#include "shell/unit_ports.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolBar;
+
+namespace kv {
+
+class Feedback;
+class ShellFeedback;
+class AboutDialog;
+class SettingsDialog;
+class UserDialogs;
+
+// What differs between the program and its tests.
+struct ShellOptions {
+  QString programPath;   // its data folder holds the modules, html/, driver/; default: this program
+  std::string userPort;  // --port or KVCONFIG_PORT: listed first while it exists
+  PortEnumerator enumeratePorts = EnumerateUsbUnits;
+  UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs
+  std::function<bool()> driverInstalled;  // default: the udev rule or the serial group
+  int splashMs = 1500;                    // the About box shown at start; 0 skips it
+  // Starts a verified installer from the update check; default: a detached process.
+  std::function<bool(const QString& path)> startInstaller;
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(ShellOptions options = {});
+  ~MainWindow() override;
+
+  DeviceState& State() { return state_; }
+  kv::Feedback& Feedback();
+  UserDialogs& Dialogs() { return *dialogs_; }
+  QMdiArea* MdiArea() { return mdiArea_; }
+  SettingsDialog* SettingsWindow() { return settingsDialog_; }
+  AboutDialog* AboutWindow() { return aboutDialog_; }
+  QString StatusPanelText(int panel) const;
+  void SetStatusPanel(int panel, const QString& text);
+  QString ProgramPath() const { return options_.programPath; }
+
+  // The open map window of a kind, or null.
+  QMdiSubWindow* MapWindowOf(MapKind kind) const { return mapWindows_[static_cast<int>(kind)]; }
+  // Re-runs the page set-up of the open map windows that show units: active track, trails,
+  // roads, in that order.
+  void ReapplyMapPages();
+  // Takes a child window as the map window of `kind`: its Window item follows it.
+  void AdoptMapWindow(MapKind kind, QMdiSubWindow* window);
+
+  // The device commands offered while connected (menu items and tool buttons).
+  void EnableDeviceCommands(bool enabled);
+  // The COM list event that also runs at start and from the port watch.
+  void RefreshPortList();
+
+  // Main menu, tool bar and COM list.
+  QToolBar* toolBar;
+  QComboBox* portCombo;
+  QAction* connectToolAction;
+  QAction* settingsToolAction;
+  QAction* agpsToolAction;
+  QProgressBar* progressBar;
+  QTimer* portWatchTimer;
+
+  QMenu* actionMenu;
+  QAction* connectAction;
+  QAction* settingsAction;
+  QAction* downloadAgpsAction;
+  QMenu* poiMenu;
+  QAction* viewPoiAction;
+  QAction* setPoiAction;
+  QMenu* deletePoiMenu;
+  std::array<QAction*, 4> deletePoiActions;
+  QMenu* activeTrackMenu;
+  QAction* viewActiveTrackAction;
+  QAction* activeTrackKmlAction;
+  QAction* activeTrackGpxAction;
+  QMenu* activeTrackRawMenu;
+  std::array<QAction*, 2> activeTrackRawActions;
+  QMenu* deleteActiveTrackMenu;
+  std::array<QAction*, 2> deleteActiveTrackActions;
+  QMenu* planTrackMenu;
+  QMenu* planByMenu;
+  QAction* planByRoadsAction;
+  QAction* planByTrailsAction;
+  QAction* importRouteAction;
+  QMenu* importPlanTrackMenu;
+  std::array<QAction*, 2> importPlanTrackActions;
+  QMenu* planTrackRawMenu;
+  std::array<QAction*, 2> planTrackRawActions;
+  QMenu* deletePlanTrackMenu;
+  std::array<QAction*, 2> deletePlanTrackActions;
+  QMenu* loggerMenu;
+  QAction* viewLoggerAction;
+  QAction* loggerKmlAction;
+  QAction* loggerGpxAction;
+  QAction* loggerNmeaAction;
+  QAction* loggerCsvAction;
+  QAction* deleteLoggerAction;
+  QMenu* windowMenu;
+  QAction* cascadeAction;
+  QAction* tileAction;
+  QAction* closeAllAction;
+  // View POI, Set POI, Active Track, Roads, Trails, Import Route
+  std::array<QAction*, kMapKindCount> windowActions;
+  QMenu* helpMenu;
+  QAction* helpAction;
+  QMenu* languageMenu;
+  QAction* englishAction;
+  QAction* simplifiedChineseAction;
+  QAction* traditionalChineseAction;
+  QAction* japaneseAction;
+  QAction* checkUpdatesAction;
+  QAction* aboutAction;
+
+ public slots:
+  void onPortWatchTick();
+  void onPortChosen(int index);
+
+  void onConnect();
+  void onSettings();
+  void onDownloadAgps();
+  void onViewPoi();
+  void onSetPoi();
+  void onDeletePoiMenuShown();
+  void onDeletePoi();
+  void onViewActiveTrack();
+  void onExportActiveTracksKml();
+  void onExportActiveTracksGpx();
+  void onActiveTrackRawMenuShown();
+  void onExportActiveTrackRaw();
+  void onDeleteActiveTrackMenuShown();
+  void onDeleteActiveTrack();
+  void onPlanByRoads();
+  void onPlanByTrails();
+  // Asks for a route file and opens its window; an open one gives way to the new route.
+  void onImportRoute();
+  void onImportPlanTrack();
+  void onPlanTrackRawMenuShown();
+  void onExportPlanTrackRaw();
+  void onDeletePlanTrackMenuShown();
+  void onDeletePlanTrack();
+  void onExportLoggerKml();
+  void onExportLoggerGpx();
+  void onExportLoggerNmea();
+  void onExportLoggerCsv();
+  void onDeleteLogger();
+  void onCascade();
+  void onTile();
+  void onCloseAll();
+  void onShowViewPoiWindow();
+  void onShowSetPoiWindow();
+  void onShowActiveTrackWindow();
+  void onShowRoadsWindow();
+  void onShowTrailsWindow();
+  void onShowImportRouteWindow();
+  void onLanguageMenuShown();
+  void onChooseEnglish();
+  void onChooseSimplifiedChinese();
+  void onChooseTraditionalChinese();
+  void onChooseJapanese();
+  void onCheckForUpdates();
+  void onAbout();
+
+ private:
+  void StartUp();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                   void (MainWindow::*handler)(), const QString& icon = {});
+  QMenu* AddSubmenu(QMenu* menu, const char* name, const QString& caption,
+                    void (MainWindow::*opening)() = nullptr);
+  void UpdateConnectCommand();
+
+  void ConnectProcedure();
+  void DisconnectProcedure();
+  void DriverCheck();
+  void PortWatch();
+  void FillComList();
+  void ShowSplash();
+  void ShowMapWindow(MapKind kind);
+  void OpenMapWindow(MapKind kind);
+  void MapWindowActivated(QMdiSubWindow* window);
+  void PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items);
+  void ChooseLanguage(QAction* item, const QString& code);
+  static int Tag(QObject* sender);
+  QString Text(int id) const;
+
+  ShellOptions options_;
+  DeviceState state_;
+  std::unique_ptr<UserDialogs> ownDialogs_;
+  UserDialogs* dialogs_ = nullptr;
+  std::unique_ptr<ShellFeedback> feedback_;
+  QMdiArea* mdiArea_ = nullptr;
+  std::array<QLabel*, 5> statusPanels_{};
+  std::array<QMdiSubWindow*, kMapKindCount> mapWindows_{};
+  SettingsDialog* settingsDialog_ = nullptr;
+  AboutDialog* aboutDialog_ = nullptr;
+  QString lastSaveName_;  // the export file chosen last
+  bool splashShown_ = false;
+  bool inTimer_ = false;
+  bool connecting_ = false;  // the port watch leaves the list alone while a connect runs
+};
+
+}  // namespace kv

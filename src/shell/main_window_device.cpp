@@ -1,0 +1,215 @@
+// The device commands of the main window: connect and disconnect, settings, deleting POIs,
+// tracks and the logger, raw data files, the exports and the AGPS update. Each handler gathers
+// what the user chose, calls the procedure and leaves the reporting to it.
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "agps/agps_update.h"
+#include "export/exports.h"
+#include "export/raw_file.h"
+#include "link/string_table.h"
+#include "protocol/connection.h"
+#include "protocol/memory.h"
+#include "protocol/poi.h"
+#include "shell/main_window.h"
+#include "shell/settings_dialog.h"
+#include "shell/shell_feedback.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+namespace {
+
+// "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
+QString QtFilter(const std::string& filter) {
+  QString text = QString::fromStdString(filter);
+  return text.left(text.indexOf('|'));
+}
+
+}  // namespace
+
+void MainWindow::EnableDeviceCommands(bool enabled) {
+  auto hasOpener = [](MapKind kind) { return static_cast<bool>(MapWindowOpenerFor(kind)); };
+  settingsAction->setEnabled(enabled);
+  settingsToolAction->setVisible(enabled);
+  downloadAgpsAction->setEnabled(enabled);
+  agpsToolAction->setVisible(enabled);
+  viewPoiAction->setEnabled(enabled && hasOpener(MapKind::ViewPoi));
+  setPoiAction->setEnabled(enabled && hasOpener(MapKind::SetPoi));
+  deletePoiMenu->menuAction()->setEnabled(enabled);
+  viewActiveTrackAction->setEnabled(enabled && hasOpener(MapKind::ActiveTrack));
+  activeTrackKmlAction->setEnabled(enabled);
+  activeTrackGpxAction->setEnabled(enabled);
+  activeTrackRawMenu->menuAction()->setEnabled(enabled);
+  deleteActiveTrackMenu->menuAction()->setEnabled(enabled);
+  planByMenu->menuAction()->setEnabled(enabled);
+  planByRoadsAction->setEnabled(hasOpener(MapKind::Roads));
+  planByTrailsAction->setEnabled(hasOpener(MapKind::Trails));
+  importRouteAction->setEnabled(enabled && hasOpener(MapKind::ImportRoute));
+  importPlanTrackMenu->menuAction()->setEnabled(enabled);
+  planTrackRawMenu->menuAction()->setEnabled(enabled);
+  deletePlanTrackMenu->menuAction()->setEnabled(enabled);
+  loggerKmlAction->setEnabled(enabled);
+  loggerGpxAction->setEnabled(enabled);
+  loggerNmeaAction->setEnabled(enabled);
+  loggerCsvAction->setEnabled(enabled);
+  deleteLoggerAction->setEnabled(enabled);
+  cascadeAction->setEnabled(enabled);
+  tileAction->setEnabled(enabled);
+  closeAllAction->setEnabled(enabled);
+}
+
+// ----- Connect and disconnect -------------------------------------------------------------
+
+void MainWindow::onConnect() {
+  if (state_.linked) {
+    DisconnectProcedure();
+  } else {
+    ConnectProcedure();
+  }
+}
+
+void MainWindow::ConnectProcedure() {
+  connecting_ = true;
+  const bool connected = Connect(state_, *feedback_);
+  connecting_ = false;
+
+  // A reply that did not come leaves its fields and panels as they were.
+  if (state_.reported.info) {
+    SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
+    SetStatusPanel(1, QString::asprintf("SNO: %09u", state_.serialNumber));
+  }
+  if (state_.reported.version) {
+    SetStatusPanel(2, QString::fromStdString(state_.firmwareVersion));
+  }
+  if (!connected) return;
+  UpdateConnectCommand();
+  EnableDeviceCommands(true);
+}
+
+void MainWindow::DisconnectProcedure() {
+  for (int panel = 0; panel < 3; ++panel) SetStatusPanel(panel, QString());
+  state_.linked = false;
+  EnableDeviceCommands(false);
+  UpdateConnectCommand();
+  Disconnect(state_);
+  onCloseAll();
+}
+
+// ----- Settings ---------------------------------------------------------------------------
+
+void MainWindow::onSettings() {
+  settingsDialog_->Prepare();
+  settingsDialog_->exec();
+}
+
+// ----- POIs, tracks and the logger ----------------------------------------------------------
+
+void MainWindow::onDeletePoiMenuShown() {
+  for (int i = 0; i < 4; ++i) deletePoiActions[i]->setEnabled(!PoiIsEmpty(state_.pois[i]));
+}
+
+void MainWindow::onDeletePoi() { DeletePoi(state_, Tag(sender()), *feedback_); }
+
+void MainWindow::PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items) {
+  bool read =
+      planned ? EnsurePlanTracks(state_, *feedback_) : EnsureActiveTracks(state_, *feedback_);
+  if (!read) return;
+  for (int slot = 0; slot < 2; ++slot) {
+    const uint8_t* block = planned ? state_.PlanBlock(slot) : state_.ActiveBlock(slot);
+    items[slot]->setEnabled(BlockHoldsTrack(block));
+  }
+}
+
+void MainWindow::onDeleteActiveTrackMenuShown() {
+  PrepareTrackSubmenu(false, deleteActiveTrackActions);
+}
+
+void MainWindow::onDeletePlanTrackMenuShown() { PrepareTrackSubmenu(true, deletePlanTrackActions); }
+
+void MainWindow::onDeleteActiveTrack() { DeleteTrack(state_, Tag(sender()), *feedback_); }
+
+void MainWindow::onDeletePlanTrack() { DeleteTrack(state_, Tag(sender()) + 2, *feedback_); }
+
+void MainWindow::onDeleteLogger() { DeleteLogger(state_, *feedback_); }
+
+// ----- Raw data files ---------------------------------------------------------------------
+
+void MainWindow::onActiveTrackRawMenuShown() { PrepareTrackSubmenu(false, activeTrackRawActions); }
+
+void MainWindow::onPlanTrackRawMenuShown() { PrepareTrackSubmenu(true, planTrackRawActions); }
+
+void MainWindow::onExportActiveTrackRaw() {
+  const int slot = Tag(sender());
+  QString path = dialogs_->SaveFileName(tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
+                                        QString::fromStdString(RawFileName(false, slot)));
+  if (path.isEmpty()) return;
+  ExportRawTrack(state_, false, slot, path.toStdString(), *feedback_);
+}
+
+void MainWindow::onExportPlanTrackRaw() {
+  const int slot = Tag(sender());
+  QString path = dialogs_->SaveFileName(tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
+                                        QString::fromStdString(RawFileName(true, slot)));
+  if (path.isEmpty()) return;
+  ExportRawTrack(state_, true, slot, path.toStdString(), *feedback_);
+}
+
+void MainWindow::onImportPlanTrack() {
+  const int slot = Tag(sender());
+  QString path = dialogs_->OpenFileName(tr("Raw Data Files (*.bin)"));
+  if (path.isEmpty()) return;
+  ImportRawTrack(state_, slot, path.toStdString(), *feedback_);
+}
+
+// ----- Exports ----------------------------------------------------------------------------
+
+namespace {
+
+// The main window's save dialog for the exporters; the active-track export proposes the name
+// used last.
+ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
+  return [&dialogs, lastName](const SaveDialogOptions& options) {
+    QString proposed = options.clearFileName ? QString() : *lastName;
+    QString path = dialogs.SaveFileName(QtFilter(options.filter),
+                                        QString::fromStdString(options.defaultExtension), proposed);
+    if (!path.isEmpty()) *lastName = path;
+    return path.toStdString();
+  };
+}
+
+}  // namespace
+
+void MainWindow::onExportActiveTracksKml() {
+  ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void MainWindow::onExportActiveTracksGpx() {
+  ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void MainWindow::onExportLoggerGpx() {
+  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void MainWindow::onExportLoggerKml() {
+  ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void MainWindow::onExportLoggerNmea() {
+  ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+void MainWindow::onExportLoggerCsv() {
+  ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+}
+
+// ----- AGPS -------------------------------------------------------------------------------
+
+void MainWindow::onDownloadAgps() {
+  AgpsOptions options;
+  options.enableCommands = [this](bool enabled) { setEnabled(enabled); };
+  DownloadAgps(state_, *feedback_, options);
+}
+
+}  // namespace kv

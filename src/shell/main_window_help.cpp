@@ -1,0 +1,86 @@
+// The Help menu: the interface language, the update check and the About box.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "link/app_settings.h"
+#include "link/string_table.h"
+#include "shell/about_dialog.h"
+#include "shell/language.h"
+#include "shell/main_window.h"
+#include "shell/shell_feedback.h"
+#include "shell/update_check.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+namespace {
+
+constexpr int kTextRestart = 2030;
+constexpr int kTextAbout = 1006;
+
+}  // namespace
+
+void MainWindow::onLanguageMenuShown() {
+  const std::pair<QAction*, const char*> items[] = {{englishAction, "ENU"},
+                                                    {simplifiedChineseAction, "CHS"},
+                                                    {traditionalChineseAction, "CHT"},
+                                                    {japaneseAction, "JPN"}};
+  for (const auto& [item, code] : items) item->setChecked(false);
+  const std::string loaded = LoadText(kTextLanguageCode);
+  for (const auto& [item, code] : items) {
+    if (loaded == code) {
+      item->setChecked(true);
+      break;
+    }
+  }
+}
+
+// The choice takes effect at the next start; until then the menu marks the language in use.
+void MainWindow::ChooseLanguage(QAction* item, const QString& code) {
+  const bool inUse = QString::fromStdString(LoadText(kTextLanguageCode)) == code;
+  if (inUse) {
+    item->setChecked(true);
+    return;
+  }
+  item->setChecked(false);
+  const QString module = LanguageModulePath(options_.programPath, code);
+  if (!QFileInfo::exists(module)) {
+    dialogs_->Show(Text(kTextFailedOpenFile) + module);
+    return;
+  }
+  SetLocaleOverride(options_.programPath, code);
+  dialogs_->Show(Text(kTextRestart));
+}
+
+void MainWindow::onChooseEnglish() { ChooseLanguage(englishAction, QStringLiteral("ENU")); }
+void MainWindow::onChooseSimplifiedChinese() {
+  ChooseLanguage(simplifiedChineseAction, QStringLiteral("CHS"));
+}
+void MainWindow::onChooseTraditionalChinese() {
+  ChooseLanguage(traditionalChineseAction, QStringLiteral("CHT"));
+}
+void MainWindow::onChooseJapanese() { ChooseLanguage(japaneseAction, QStringLiteral("JPN")); }
+
+void MainWindow::onAbout() {
+  QRect frame = geometry();
+  aboutDialog_->move(frame.left() + (frame.width() - aboutDialog_->width()) / 2,
+                     frame.top() + (frame.height() - aboutDialog_->height()) / 2);
+  aboutDialog_->setWindowTitle(Text(kTextAbout));
+  // Not modal for the caller, but the main window takes no input until the box is closed.
+  aboutDialog_->setWindowModality(Qt::WindowModal);
+  aboutDialog_->show();
+}
+
+void MainWindow::onCheckForUpdates() {
+  UpdateCheckRequest request;
+  request.ownVersion = state_.programVersion;
+  request.serverUrl = AppSetting(kSettingUpdateUrl);
+  request.probeUrl = AppSetting(kSettingProbeUrl);
+  request.tempFolder = QDir::tempPath();
+  request.mainWindow = this;
+  request.startInstaller = options_.startInstaller;
+  if (RunUpdateCheck(request, *dialogs_, *feedback_)) QApplication::quit();
+}
+
+}  // namespace kv

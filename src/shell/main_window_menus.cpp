@@ -1,0 +1,273 @@
+// Building the main window's menus, tool bar and status bar: every command with its caption,
+// picture and handler.
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shell/main_window.h"
+#include "shell/resources.h"
+
+namespace kv {
+namespace {
+
+// User name, serial number, firmware version, progress, spare: wide enough for their texts.
+constexpr int kPanelWidths[5] = {110, 150, 110, 300, 50};
+constexpr int kProgressPanel = 3;
+
+// The COM list re-enumerates the ports each time it opens.
+class PortComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  std::function<void()> onDropDown;
+  void showPopup() override {
+    if (onDropDown) onDropDown();
+    QComboBox::showPopup();
+  }
+};
+
+}  // namespace
+
+QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& caption,
+                             void (MainWindow::*handler)(), const QString& icon) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  if (!icon.isEmpty()) action->setIcon(ShellIcon(icon));
+  if (handler) connect(action, &QAction::triggered, this, handler);
+  return action;
+}
+
+QMenu* MainWindow::AddSubmenu(QMenu* menu, const char* name, const QString& caption,
+                              void (MainWindow::*opening)()) {
+  QMenu* submenu = menu->addMenu(caption);
+  submenu->setObjectName(name);
+  submenu->menuAction()->setObjectName(name);
+  if (opening) connect(submenu, &QMenu::aboutToShow, this, opening);
+  return submenu;
+}
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MenuBar");
+
+  actionMenu = bar->addMenu(tr("&Action"));
+  actionMenu->setObjectName("actionMenu");
+  connectAction =
+      AddItem(actionMenu, "connectAction", tr("Connect"), &MainWindow::onConnect, "connect");
+  settingsAction =
+      AddItem(actionMenu, "settingsAction", tr("Setting"), &MainWindow::onSettings, "settings");
+  downloadAgpsAction = AddItem(actionMenu, "downloadAgpsAction", tr("Download AGPS"),
+                               &MainWindow::onDownloadAgps, "agps");
+
+  poiMenu = bar->addMenu(tr("&POI"));
+  poiMenu->setObjectName("poiMenu");
+  viewPoiAction = AddItem(poiMenu, "viewPoiAction", tr("View POI"), &MainWindow::onViewPoi, "map");
+  setPoiAction = AddItem(poiMenu, "setPoiAction", tr("Set POI"), &MainWindow::onSetPoi, "pin");
+  deletePoiMenu =
+      AddSubmenu(poiMenu, "deletePoiMenu", tr("Delete"), &MainWindow::onDeletePoiMenuShown);
+  deletePoiMenu->setIcon(ShellIcon("delete"));
+  for (int i = 0; i < 4; ++i) {
+    QByteArray name = "deletePoi" + QByteArray::number(i);
+    deletePoiActions[i] = AddItem(deletePoiMenu, name.constData(), QString::number(i + 1),
+                                  &MainWindow::onDeletePoi, QStringLiteral("poi%1").arg(i + 1));
+    deletePoiActions[i]->setData(i);
+  }
+
+  activeTrackMenu = bar->addMenu(tr("Active &Track"));
+  activeTrackMenu->setObjectName("activeTrackMenu");
+  viewActiveTrackAction = AddItem(activeTrackMenu, "viewActiveTrackAction", tr("View Active Track"),
+                                  &MainWindow::onViewActiveTrack, "map");
+  activeTrackKmlAction = AddItem(activeTrackMenu, "activeTrackKmlAction", tr("Export to KML"),
+                                 &MainWindow::onExportActiveTracksKml, "export");
+  activeTrackGpxAction = AddItem(activeTrackMenu, "activeTrackGpxAction", tr("Export to GPX"),
+                                 &MainWindow::onExportActiveTracksGpx, "export");
+  activeTrackRawMenu = AddSubmenu(activeTrackMenu, "activeTrackRawMenu", tr("Export to Raw Data"),
+                                  &MainWindow::onActiveTrackRawMenuShown);
+  activeTrackRawMenu->setIcon(ShellIcon("export"));
+  deleteActiveTrackMenu = AddSubmenu(activeTrackMenu, "deleteActiveTrackMenu", tr("Delete"),
+                                     &MainWindow::onDeleteActiveTrackMenuShown);
+  deleteActiveTrackMenu->setIcon(ShellIcon("delete"));
+  for (int i = 0; i < 2; ++i) {
+    QString icon = QStringLiteral("active%1").arg(i + 1);
+    QByteArray exportName = "activeTrackRaw" + QByteArray::number(i);
+    activeTrackRawActions[i] = AddItem(activeTrackRawMenu, exportName.constData(), tr("Export"),
+                                       &MainWindow::onExportActiveTrackRaw, icon);
+    activeTrackRawActions[i]->setData(i);
+    QByteArray deleteName = "deleteActiveTrack" + QByteArray::number(i);
+    deleteActiveTrackActions[i] =
+        AddItem(deleteActiveTrackMenu, deleteName.constData(), QString::number(i + 1),
+                &MainWindow::onDeleteActiveTrack, icon);
+    deleteActiveTrackActions[i]->setData(i);
+  }
+
+  planTrackMenu = bar->addMenu(tr("P&lan Track"));
+  planTrackMenu->setObjectName("planTrackMenu");
+  planByMenu = AddSubmenu(planTrackMenu, "planByMenu", tr("Plan by ..."));
+  planByMenu->setIcon(ShellIcon("route"));
+  planByRoadsAction =
+      AddItem(planByMenu, "planByRoadsAction", tr("Roads"), &MainWindow::onPlanByRoads, "roads");
+  planByTrailsAction = AddItem(planByMenu, "planByTrailsAction", tr("Trails"),
+                               &MainWindow::onPlanByTrails, "trails");
+  importRouteAction = AddItem(planTrackMenu, "importRouteAction", tr("Import Route (GPX, KML…)"),
+                              &MainWindow::onImportRoute, "import");
+  importPlanTrackMenu =
+      AddSubmenu(planTrackMenu, "importPlanTrackMenu", tr("Import from Raw Data"));
+  importPlanTrackMenu->setIcon(ShellIcon("import"));
+  planTrackRawMenu = AddSubmenu(planTrackMenu, "planTrackRawMenu", tr("Export to Raw Data"),
+                                &MainWindow::onPlanTrackRawMenuShown);
+  planTrackRawMenu->setIcon(ShellIcon("export"));
+  deletePlanTrackMenu = AddSubmenu(planTrackMenu, "deletePlanTrackMenu", tr("Delete"),
+                                   &MainWindow::onDeletePlanTrackMenuShown);
+  deletePlanTrackMenu->setIcon(ShellIcon("delete"));
+  for (int i = 0; i < 2; ++i) {
+    QString icon = QStringLiteral("plan%1").arg(i + 1);
+    QByteArray importName = "importPlanTrack" + QByteArray::number(i);
+    importPlanTrackActions[i] = AddItem(importPlanTrackMenu, importName.constData(), tr("Import"),
+                                        &MainWindow::onImportPlanTrack, icon);
+    importPlanTrackActions[i]->setData(i);
+    QByteArray exportName = "planTrackRaw" + QByteArray::number(i);
+    planTrackRawActions[i] = AddItem(planTrackRawMenu, exportName.constData(), tr("Export"),
+                                     &MainWindow::onExportPlanTrackRaw, icon);
+    planTrackRawActions[i]->setData(i);
+    QByteArray deleteName = "deletePlanTrack" + QByteArray::number(i);
+    deletePlanTrackActions[i] =
+        AddItem(deletePlanTrackMenu, deleteName.constData(), QString::number(i + 1),
+                &MainWindow::onDeletePlanTrack, icon);
+    deletePlanTrackActions[i]->setData(i);
+  }
+
+  loggerMenu = bar->addMenu(tr("&Data Logger"));
+  loggerMenu->setObjectName("loggerMenu");
+  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"), nullptr);
+  viewLoggerAction->setVisible(false);
+  loggerKmlAction = AddItem(loggerMenu, "loggerKmlAction", tr("Export to KML"),
+                            &MainWindow::onExportLoggerKml, "export");
+  loggerGpxAction = AddItem(loggerMenu, "loggerGpxAction", tr("Export to GPX"),
+                            &MainWindow::onExportLoggerGpx, "export");
+  loggerNmeaAction = AddItem(loggerMenu, "loggerNmeaAction", tr("Export to NMEA"),
+                             &MainWindow::onExportLoggerNmea, "export");
+  loggerCsvAction = AddItem(loggerMenu, "loggerCsvAction", tr("Export to CSV"),
+                            &MainWindow::onExportLoggerCsv, "export");
+  deleteLoggerAction = AddItem(loggerMenu, "deleteLoggerAction", tr("Delete"),
+                               &MainWindow::onDeleteLogger, "delete");
+
+  windowMenu = bar->addMenu(tr("&Window"));
+  windowMenu->setObjectName("windowMenu");
+  cascadeAction =
+      AddItem(windowMenu, "cascadeAction", tr("Cascade"), &MainWindow::onCascade, "cascade");
+  tileAction = AddItem(windowMenu, "tileAction", tr("Tile"), &MainWindow::onTile, "tile");
+  windowMenu->addSeparator();
+  closeAllAction =
+      AddItem(windowMenu, "closeAllAction", tr("Close All"), &MainWindow::onCloseAll, "close_all");
+  windowMenu->addSeparator();
+  const char* windowNames[kMapKindCount] = {
+      "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
+      "showRoadsWindowAction",   "showTrailsWindowAction", "showImportRouteWindowAction"};
+  const QString windowCaptions[kMapKindCount] = {
+      tr("View POI"), tr("Set POI"), tr("View Active Track"),
+      tr("Roads"),    tr("Trails"),  tr("Import Route")};
+  void (MainWindow::*windowHandlers[kMapKindCount])() = {
+      &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
+      &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,
+      &MainWindow::onShowTrailsWindow,      &MainWindow::onShowImportRouteWindow};
+  for (int i = 0; i < kMapKindCount; ++i) {
+    windowActions[i] = AddItem(windowMenu, windowNames[i], windowCaptions[i], windowHandlers[i]);
+    windowActions[i]->setCheckable(true);
+    windowActions[i]->setVisible(false);
+  }
+
+  helpMenu = bar->addMenu(tr("&Help"));
+  helpMenu->setObjectName("helpMenu");
+  helpAction = AddItem(helpMenu, "helpAction", tr("Help"), nullptr);
+  helpAction->setVisible(false);
+  languageMenu =
+      AddSubmenu(helpMenu, "languageMenu", tr("Language"), &MainWindow::onLanguageMenuShown);
+  languageMenu->setIcon(ShellIcon("language"));
+  // The language names are always written in their own language.
+  englishAction = AddItem(languageMenu, "englishAction", QStringLiteral("English"),
+                          &MainWindow::onChooseEnglish);
+  englishAction->setData(1033);
+  simplifiedChineseAction =
+      AddItem(languageMenu, "simplifiedChineseAction", QStringLiteral("中文(简体)"),
+              &MainWindow::onChooseSimplifiedChinese);
+  simplifiedChineseAction->setData(2052);
+  traditionalChineseAction =
+      AddItem(languageMenu, "traditionalChineseAction", QStringLiteral("中文(台灣)"),
+              &MainWindow::onChooseTraditionalChinese);
+  traditionalChineseAction->setData(1028);
+  japaneseAction = AddItem(languageMenu, "japaneseAction", QStringLiteral("日本語"),
+                           &MainWindow::onChooseJapanese);
+  for (QAction* item :
+       {englishAction, simplifiedChineseAction, traditionalChineseAction, japaneseAction}) {
+    item->setCheckable(true);
+  }
+  helpMenu->addSeparator();
+  checkUpdatesAction = AddItem(helpMenu, "checkUpdatesAction", tr("Check for updates"),
+                               &MainWindow::onCheckForUpdates, "update");
+  helpMenu->addSeparator();
+  aboutAction = AddItem(helpMenu, "aboutAction", tr("About"), &MainWindow::onAbout, "about");
+}
+
+void MainWindow::BuildToolBar() {
+  toolBar = addToolBar(tr("Tool bar"));
+  toolBar->setObjectName("toolBar");
+  toolBar->setMovable(false);
+  toolBar->setIconSize(QSize(48, 48));
+  toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+  auto* panel = new QWidget(toolBar);
+  panel->setObjectName("PortPanel");
+  panel->setFixedSize(136, 54);
+  auto* combo = new PortComboBox(panel);
+  combo->setObjectName("portCombo");
+  combo->setGeometry(8, 11, 120, 31);
+  QFont comboFont = combo->font();
+  comboFont.setPixelSize(19);
+  combo->setFont(comboFont);
+  combo->onDropDown = [this] { RefreshPortList(); };
+  portCombo = combo;
+  connect(portCombo, &QComboBox::activated, this, &MainWindow::onPortChosen);
+  toolBar->addWidget(panel);
+  toolBar->addSeparator();
+
+  connectToolAction = toolBar->addAction(ShellIcon("connect"), tr("Connect"));
+  connectToolAction->setObjectName("connectToolAction");
+  connect(connectToolAction, &QAction::triggered, this, &MainWindow::onConnect);
+  toolBar->addSeparator();
+  settingsToolAction = toolBar->addAction(ShellIcon("settings"), tr("Setting"));
+  settingsToolAction->setObjectName("settingsToolAction");
+  connect(settingsToolAction, &QAction::triggered, this, &MainWindow::onSettings);
+  agpsToolAction = toolBar->addAction(ShellIcon("agps"), tr("Download AGPS"));
+  agpsToolAction->setObjectName("agpsToolAction");
+  connect(agpsToolAction, &QAction::triggered, this, &MainWindow::onDownloadAgps);
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("StatusBar");
+  bar->setSizeGripEnabled(false);
+  for (int i = 0; i < 5; ++i) {
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setFixedWidth(kPanelWidths[i]);
+    panel->setFrameShape(QFrame::StyledPanel);
+    bar->addWidget(panel);
+    statusPanels_[i] = panel;
+  }
+  // The progress bar lies over panel 3, 2 pixels inside it.
+  progressBar = new QProgressBar(statusPanels_[kProgressPanel]);
+  progressBar->setObjectName("progressBar");
+  progressBar->setRange(0, 100);
+  progressBar->setTextVisible(false);
+  auto* layout = new QHBoxLayout(statusPanels_[kProgressPanel]);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(progressBar);
+  progressBar->hide();
+}
+
+}  // namespace kv

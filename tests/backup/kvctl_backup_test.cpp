@@ -1,0 +1,220 @@
+// kvctl backup and restore as the user runs them against the simulated unit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "backup/unit_backup.h"
+#include "backup_fixture.h"
+#include "support/kvctl_run.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Result;
+using test::RunKvctl;
+
+class KvctlBackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sim_.Start());
+    sim_.WriteFlash(kPlanTrackAddress + kTrackAreaSize, test::PlannedBlock(25));
+    char pattern[] = "/tmp/kvtest-backup-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    file_ = dir_ + "/unit.tar.gz";
+  }
+  void TearDown() override {
+    sim_.Stop();
+    fs::remove_all(dir_);
+  }
+  Result Kvctl(std::vector<std::string> args) {
+    args.insert(args.end(), {"--port", sim_.PortPath()});
+    return RunKvctl(args);
+  }
+  // Takes a backup of the unit with kvctl and reads it back.
+  UnitBackup BackUp() {
+    Result r = Kvctl({"backup", file_});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Backup saved: " + file_ + "\n");
+    UnitBackup backup;
+    BackupProblem problem;
+    EXPECT_TRUE(ReadBackupFile(file_, &backup, &problem)) << DescribeProblem(problem);
+    return backup;
+  }
+  void WriteFile(const std::vector<uint8_t>& bytes) {
+    std::ofstream(file_, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<uint8_t> FileBytes() {
+    std::ifstream in(file_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  sim::Kv70Sim sim_{[] {
+    sim::SimOptions options;
+    options.answerReady = true;
+    return options;
+  }()};
+  std::string dir_;
+  std::string file_;
+};
+
+TEST_F(KvctlBackupTest, RestoreBringsTheUnitBack) {
+  const UnitBackup backup = BackUp();
+  EXPECT_EQ(backup.trackImage, sim_.ReadFlash(0, kTrackImageSize));
+  test::ChangeUnit(sim_);
+  sim_.ClearRequests();
+  Result r = Kvctl({"restore", file_});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.out.starts_with("These changes will be written to the KV-70:\n  User name: Bob -> USER\n"))
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with("\nSuccessfully restored.\n")) << r.out;
+  test::ExpectUnitHolds(sim_, backup);
+
+  // Run again, the unit already holds the backup.
+  sim_.ClearRequests();
+  r = Kvctl({"restore", file_});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "The KV-70 already holds what the backup holds; nothing was written.\n");
+  EXPECT_EQ(test::WriteCount(sim_), 0u);
+}
+
+TEST_F(KvctlBackupTest, DryRunWritesNothing) {
+  BackUp();
+  test::ChangeUnit(sim_);
+  sim_.ClearRequests();
+  Result r = Kvctl({"restore", file_, "--dry-run"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with("These changes will be written to the KV-70:\n")) << r.out;
+  EXPECT_EQ(test::WriteCount(sim_), 0u);
+}
+
+struct OnlyCase {
+  const char* legend;
+  std::string only;
+  std::function<void(sim::Kv70Sim&, const UnitBackup&)> check;
+};
+
+class KvctlRestoreOnlyTest : public KvctlBackupTest,
+                             public ::testing::WithParamInterface<OnlyCase> {};
+
+TEST_P(KvctlRestoreOnlyTest, WritesOnlyTheChosenParts) {
+  const UnitBackup backup = BackUp();
+  test::ChangeUnit(sim_);
+  Result r = Kvctl({"restore", file_, "--only", GetParam().only});
+  EXPECT_EQ(r.status, 0) << r.err;
+  GetParam().check(sim_, backup);
+}
+
+void ExpectSettings(sim::Kv70Sim& sim, const UnitBackup& backup, bool restored) {
+  EXPECT_EQ(sim.Settings() == backup.settings, restored);
+}
+void ExpectName(sim::Kv70Sim& sim, const UnitBackup& backup, bool restored) {
+  EXPECT_EQ(test::UnitName(sim), restored ? backup.userName : "Bob");
+}
+void ExpectPois(sim::Kv70Sim& sim, bool restored) {
+  EXPECT_EQ(sim.Poi(2).latitude, restored ? 0 : -338688000);
+}
+void ExpectPlans(sim::Kv70Sim& sim, const UnitBackup& backup, bool restored) {
+  const auto plans = sim.ReadFlash(kPlanTrackAddress, 2 * kTrackAreaSize);
+  EXPECT_EQ(plans == std::vector<uint8_t>(backup.trackImage.begin() + kPlanTrackAddress,
+                                          backup.trackImage.end()),
+            restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, KvctlRestoreOnlyTest,
+                         ::testing::Values(OnlyCase{"Settings", "settings",
+                                                    [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                                                      ExpectSettings(sim, b, true);
+                                                      ExpectName(sim, b, false);
+                                                      ExpectPois(sim, false);
+                                                      ExpectPlans(sim, b, false);
+                                                    }},
+                                           OnlyCase{"Name", "name",
+                                                    [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                                                      ExpectSettings(sim, b, false);
+                                                      ExpectName(sim, b, true);
+                                                    }},
+                                           OnlyCase{"PoisAndPlans", "pois,plans",
+                                                    [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                                                      ExpectSettings(sim, b, false);
+                                                      ExpectName(sim, b, false);
+                                                      ExpectPois(sim, true);
+                                                      ExpectPlans(sim, b, true);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.legend); });
+
+TEST_F(KvctlBackupTest, AnotherUnitsBackupNeedsForce) {
+  const UnitBackup backup = BackUp();
+  test::ChangeUnit(sim_);
+  DeviceInfo info = sim_.Info();
+  info.serialNumber = 777;
+  sim_.SetInfo(info);
+  sim_.ClearRequests();
+  Result r = Kvctl({"restore", file_});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "This backup was taken from another KV-70: SNO: 000012345\n"
+            "The connected unit is SNO: 000000777; nothing was written. Use --force to restore it "
+            "anyway.\n");
+  EXPECT_EQ(test::WriteCount(sim_), 0u);
+
+  r = Kvctl({"restore", file_, "--force"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  test::ExpectUnitHolds(sim_, backup);
+}
+
+// A file that fails its checks is refused before the unit is even asked.
+TEST_F(KvctlBackupTest, DamagedFilesAreRefusedBeforeConnecting) {
+  BackUp();
+  const auto good = FileBytes();
+  struct Case {
+    const char* legend;
+    std::function<std::vector<uint8_t>()> bytes;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"Truncated",
+       [&] { return std::vector<uint8_t>(good.begin(), good.begin() + good.size() * 9 / 10); },
+       "The backup file cannot be read: logger.bin\n"},
+      {"NotABackup", [] { return std::vector<uint8_t>(300, 'x'); },
+       "The backup file cannot be read: backup file\n"},
+  };
+  test::ChangeUnit(sim_);
+  for (const auto& c : cases) {
+    WriteFile(c.bytes());
+    sim_.ClearRequests();
+    Result r = Kvctl({"restore", file_});
+    EXPECT_EQ(r.status, 1) << c.legend;
+    EXPECT_TRUE(r.err.starts_with(c.err)) << c.legend << ": " << r.err;
+    EXPECT_TRUE(sim_.Requests().empty()) << c.legend;
+  }
+}
+
+TEST_F(KvctlBackupTest, MissingFileIsRefused) {
+  Result r = Kvctl({"restore", dir_ + "/none.tar.gz"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "The backup file cannot be read: " + dir_ +
+                       "/none.tar.gz\nNo such file or directory\n");
+  EXPECT_TRUE(sim_.Requests().empty());
+}
+
+TEST_F(KvctlBackupTest, BackupIntoAMissingFolderAsksNothing) {
+  Result r = Kvctl({"backup", dir_ + "/no/unit.tar.gz"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Failed to save\n" + dir_ + "/no/unit.tar.gz: No such file or directory\n");
+  EXPECT_TRUE(sim_.Requests().empty());
+}
+
+TEST_F(KvctlBackupTest, UnknownPartIsAUsageError) {
+  Result r = Kvctl({"restore", file_, "--only", "settings,logger"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.starts_with("kvctl: --only takes")) << r.err;
+}
+
+}  // namespace
+}  // namespace kv

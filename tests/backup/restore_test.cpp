@@ -1,0 +1,126 @@
+// Backup and restore against the simulated unit: the procedures as the program runs them.
+#include "backup/restore.h"
+
+#include <gtest/gtest.h>
+
+#include "backup/unit_backup.h"
+#include "backup_fixture.h"
+#include "protocol/memory.h"
+#include "protocol/sim_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::SimSession;
+
+UnitBackup TakeFrom(SimSession& s) {
+  UnitBackup backup;
+  EXPECT_TRUE(TakeBackup(s.state, 1797240600, s.feedback, &backup));
+  return backup;
+}
+
+TEST(RestoreTest, BackupHoldsWhatTheUnitHolds) {
+  SimSession s;
+  s.sim.WriteFlash(kPlanTrackAddress + kTrackAreaSize, test::PlannedBlock(25));
+  ASSERT_TRUE(s.ConnectQuietly());
+  const UnitBackup backup = TakeFrom(s);
+  EXPECT_EQ(backup.serialNumber, 12345u);
+  EXPECT_EQ(backup.userName, "USER");
+  EXPECT_EQ(backup.firmwareVersion, "V1.00");
+  EXPECT_EQ(backup.trackImage, s.sim.ReadFlash(0, kTrackImageSize));
+  EXPECT_EQ(backup.loggerRecordCount, 300u);
+  EXPECT_EQ(backup.logger, s.sim.ReadFlash(kLoggerAddress, 300 * kLoggerRecordSize));
+  test::ExpectUnitHolds(s.sim, backup);
+  EXPECT_EQ(test::WriteCount(s.sim), 0u);
+}
+
+TEST(RestoreTest, UnitHoldsTheBackupAfterwards) {
+  SimSession s;
+  s.sim.WriteFlash(kPlanTrackAddress + kTrackAreaSize, test::PlannedBlock(25));
+  ASSERT_TRUE(s.ConnectQuietly());
+  const UnitBackup backup = TakeFrom(s);
+  Disconnect(s.state);
+
+  test::ChangeUnit(s.sim);
+  const auto recorded = s.sim.ReadFlash(0, kPlanTrackAddress);
+  s.state = DeviceState();  // a fresh connection sees the changed unit
+  s.state.portNames = {s.sim.PortPath()};
+  s.state.selectedPort = 0;
+  ASSERT_TRUE(s.ConnectQuietly());
+  ASSERT_TRUE(EnsurePlanTracks(s.state, s.feedback));
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestoreAll);
+  EXPECT_EQ(DescribeChanges(plan),
+            "These changes will be written to the KV-70:\n"
+            "  User name: Bob -> USER\n"
+            "  Language: 3 -> 0\n"
+            "  Time zone: -10 -> 16\n"
+            "  Distance unit: 1 -> 0\n"
+            "  Logger interval: 2 -> 5\n"
+            "  Logger minimum speed: 1 -> 3\n"
+            "  POI 1: empty -> 25.0330000,121.5654000\n"
+            "  POI 3: -33.8688000,151.2093000 -> empty\n"
+            "  Plan Track 1: empty -> 60 points\n"
+            "  Plan Track 2: 40 points -> 25 points");
+  ASSERT_TRUE(RestoreUnit(s.state, backup, plan, s.feedback));
+  EXPECT_EQ(s.feedback.messages, std::vector<std::string>{"Successfully restored."});
+  test::ExpectUnitHolds(s.sim, backup);
+  // Recorded tracks and the logger are the unit's own.
+  EXPECT_EQ(s.sim.ReadFlash(0, kPlanTrackAddress), recorded);
+  EXPECT_EQ(s.sim.Info().loggerRecordCount, 300u);
+}
+
+TEST(RestoreTest, SameUnitNeedsNoWrite) {
+  SimSession s;
+  ASSERT_TRUE(s.ConnectQuietly());
+  const UnitBackup backup = TakeFrom(s);
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestoreAll);
+  EXPECT_TRUE(plan.Empty());
+  EXPECT_EQ(DescribeChanges(plan),
+            "The KV-70 already holds what the backup holds; nothing was written.");
+}
+
+TEST(RestoreTest, EmptyPlannedSlotIsErased) {
+  SimSession s;
+  ASSERT_TRUE(s.ConnectQuietly());
+  UnitBackup backup = TakeFrom(s);
+  std::fill_n(backup.trackImage.begin() + kPlanTrackAddress, kTrackAreaSize, 0xFF);
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestorePlans);
+  ASSERT_TRUE(RestoreUnit(s.state, backup, plan, s.feedback));
+  EXPECT_EQ(test::WriteIds(s.sim), (std::vector<uint8_t>{PID_SFM_ERASE}));
+  EXPECT_EQ(s.RequestsWithId(PID_SFM_ERASE)[0], (std::vector<uint8_t>{PID_SFM_ERASE, 2}));
+  test::ExpectUnitHolds(s.sim, backup);
+}
+
+// A step that fails stops the restore; its own message is shown, not those of the steps
+// that went well.
+TEST(RestoreTest, FailedStepIsNamed) {
+  SimSession s;
+  ASSERT_TRUE(s.ConnectQuietly());
+  UnitBackup backup = TakeFrom(s);
+  backup.settings.language = 4;
+  backup.pois[1] = PoiEntry{100, 200};
+  backup.pois[2] = PoiEntry{300, 400};
+  s.sim.AddFault(testing::Drop(PID_SET_POI, 1, 1));
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestoreAll);
+  EXPECT_FALSE(RestoreUnit(s.state, backup, plan, s.feedback));
+  EXPECT_EQ(s.feedback.messages,
+            (std::vector<std::string>{"Failed to save", "Failed to restore: POI 2"}));
+  EXPECT_EQ(s.sim.Settings().language, 4);
+  EXPECT_EQ(s.RequestsWithId(PID_SET_POI).size(), 1u);  // POI 3 was not tried
+}
+
+TEST(RestoreTest, NameAloneSendsNoSettings) {
+  SimSession s;
+  ASSERT_TRUE(s.ConnectQuietly());
+  UnitBackup backup = TakeFrom(s);
+  backup.userName = "Ann";
+  backup.settings.language = 4;
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestoreName);
+  ASSERT_TRUE(RestoreUnit(s.state, backup, plan, s.feedback));
+  EXPECT_EQ(test::WriteIds(s.sim), (std::vector<uint8_t>{PID_SET_USER_NAME}));
+  EXPECT_EQ(UserNameText(s.sim.Info().userName), "Ann");
+  EXPECT_EQ(s.sim.Settings().language, 0);
+}
+
+}  // namespace
+}  // namespace kv

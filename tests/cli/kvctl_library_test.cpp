@@ -1,0 +1,171 @@
+// kvctl sync and the library commands as the user runs them: exports from the library equal
+// the unit's own, bad library files are refused untouched, and a sync killed in the middle
+// leaves a sound library that the next sync completes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "library/library.h"
+#include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunKvctl;
+using test::Slurp;
+
+struct LibraryRun {
+  LibraryRun() {
+    char pattern[] = "/tmp/kvtest-cli-library-XXXXXX";
+    dir = ::mkdtemp(pattern);
+    path = dir + "/library.sqlite";
+  }
+  ~LibraryRun() { fs::remove_all(dir); }
+  test::Result Run(const std::vector<std::string>& args, const std::string& port = "") {
+    return RunKvctl(args, port, {{"KVCONFIG_LIBRARY", path}});
+  }
+  std::string dir;
+  std::string path;
+};
+
+TEST(KvctlLibraryTest, ExportsFromTheLibraryEqualTheUnitsExports) {
+  testing::SimSession s;
+  LibraryRun library;
+  const auto sync = library.Run({"sync"}, s.sim.PortPath());
+  ASSERT_EQ(sync.status, 0) << sync.err;
+  EXPECT_EQ(sync.out, "new records: 300, trips now: 2\n");
+
+  const auto trips = library.Run({"library", "trips"});
+  ASSERT_EQ(trips.status, 0) << trips.err;
+  EXPECT_EQ(std::count(trips.out.begin(), trips.out.end(), '\n'), 2);
+  EXPECT_TRUE(trips.out.starts_with("   1  ")) << trips.out;
+
+  for (const char* format : {"kml", "gpx", "csv"}) {
+    SCOPED_TRACE(format);
+    const std::string fromUnit = library.dir + "/unit." + format;
+    const std::string fromLibrary = library.dir + "/library." + format;
+    ASSERT_EQ(
+        RunKvctl({"logger", std::string("export-") + format, fromUnit}, s.sim.PortPath()).status,
+        0);
+    // The library holds what the unit holds; the library command needs no unit.
+    const auto out =
+        library.Run({"library", std::string("export-") + format, "1", "2", fromLibrary});
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out, "Successfully saved\n");
+    EXPECT_EQ(Slurp(fromLibrary), Slurp(fromUnit));
+  }
+}
+
+TEST(KvctlLibraryTest, ListsTripsByDateAndReportsTheLibrary) {
+  testing::SimSession s;
+  LibraryRun library;
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  const auto none = library.Run({"library", "trips", "--from", "2030-01-01"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+  const auto all = library.Run({"library", "trips", "--from", "2000-01-01", "--to", "2099-12-31"});
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 2);
+  EXPECT_EQ(library.Run({"library", "trips", "--from", "yesterday"}).status, 2);
+  EXPECT_EQ(library.Run({"library", "export-gpx", "3", library.dir + "/x.gpx"}).status, 2);
+
+  const auto stats = library.Run({"library", "stats"});
+  EXPECT_EQ(stats.status, 0);
+  EXPECT_NE(stats.out.find("records: 300\ntrips: 2\n"), std::string::npos) << stats.out;
+
+  const auto again = library.Run({"sync"}, s.sim.PortPath());
+  EXPECT_EQ(again.out, "new records: 0, trips now: 2\n");
+  const auto erase = library.Run({"logger", "delete"}, s.sim.PortPath());
+  EXPECT_EQ(erase.out, "All 300 records are in the library\nSuccessfully deleted.\n");
+}
+
+struct BadLibraryCase {
+  const char* legend;
+  std::vector<std::string> args;
+  std::string message;  // the first line of stderr, before the file's path
+};
+
+class KvctlBadLibraryTest : public ::testing::TestWithParam<BadLibraryCase> {};
+
+TEST_P(KvctlBadLibraryTest, NamesTheFileAndLeavesItAlone) {
+  const auto& c = GetParam();
+  testing::SimSession s;
+  LibraryRun library;
+  std::ofstream(library.path) << "not a library\n";
+  const auto r = library.Run(c.args, s.sim.PortPath());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, c.message + library.path + "\nthe file is not an SQLite database\n");
+  EXPECT_EQ(Slurp(library.path), "not a library\n");
+  // The unit is not asked for anything when the library cannot take the records.
+  EXPECT_TRUE(s.sim.Requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KvctlBadLibraryTest,
+    ::testing::Values(
+        BadLibraryCase{"Sync", {"sync"}, "This file is not a trip library: "},
+        BadLibraryCase{"Trips", {"library", "trips"}, "This file is not a trip library: "},
+        BadLibraryCase{"Stats", {"library", "stats"}, "This file is not a trip library: "}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+// Starts kvctl sync; kills it with SIGKILL once its write-ahead log has grown (the sync's one
+// transaction is then under way). False when the sync ended first.
+bool KillSyncMidTransaction(const LibraryRun& library, const std::string& port) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("KVCONFIG_LIBRARY", library.path.c_str(), 1);
+    ::setenv("KVCONFIG_PORT", port.c_str(), 1);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::execl(test::kKvctl.c_str(), test::kKvctl.c_str(), "sync", nullptr);
+    ::_exit(127);
+  }
+  const std::string wal = library.path + "-wal";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  bool killed = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::error_code error;
+    if (fs::exists(wal, error) && fs::file_size(wal, error) > 512 * 1024) {
+      killed = ::kill(child, SIGKILL) == 0;
+      break;
+    }
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return killed && WIFSIGNALED(status);
+}
+
+TEST(KvctlLibraryTest, SyncKilledMidTransactionLeavesASoundLibrary) {
+  testing::SimSession s;
+  s.sim.SetLoggerRecords(testing::MakeLoggerRecords(kMaxLoggerRecords));
+  LibraryRun library;
+  ASSERT_TRUE(KillSyncMidTransaction(library, s.sim.PortPath()));
+
+  SqliteDb db;
+  ASSERT_TRUE(db.Open(library.path));
+  int64_t records = -1;
+  SqliteStatement check = db.Prepare("PRAGMA integrity_check");
+  ASSERT_EQ(check.Step(), SQLITE_ROW);
+  EXPECT_EQ(check.Text(0), "ok");
+  // Before the sync or with all of it, never a part.
+  ASSERT_TRUE(db.QueryInt("SELECT count(*) FROM records", &records));
+  EXPECT_TRUE(records == 0 || records == kMaxLoggerRecords) << records;
+  db.Close();
+
+  const auto again = library.Run({"sync"}, s.sim.PortPath());
+  EXPECT_EQ(again.status, 0) << again.err;
+  const auto stats = library.Run({"library", "stats"});
+  EXPECT_NE(stats.out.find("records: 129024\n"), std::string::npos) << stats.out;
+}
+
+}  // namespace
+}  // namespace kv
