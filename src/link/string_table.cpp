@@ -85,6 +85,7 @@ constexpr Entry kEnglish[] = {
     {2321, "The route holds a point that is not a valid position."},
     {2322, "The file holds no route or track of that name or number."},
     {2323, "The file could not be converted to GPX."},
+    {2324, "Import Route"},
     {2370, "View Data Logger"},
     {2371, "Trip"},
     {2372, "Start"},

@@ -1,5 +1,6 @@
 #include "maps/page_statements.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -15,6 +16,18 @@ std::string Degrees(int32_t e7) {
   return error == std::errc() ? std::string(buffer, end) : "0.0000000";
 }
 
+// A position as "[lat,lng]" with 7 decimals.
+std::string LatLngPair(const RoutePoint& p) {
+  char buffer[64];
+  char* at = buffer;
+  *at++ = '[';
+  at = std::to_chars(at, buffer + 30, p.latitude, std::chars_format::fixed, 7).ptr;
+  *at++ = ',';
+  at = std::to_chars(at, buffer + 62, p.longitude, std::chars_format::fixed, 7).ptr;
+  *at++ = ']';
+  return std::string(buffer, at);
+}
+
 std::string Call(std::string_view function, std::initializer_list<std::string_view> literals) {
   std::string statement(function);
   statement += '(';
@@ -26,6 +39,15 @@ std::string Call(std::string_view function, std::initializer_list<std::string_vi
   }
   statement += ')';
   return statement;
+}
+
+std::string LatLngList(const std::vector<RoutePoint>& points, const std::vector<size_t>& indices) {
+  std::string list = "[";
+  for (size_t i : indices) {
+    if (list.size() > 1) list += ',';
+    list += LatLngPair(points[i]);
+  }
+  return list + "]";
 }
 
 std::string_view System(bool metric) { return metric ? "metric" : "imperial"; }
@@ -114,6 +136,22 @@ std::string ServicesStatement(const MapServices& services) {
          ",routingUrl:" + JsStringLiteral(services.routingUrl) +
          ",geocodeUrl:" + JsStringLiteral(services.geocodeUrl) +
          ",elevationUrl:" + JsStringLiteral(services.elevationUrl) + "};";
+}
+
+std::string ShowRouteStatement(const std::vector<RoutePoint>& points,
+                               const std::vector<size_t>& kept, size_t maxDrawn) {
+  const size_t stride = maxDrawn > 0 ? (points.size() + maxDrawn - 1) / maxDrawn : 1;
+  std::vector<size_t> drawn;
+  for (size_t i = 0; i < points.size(); i += std::max<size_t>(stride, 1)) drawn.push_back(i);
+  if (!points.empty() && drawn.back() != points.size() - 1) drawn.push_back(points.size() - 1);
+  return "ShowRoute(" + LatLngList(points, drawn) + "," + LatLngList(points, kept) + ")";
+}
+
+std::string RouteFiguresStatement(std::string_view pointsCaption, std::string_view points,
+                                  std::string_view lengthCaption, std::string_view length,
+                                  std::string_view deviationCaption, std::string_view deviation) {
+  return Call("SetFigures",
+              {pointsCaption, points, lengthCaption, length, deviationCaption, deviation});
 }
 
 }  // namespace kv

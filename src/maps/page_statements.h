@@ -6,7 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "import/route_types.h"
 #include "protocol/records.h"
 
 namespace kv {
@@ -38,6 +40,16 @@ std::string RoadsUnitStatement(bool metric);
 std::string TrailsCaptionStatement(std::string_view clearMarkers, std::string_view altitudeWord);
 std::string TrailsUnitStatement(bool metric, std::string_view distUnit,
                                 std::string_view heightUnit);
+
+// The imported-route page: "ShowRoute([[lat,lng],...],[[lat,lng],...])" with the route as the
+// file has it (every k-th point when it has more than `maxDrawn`, the last one always) and
+// the points kept by the fitting.
+std::string ShowRouteStatement(const std::vector<RoutePoint>& points,
+                               const std::vector<size_t>& kept, size_t maxDrawn);
+// "SetFigures('caption','value',...)": points kept, length and largest deviation.
+std::string RouteFiguresStatement(std::string_view pointsCaption, std::string_view points,
+                                  std::string_view lengthCaption, std::string_view length,
+                                  std::string_view deviationCaption, std::string_view deviation);
 
 // The map services handed to a page before its own scripts run:
 // "window.KVCONFIG={tileUrl:'…',routingUrl:'…',geocodeUrl:'…',elevationUrl:'…'};".

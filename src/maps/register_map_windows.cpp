@@ -1,5 +1,6 @@
 #include "maps/register_map_windows.h"
 
+#include "maps/import_route_window.h"
 #include "maps/map_window_kinds.h"
 #include "shell/main_window.h"
 #include "shell/program_data.h"
@@ -27,6 +28,7 @@ void RegisterMapWindows() {
   Register(MapKind::Roads, OpenRoadsWindow);
   Register(MapKind::Trails, OpenTrailsWindow);
   Register(MapKind::Logger, OpenLoggerWindow);
+  Register(MapKind::ImportRoute, OpenImportRouteWindow);
 }
 
 }  // namespace kv

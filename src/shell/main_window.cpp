@@ -177,7 +177,8 @@ void MainWindow::OpenMapWindow(MapKind kind) {
 }
 
 void MainWindow::ReapplyMapPages() {
-  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads, MapKind::Logger}) {
+  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads, MapKind::Logger,
+                       MapKind::ImportRoute}) {
     QMdiSubWindow* window = MapWindowOf(kind);
     if (!window) continue;
     if (auto* page = dynamic_cast<MapPageSetup*>(window->widget())) page->ReapplyPageSetup();
@@ -190,6 +191,7 @@ void MainWindow::onShowActiveTrackWindow() { ShowMapWindow(MapKind::ActiveTrack)
 void MainWindow::onShowRoadsWindow() { ShowMapWindow(MapKind::Roads); }
 void MainWindow::onShowTrailsWindow() { ShowMapWindow(MapKind::Trails); }
 void MainWindow::onShowLoggerWindow() { ShowMapWindow(MapKind::Logger); }
+void MainWindow::onShowImportRouteWindow() { ShowMapWindow(MapKind::ImportRoute); }
 
 void MainWindow::onViewPoi() { OpenMapWindow(MapKind::ViewPoi); }
 void MainWindow::onSetPoi() { OpenMapWindow(MapKind::SetPoi); }
@@ -197,5 +199,11 @@ void MainWindow::onViewActiveTrack() { OpenMapWindow(MapKind::ActiveTrack); }
 void MainWindow::onPlanByRoads() { OpenMapWindow(MapKind::Roads); }
 void MainWindow::onPlanByTrails() { OpenMapWindow(MapKind::Trails); }
 void MainWindow::onViewLogger() { OpenMapWindow(MapKind::Logger); }
+
+void MainWindow::onImportRoute() {
+  // One imported route at a time: the window of the previous one closes.
+  delete MapWindowOf(MapKind::ImportRoute);
+  OpenMapWindow(MapKind::ImportRoute);
+}
 
 }  // namespace kv

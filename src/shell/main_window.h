@@ -106,6 +106,7 @@ class MainWindow : public QMainWindow {
   QMenu* planByMenu;
   QAction* planByRoadsAction;
   QAction* planByTrailsAction;
+  QAction* importRouteAction;
   QMenu* importPlanTrackMenu;
   std::array<QAction*, 2> importPlanTrackActions;
   QMenu* planTrackRawMenu;
@@ -125,8 +126,8 @@ class MainWindow : public QMainWindow {
   QAction* cascadeAction;
   QAction* tileAction;
   QAction* closeAllAction;
-  std::array<QAction*, kMapKindCount>
-      windowActions;  // View POI, Set POI, Active Track, Roads, Trails, Data Logger
+  // View POI, Set POI, Active Track, Roads, Trails, Data Logger, Import Route
+  std::array<QAction*, kMapKindCount> windowActions;
   QMenu* helpMenu;
   QAction* helpAction;
   QMenu* languageMenu;
@@ -158,6 +159,8 @@ class MainWindow : public QMainWindow {
   void onPlanByRoads();
   void onPlanByTrails();
   void onViewLogger();
+  // Asks for a route file and opens its window; an open one gives way to the new route.
+  void onImportRoute();
   void onImportPlanTrack();
   void onPlanTrackRawMenuShown();
   void onExportPlanTrackRaw();
@@ -178,6 +181,7 @@ class MainWindow : public QMainWindow {
   void onShowRoadsWindow();
   void onShowTrailsWindow();
   void onShowLoggerWindow();
+  void onShowImportRouteWindow();
   void onLanguageMenuShown();
   void onChooseEnglish();
   void onChooseSimplifiedChinese();

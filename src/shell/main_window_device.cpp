@@ -39,6 +39,7 @@ void MainWindow::EnableDeviceCommands(bool enabled) {
   planByMenu->menuAction()->setEnabled(enabled);
   planByRoadsAction->setEnabled(hasOpener(MapKind::Roads));
   planByTrailsAction->setEnabled(hasOpener(MapKind::Trails));
+  importRouteAction->setEnabled(enabled && hasOpener(MapKind::ImportRoute));
   importPlanTrackMenu->menuAction()->setEnabled(enabled);
   planTrackRawMenu->menuAction()->setEnabled(enabled);
   deletePlanTrackMenu->menuAction()->setEnabled(enabled);

@@ -113,6 +113,8 @@ void MainWindow::BuildMenus() {
       AddItem(planByMenu, "planByRoadsAction", tr("Roads"), &MainWindow::onPlanByRoads, "roads");
   planByTrailsAction = AddItem(planByMenu, "planByTrailsAction", tr("Trails"),
                                &MainWindow::onPlanByTrails, "trails");
+  importRouteAction = AddItem(planTrackMenu, "importRouteAction", tr("Import Route (GPX, KML…)"),
+                              &MainWindow::onImportRoute, "import");
   importPlanTrackMenu =
       AddSubmenu(planTrackMenu, "importPlanTrackMenu", tr("Import from Raw Data"));
   importPlanTrackMenu->setIcon(ShellIcon("import"));
@@ -167,14 +169,16 @@ void MainWindow::BuildMenus() {
   windowMenu->addSeparator();
   const char* windowNames[kMapKindCount] = {
       "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
-      "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction"};
+      "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction",
+      "showImportRouteWindowAction"};
   const QString windowCaptions[kMapKindCount] = {
       tr("View POI"), tr("Set POI"), tr("View Active Track"),
-      tr("Roads"),    tr("Trails"),  tr("View Data Logger")};
+      tr("Roads"),    tr("Trails"),  tr("View Data Logger"), tr("Import Route")};
   void (MainWindow::*windowHandlers[kMapKindCount])() = {
       &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
       &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,
-      &MainWindow::onShowTrailsWindow,      &MainWindow::onShowLoggerWindow};
+      &MainWindow::onShowTrailsWindow,      &MainWindow::onShowLoggerWindow,
+      &MainWindow::onShowImportRouteWindow};
   for (int i = 0; i < kMapKindCount; ++i) {
     windowActions[i] = AddItem(windowMenu, windowNames[i], windowCaptions[i], windowHandlers[i]);
     windowActions[i]->setCheckable(true);

@@ -1,7 +1,7 @@
-// The map windows (View POI, Set POI, View Active Track, Roads, Trails, View Data Logger) are
-// built apart from
-// the shell. They register an opener per kind; the main window calls it when its command is
-// chosen and keeps the window it returns. A kind without an opener keeps its command disabled.
+// The map windows (View POI, Set POI, View Active Track, Roads, Trails, View Data Logger,
+// Import Route) are built apart from the shell. They register an opener per kind; the main
+// window calls it when its command is chosen and keeps the window it returns. A kind without an
+// opener keeps its command disabled.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,8 @@ namespace kv {
 
 class MainWindow;
 
-enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails, Logger };
-inline constexpr int kMapKindCount = 6;
+enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails, Logger, ImportRoute };
+inline constexpr int kMapKindCount = 7;
 
 // Implemented by the widget inside a map window that shows units: re-runs its page set-up
 // (captions and the distance unit) after the unit's settings were saved.

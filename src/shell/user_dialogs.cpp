@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -67,6 +68,14 @@ ConfirmAnswer QtUserDialogs::Confirm(const Confirmation& confirmation) {
     if (clicked == offers[i]) return {ConfirmAnswer::Offer, static_cast<int>(i)};
   }
   return {};
+}
+
+int QtUserDialogs::Choose(const QString& text, const QStringList& items) {
+  if (items.isEmpty()) return -1;
+  bool ok = false;
+  const QString item =
+      QInputDialog::getItem(parent_, QStringLiteral("KVconfig"), text, items, 0, false, &ok);
+  return ok ? static_cast<int>(items.indexOf(item)) : -1;
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,6 +28,12 @@ class UserDialogs {
   // One showing; Confirm() asks again after an offer has run. Without a box of its own a
   // dialog set cancels, so nothing is destroyed unasked.
   virtual ConfirmAnswer Confirm(const Confirmation& confirmation);
+  // One of `items` picked from a list under `text`: its index, or -1 when cancelled. Boxes
+  // that cannot ask take the first.
+  virtual int Choose(const QString& text, const QStringList& items) {
+    (void)text;
+    return items.isEmpty() ? -1 : 0;
+  }
 };
 
 class QtUserDialogs : public UserDialogs {
@@ -38,6 +45,7 @@ class QtUserDialogs : public UserDialogs {
                        const QString& proposedName) override;
   QString OpenFileName(const QString& filter) override;
   ConfirmAnswer Confirm(const Confirmation& confirmation) override;
+  int Choose(const QString& text, const QStringList& items) override;
 
  private:
   QWidget* parent_;

@@ -88,5 +88,17 @@ TEST(PageStatements, ServicesForThePage) {
             "geocodeUrl:'http://g',elevationUrl:'http://e\\''};");
 }
 
+TEST(PageStatements, ImportedRouteAndItsFigures) {
+  std::vector<RoutePoint> points;
+  for (int i = 0; i < 5; ++i) points.push_back({-33.5 - i * 0.001, 151.25, {}, {}});
+  // At most 2 drawn: every 3rd point of the file's line and its last; the fitted line whole.
+  EXPECT_EQ(ShowRouteStatement(points, {0, 2, 4}, 2),
+            "ShowRoute([[-33.5000000,151.2500000],[-33.5030000,151.2500000],"
+            "[-33.5040000,151.2500000]],[[-33.5000000,151.2500000],[-33.5020000,151.2500000],"
+            "[-33.5040000,151.2500000]])");
+  EXPECT_EQ(RouteFiguresStatement("Points kept", "3 of 5", "L'nge", "0.44 km", "Max", "<1 m"),
+            "SetFigures('Points kept','3 of 5','L\\'nge','0.44 km','Max','\\x3C1 m')");
+}
+
 }  // namespace
 }  // namespace kv
