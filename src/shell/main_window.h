@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
   QAction* connectAction;
   QAction* settingsAction;
   QAction* downloadAgpsAction;
+  QAction* backUpAction;
+  QAction* restoreAction;
   QMenu* poiMenu;
   QAction* viewPoiAction;
   QAction* setPoiAction;
@@ -141,6 +143,8 @@ class MainWindow : public QMainWindow {
   void onConnect();
   void onSettings();
   void onDownloadAgps();
+  void onBackUp();
+  void onRestore();
   void onViewPoi();
   void onSetPoi();
   void onDeletePoiMenuShown();
