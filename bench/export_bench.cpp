@@ -19,45 +19,25 @@
 #include <string>
 #include <vector>
 
+#include "command_timer.h"
 #include "export/exports.h"
+#include "full_logger.h"
 #include "link/feedback.h"
 #include "protocol/device_state.h"
 #include "sim/kv70_sim.h"
 
 namespace {
 
-const std::string kScratch = "/tmp/kv-export-bench-" + std::to_string(getpid());
+using kv::bench::Measured;
+using kv::bench::TimeCommand;
 
-// A day-long drive around Taipei, one record a second.
-std::vector<kv::LoggerRecord> FullLogger() {
-  std::vector<kv::LoggerRecord> records(kv::kMaxLoggerRecords);
-  const int64_t start = kv::ToUnixTime({14, 3, 1, 0, 0, 0});
-  double lat = 25.0330, lon = 121.5654, heading = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    kv::LoggerRecord& r = records[i];
-    heading += std::sin(i * 0.001) * 0.05;
-    lat += std::cos(heading) * 0.00012;
-    lon += std::sin(heading) * 0.00012;
-    const kv::DateTimeParts t = kv::FromUnixTime(start + static_cast<int64_t>(i));
-    r.hdop = static_cast<uint8_t>(4 + i % 7);
-    r.satellites = static_cast<uint8_t>(6 + i % 6);
-    r.milliseconds = static_cast<uint16_t>(t.second * 1000 + i % 1000);
-    r.time = kv::PackDateTime(t);
-    r.satelliteMask = static_cast<uint32_t>(i * 2654435761u);
-    r.latitude = static_cast<int32_t>(std::lround(lat * 1e7));
-    r.longitude = static_cast<int32_t>(std::lround(lon * 1e7));
-    r.altitude = static_cast<int32_t>(1000 + 800 * std::sin(i * 0.0003));
-    r.speed = static_cast<uint16_t>(1300 + i % 700);
-    r.course = static_cast<uint16_t>(i * 7 % 36000);
-  }
-  return records;
-}
+const std::string kScratch = "/tmp/kv-export-bench-" + std::to_string(getpid());
 
 kv::DeviceState& LoadedState() {
   static kv::DeviceState state;
   static bool loaded = false;
   if (!loaded) {
-    const auto records = FullLogger();
+    const auto records = kv::bench::FullLogger(kv::bench::FullLoggerStart());
     std::memcpy(state.loggerImage.data(), records.data(), records.size() * sizeof records[0]);
     state.loggerRecordCount = static_cast<uint32_t>(records.size());
     state.loggerRead = true;
@@ -97,34 +77,6 @@ void BM_Export(benchmark::State& bench, const Format& format) {
   bench.counters["MB"] = std::filesystem::file_size(path) / 1e6;
 }
 
-struct Measured {
-  double seconds = 0;     // wall
-  double cpuSeconds = 0;  // user + system
-  double peakMb = 0;
-  int status = -1;
-};
-
-// Runs `command` under /usr/bin/time -v; wall time and maximum resident set size.
-Measured TimeCommand(const std::string& command) {
-  const std::string report = kScratch + "/time.txt";
-  Measured m;
-  const auto begin = std::chrono::steady_clock::now();
-  m.status =
-      std::system(("/usr/bin/time -v -o " + report + " " + command + " > /dev/null 2>&1").c_str());
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  std::ifstream file(report);
-  std::string line;
-  while (std::getline(file, line)) {
-    const auto at = line.find("Maximum resident set size (kbytes): ");
-    if (at != std::string::npos) m.peakMb = std::stod(line.substr(at + 36)) / 1024;
-    for (const char* key : {"User time (seconds): ", "System time (seconds): "}) {
-      const auto found = line.find(key);
-      if (found != std::string::npos) m.cpuSeconds += std::stod(line.substr(found + strlen(key)));
-    }
-  }
-  return m;
-}
-
 // Records per second of one export, per CPU second and per wall second.
 struct Rate {
   double cpu = 0;
@@ -155,10 +107,12 @@ void CompareWithGpsbabel(const std::string& kvctl, const std::map<std::string, R
       "", "export cpu", "babel cpu", "export wall", "babel wall", "cpu", "wall", "kvctl s",
       "kvctl MB", "babel MB");
   for (const Format& f : kFormats) {
-    const Measured run = TimeCommand(kvctl + " logger " + f.kvctl + " " + kScratch + "/kvctl." +
-                                     f.name + " --port " + sim.PortPath());
-    const Measured babel = TimeCommand("gpsbabel -t -i nmea -f " + nmea + " -o " + f.babel +
-                                       " -F " + kScratch + "/babel." + f.name);
+    const Measured run =
+        TimeCommand(kScratch, kvctl + " logger " + f.kvctl + " " + kScratch + "/kvctl." + f.name +
+                                  " --port " + sim.PortPath());
+    const Measured babel =
+        TimeCommand(kScratch, "gpsbabel -t -i nmea -f " + nmea + " -o " + f.babel + " -F " +
+                                  kScratch + "/babel." + f.name);
     const Rate ours = rates.at(f.name);
     const Rate theirs{count / babel.cpuSeconds, count / babel.seconds};
     std::printf("%-5s %11.0f %11.0f %11.0f %11.0f %6.1fx %6.1fx | %8.2f %9.1f | %9.1f%s\n", f.name,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "full_logger.h"
 #include "library/library.h"
 #include "library/library_trips.h"
 
@@ -25,28 +26,7 @@ const std::string kLargeLibrary = "/tmp/kv-library-bench-5M.sqlite";
 
 // A full logger of rides: 3,000 records a second apart, then an hour's pause, from `start`.
 std::vector<uint8_t> FullLogger(int64_t start) {
-  std::vector<kv::LoggerRecord> records(kv::kMaxLoggerRecords);
-  double lat = 25.0330, lon = 121.5654, heading = 0;
-  int64_t t = start;
-  for (size_t i = 0; i < records.size(); ++i) {
-    kv::LoggerRecord& r = records[i];
-    t += i % 3000 == 0 ? 3600 : 1;
-    heading += std::sin(i * 0.001) * 0.05;
-    lat += std::cos(heading) * 0.00012;
-    lon += std::sin(heading) * 0.00012;
-    const kv::DateTimeParts parts = kv::FromUnixTime(t);
-    r = kv::LoggerRecord{};
-    r.hdop = static_cast<uint8_t>(4 + i % 7);
-    r.satellites = static_cast<uint8_t>(6 + i % 6);
-    r.milliseconds = static_cast<uint16_t>(parts.second * 1000 + i % 1000);
-    r.time = kv::PackDateTime(parts);
-    r.satelliteMask = static_cast<uint32_t>(i * 2654435761u);
-    r.latitude = static_cast<int32_t>(std::lround(lat * 1e7));
-    r.longitude = static_cast<int32_t>(std::lround(lon * 1e7));
-    r.altitude = static_cast<int32_t>(1000 + 800 * std::sin(i * 0.0003));
-    r.speed = static_cast<uint16_t>(1300 + i % 700);
-    r.course = static_cast<uint16_t>(i * 7 % 36000);
-  }
+  const std::vector<kv::LoggerRecord> records = kv::bench::FullLogger(start, 3000, 3600);
   std::vector<uint8_t> image(records.size() * sizeof(kv::LoggerRecord));
   std::memcpy(image.data(), records.data(), image.size());
   return image;

@@ -210,7 +210,7 @@ class UnitLogic {
   const Fault* EpoFaultFor(uint16_t seq) {
     for (size_t i = 0; i < s_.faults.size(); ++i) {
       const Fault& f = s_.faults[i];
-      if (!f.epo || f.occurrence != seq + 1) continue;
+      if (!f.epo || (f.occurrence != 0 && f.occurrence != seq + 1)) continue;
       if (f.count != 0 && s_.faultHits[i] >= f.count) continue;
       ++s_.faultHits[i];
       return &f;
@@ -453,7 +453,7 @@ class UnitLogic {
                       result};
     std::vector<uint8_t> packet(sizeof ack + 7);
     EncodeMtkPacket(ack, sizeof ack, packet.data());
-    Queue(std::move(packet), 0);
+    Queue(std::move(packet), fault && fault->action == FaultAction::Delay ? fault->delayMs : 0);
   }
 
   Kv70Sim::Impl& s_;

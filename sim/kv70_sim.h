@@ -31,7 +31,8 @@ enum class FaultAction {
 
 // Applies to requests with message ID `requestId` (0: any request). `occurrence` counts those
 // requests from 1; the fault hits `count` consecutive occurrences from there (0: all of them).
-// For EPO packets `requestId` is ignored and `occurrence` is the sequence number + 1.
+// For EPO packets `requestId` is ignored and `occurrence` is the sequence number + 1 (0: every
+// packet, `count` times in all; Delay holds back their acknowledgements).
 struct Fault {
   FaultAction action = FaultAction::Drop;
   uint8_t requestId = 0;

@@ -1,10 +1,11 @@
-// The elevation profile under the trails map: height over distance, drawn on a canvas.
+// Profiles under a map: a value (height, speed) over distance, drawn on a canvas.
 var KvProfile = (function() {
   'use strict';
 
   var MARGIN = {left: 52, right: 16, top: 22, bottom: 22};
 
-  // distances and heights in display units, one per point; labels {caption, distUnit, heightUnit}.
+  // distances and heights in display units, one per point; labels {caption, distUnit,
+  // heightUnit} and optionally colour (a CSS colour for the line; the fill is a pale tint).
   function draw(canvas, distances, heights, labels) {
     var ratio = window.devicePixelRatio || 1;
     var width = canvas.clientWidth;
@@ -24,8 +25,12 @@ var KvProfile = (function() {
     if (distances.length < 2 || plotW <= 0 || plotH <= 0) return;
 
     var total = distances[distances.length - 1] || 1;
-    var low = Math.min.apply(null, heights);
-    var high = Math.max.apply(null, heights);
+    var low = Infinity;
+    var high = -Infinity;
+    for (var k = 0; k < heights.length; k++) {
+      low = Math.min(low, heights[k]);
+      high = Math.max(high, heights[k]);
+    }
     if (high - low < 10) {
       low -= 5;
       high += 5;
@@ -52,8 +57,10 @@ var KvProfile = (function() {
     });
     g.lineTo(x(total), MARGIN.top + plotH);
     g.closePath();
-    g.fillStyle = 'rgba(46, 157, 87, 0.18)';
+    g.fillStyle = labels.colour || '#2e9d57';
+    g.globalAlpha = 0.18;
     g.fill();
+    g.globalAlpha = 1;
 
     g.beginPath();
     distances.forEach(function(d, i) {
@@ -62,7 +69,7 @@ var KvProfile = (function() {
       else
         g.lineTo(x(d), y(heights[i]));
     });
-    g.strokeStyle = '#2e9d57';
+    g.strokeStyle = labels.colour || '#2e9d57';
     g.lineWidth = 2;
     g.stroke();
 
@@ -77,5 +84,21 @@ var KvProfile = (function() {
     g.textAlign = 'left';
   }
 
-  return {draw: draw};
+  // The distance under a horizontal position in the canvas (clientX of a mouse event), for a
+  // profile drawn with the given total distance; null outside the plot.
+  function distanceAt(canvas, clientX, total) {
+    var box = canvas.getBoundingClientRect();
+    var plotW = box.width - MARGIN.left - MARGIN.right;
+    var x = clientX - box.left - MARGIN.left;
+    if (plotW <= 0 || x < 0 || x > plotW) return null;
+    return (x / plotW) * total;
+  }
+
+  // The horizontal position (in the canvas) of a distance.
+  function xOf(canvas, distance, total) {
+    var plotW = canvas.clientWidth - MARGIN.left - MARGIN.right;
+    return MARGIN.left + (total > 0 ? distance / total : 0) * plotW;
+  }
+
+  return {draw: draw, distanceAt: distanceAt, xOf: xOf};
 })();

@@ -11,11 +11,11 @@
 #include "agps/download_progress.h"
 #include "agps/epo_packet.h"
 #include "agps/epo_status.h"
-#include "agps/file_size.h"
 #include "agps/private_temp_dir.h"
 #include "agps/url_download.h"
 #include "link/app_settings.h"
 #include "link/exchange.h"
+#include "link/regular_file.h"
 #include "link/string_table.h"
 #include "protocol/messages.h"
 #include "protocol/request.h"
@@ -54,20 +54,22 @@ class AgpsRun {
 
  private:
   // Steps up to the closing packet; each failure sets the message and ends them.
+  // Between steps a request to stop ends them; the cleanup then runs as after a failure.
   void Update() {
-    if (!StartReceiver() || !EnterPassThrough()) return;
+    if (Interrupted() || !StartReceiver() || Interrupted() || !EnterPassThrough()) return;
     EpoStatus status;
-    if (!QueryStatus(&status)) return;
+    if (Interrupted() || !QueryStatus(&status)) return;
     if (EpoIsCurrent(status, static_cast<int64_t>(std::time(nullptr)))) {
       Finish(AgpsResult::UpToDate, LoadText(kTextAgpsUpToDate));
       return;
     }
+    if (Interrupted()) return;
     if (!ProbeConnection(ProbeUrl())) {
       Fail(LoadText(kTextNoInternet));
       return;
     }
     std::vector<uint8_t> file;
-    if (!FetchEpoFile(&file)) return;
+    if (Interrupted() || !FetchEpoFile(&file) || Interrupted()) return;
     if (!WriteText(kBinaryModeCommand)) return;
     Pause(kBinaryModePauseMs, &feedback_);
     EnableCommands(false);
@@ -77,6 +79,7 @@ class AgpsRun {
 
   bool StartReceiver() {
     for (int attempt = 0; attempt < kStartupAttempts; ++attempt) {
+      if (Interrupted()) return false;
       switch (StartupAttempt()) {
         case Outcome::Ok:
           return true;
@@ -130,28 +133,30 @@ class AgpsRun {
     return true;
   }
 
-  // Downloads the file into a folder of our own, checks its size and reads it. The local copy
-  // and its folder are gone when this returns, whatever happened.
+  // Downloads the file into a folder of our own, checks it and reads it. The local copy and its
+  // folder are gone when this returns, whatever happened.
   bool FetchEpoFile(std::vector<uint8_t>* file) {
     PrivateTempDir folder("kvconfig-epo-");
     if (!folder.Ok()) return Fail(LoadText(kTextFailedAgpsFile));
     const std::string localCopy = folder.FilePath(kEpoFileName);
     DownloadProgress progress(feedback_, ProbeUrl());
-    if (!DownloadUrlToFile(EpoFileUrl(EpoBaseUrl()), localCopy, &progress)) {
-      return Fail(LoadText(kTextFailedAgpsFile));
+    switch (DownloadUrlToFile(EpoFileUrl(EpoBaseUrl()), localCopy, kEpoDownloadLimits, &progress)) {
+      case DownloadResult::Ok:
+        break;
+      case DownloadResult::TooLarge:
+        return Fail(LoadText(kTextBadAgpsFile));
+      case DownloadResult::Failed:
+        return !Interrupted() && Fail(LoadText(kTextFailedAgpsFile));
     }
-    std::FILE* in = std::fopen(localCopy.c_str(), "rb");
-    if (!in) return Fail(LoadText(kTextFailedAgpsFile));
-    if (FileSizeOf(in) != static_cast<long>(kEpoFileSize)) {
-      std::fclose(in);
-      std::remove(localCopy.c_str());
+    InputFile copy = ReadRegularFile(localCopy, kEpoFileSize, true);
+    std::remove(localCopy.c_str());
+    if (copy.status == InputFileStatus::WrongSize) return Fail(LoadText(kTextBadAgpsFile));
+    if (copy.status != InputFileStatus::Ok) return Fail(LoadText(kTextFailedAgpsFile));
+    // A page of text in place of the file (a portal, an error page) never reaches the receiver.
+    if (!LooksLikeEpoData(copy.bytes.data(), copy.bytes.size())) {
       return Fail(LoadText(kTextBadAgpsFile));
     }
-    file->resize(kEpoFileSize);
-    const size_t read = std::fread(file->data(), 1, kEpoFileSize, in);
-    std::fclose(in);
-    std::remove(localCopy.c_str());
-    if (read != kEpoFileSize) return Fail(LoadText(kTextFailedAgpsFile));
+    *file = std::move(copy.bytes);
     return true;
   }
 
@@ -161,6 +166,7 @@ class AgpsRun {
     while (offset < kEpoFileSize) {
       const uint16_t count =
           static_cast<uint16_t>(std::min<size_t>(kEpoPacketData, kEpoFileSize - offset));
+      if (Interrupted()) return false;
       bool accepted = false;
       for (int attempt = 0; attempt < kPacketTries && !accepted; ++attempt) {
         if (!SendEpoPacket(comm_, seq, file.data() + offset, count)) return FailSend();
@@ -238,6 +244,12 @@ class AgpsRun {
     return false;
   }
   bool FailSend() { return Fail(LoadText(kTextFailSend)); }
+  // True (and the run failed, without a message of its own) once the program is asked to stop.
+  bool Interrupted() {
+    if (!feedback_.Cancelled()) return false;
+    Fail("");
+    return true;
+  }
 
   TSerialComm* comm_;
   Feedback& feedback_;
@@ -246,6 +258,18 @@ class AgpsRun {
 };
 
 }  // namespace
+
+bool LooksLikeEpoData(const uint8_t* data, size_t size) {
+  // EPO records are binary (satellite numbers 1-32, packed times): a file holding no control
+  // byte but tab, line and page breaks is text, whatever its size.
+  for (size_t i = 0; i < size; ++i) {
+    const uint8_t b = data[i];
+    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v') || b == 0x7F) {
+      return true;
+    }
+  }
+  return false;
+}
 
 std::string EpoFileUrl(const std::string& baseUrl) {
   std::string base = baseUrl;

@@ -5,6 +5,8 @@
 // down, and shows one message at the end.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +33,9 @@ struct AgpsReport {
 // The whole procedure on the open connection state.serialComm. Shows its progress, the busy
 // cursor and, at the end, its one message through `feedback`.
 AgpsReport DownloadAgps(DeviceState& state, Feedback& feedback, const AgpsOptions& options = {});
+
+// False for a body that is plainly not EPO data: text (an HTML or error page) of any size.
+bool LooksLikeEpoData(const uint8_t* data, size_t size);
 
 // The EPO file's address on the server at `baseUrl`.
 std::string EpoFileUrl(const std::string& baseUrl);

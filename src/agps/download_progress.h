@@ -1,5 +1,5 @@
 // The progress callback of a download: moves the progress bar, keeps the window painted, and
-// aborts the download as soon as the connectivity probe fails.
+// aborts the download when the connectivity probe fails or the program is asked to stop.
 #pragma once
 
 #include <curl/curl.h>
@@ -18,8 +18,10 @@ class DownloadProgress {
       : feedback_(feedback), probeUrl_(std::move(probeUrl)) {}
 
   // One report: `now` of `total` bytes received (`total` 0 while unknown). Sets the bar to
-  // now * 100 / total when the total is known and pumps; then probes the connection once per
-  // step of the download (and once a second while it stalls). False aborts the download.
+  // now * 100 / total when the total is known and pumps. Then probes the connection: at most
+  // once every 10 s while bytes arrive (a public server is not asked at every step), once a
+  // second while the download stalls (no byte for a second). False aborts the download: the
+  // probe failed or the feedback reports a cancellation.
   bool OnProgress(curl_off_t total, curl_off_t now);
 
   // The CURLOPT_XFERINFOFUNCTION callback; `clientp` is the DownloadProgress.
@@ -31,6 +33,7 @@ class DownloadProgress {
   std::string probeUrl_;
   curl_off_t lastNow_ = -1;
   std::chrono::steady_clock::time_point lastProbe_{};
+  std::chrono::steady_clock::time_point lastStep_{};
 };
 
 }  // namespace kv

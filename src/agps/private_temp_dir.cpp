@@ -8,9 +8,10 @@
 
 namespace kv {
 
-PrivateTempDir::PrivateTempDir(const std::string& prefix) {
+PrivateTempDir::PrivateTempDir(const std::string& prefix, const std::string& baseFolder) {
   std::error_code error;
-  std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  std::filesystem::path base = baseFolder.empty() ? std::filesystem::temp_directory_path(error)
+                                                  : std::filesystem::path(baseFolder);
   if (error || base.empty()) base = "/tmp";
   std::string pattern = (base / (prefix + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -19,7 +20,7 @@ PrivateTempDir::PrivateTempDir(const std::string& prefix) {
 }
 
 PrivateTempDir::~PrivateTempDir() {
-  if (path_.empty()) return;
+  if (path_.empty() || keep_) return;
   std::error_code error;
   std::filesystem::remove_all(path_, error);
 }

@@ -9,8 +9,9 @@ namespace kv {
 
 class PrivateTempDir {
  public:
-  // Creates "<temporary folder>/<prefix>XXXXXX"; Ok() tells whether that worked.
-  explicit PrivateTempDir(const std::string& prefix);
+  // Creates "<base>/<prefix>XXXXXX", `base` being the system's temporary folder when empty;
+  // Ok() tells whether that worked.
+  explicit PrivateTempDir(const std::string& prefix, const std::string& base = {});
   ~PrivateTempDir();
   PrivateTempDir(const PrivateTempDir&) = delete;
   PrivateTempDir& operator=(const PrivateTempDir&) = delete;
@@ -19,9 +20,13 @@ class PrivateTempDir {
   const std::string& Path() const { return path_; }
   // The path of a file called `name` inside the folder.
   std::string FilePath(const std::string& name) const { return path_ + "/" + name; }
+  // Leaves the folder and its contents in place when the object goes (a started installer
+  // takes them over).
+  void Keep() { keep_ = true; }
 
  private:
   std::string path_;
+  bool keep_ = false;
 };
 
 }  // namespace kv

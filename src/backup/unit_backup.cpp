@@ -54,15 +54,15 @@ bool BackUpUnit(DeviceState& state, const std::string& path, Feedback& feedback)
   }
   std::vector<uint8_t> archive;
   if (!EncodeBackup(backup, &archive)) return Failed(feedback);
-  errno = 0;
-  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
-    stream.write(reinterpret_cast<const char*>(archive.data()),
-                 static_cast<std::streamsize>(archive.size()));
-  });
+  const FileResult saved = WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        stream.write(reinterpret_cast<const char*>(archive.data()),
+                     static_cast<std::streamsize>(archive.size()));
+      },
+      CancelledBy(feedback));
   if (!saved) {
-    const int error = errno;
-    feedback.ShowMessage(LoadText(kTextFailedSave) + "\n" + path +
-                         (error ? std::string(": ") + std::strerror(error) : std::string()));
+    feedback.ShowMessage(LoadText(kTextFailedSave) + "\n" + saved.reason);
     return false;
   }
   feedback.ShowMessage(LoadText(kTextBackupSaved) + path);

@@ -62,6 +62,21 @@ bool RegisterCommand(Command command);
 // Runs kvctl with its arguments (argv[0] excluded); returns the exit status.
 int Dispatch(const std::vector<std::string>& arguments);
 
+// The options of kvctl itself: --port, --help, --version.
+std::vector<OptionSpec> ToolOptions();
+// The options a command accepts: its own, --port when it needs the unit, and --help.
+std::vector<OptionSpec> OptionsOf(const Command& command);
+// The commands whose words begin with `prefix`, in the order of their words.
+std::vector<const Command*> CommandsStartingWith(const std::vector<std::string>& prefix);
+// Whether the option `name` (of kvctl or of any command) takes a value; nullopt if unknown.
+std::optional<bool> OptionTakesValue(const std::string& name);
+
+// `kvctl --complete WORD...` (for the shell's completion, not listed in the help): prints the
+// words that may follow WORD... one a line (command words, then options). Nothing is printed
+// where a value goes (a file, a port), so the shell completes file names there.
+inline constexpr const char* kCompleteFlag = "--complete";
+int PrintCompletions(const std::vector<std::string>& words);
+
 // Prints "kvctl: <problem>" and the command's usage line on stderr; returns kExitUsage.
 int UsageError(const Invocation& in, const std::string& problem);
 
@@ -81,18 +96,29 @@ std::optional<std::string> ChoosePort(const Invocation& in);
 // The port given by the user (--port or $KVCONFIG_PORT), if any.
 std::optional<std::string> GivenPort(const Invocation& in);
 
+// Catches SIGINT, SIGTERM and SIGHUP: the first is kept for StopSignal, a second ends kvctl at
+// once with 128 + its number.
+void InstallStopHandlers();
+// The signal that asked kvctl to stop, 0 while none has.
+int StopSignal();
+std::string StopSignalName(int signo);
+
 // The terminal's Feedback: the progress bar is drawn on stderr when it is a terminal; the
-// messages are kept and printed by Finish, on stdout when the command succeeded and on stderr
-// when it failed.
+// messages and their details (the reason of a failure, on the line after its message) are kept
+// and printed by Finish, on stdout when the command succeeded and on stderr when it failed.
+// A stop signal shows as a cancellation.
 class TerminalFeedback : public Feedback {
  public:
   TerminalFeedback();
   ~TerminalFeedback() override;
   void ShowMessage(const std::string& text) override;
+  void ShowDetail(const std::string& text) override;
   void ShowProgress(bool visible) override;
   void SetProgress(int percent) override;
   void SetBusyCursor(bool) override {}
-  // Prints the kept messages and returns the exit status for `ok`.
+  bool Cancelled() const override { return StopSignal() != 0; }
+  // Clears the progress line, prints the kept messages and returns the exit status for `ok`
+  // (128 + the signal's number when a stop signal came).
   int Finish(bool ok);
 
  private:
@@ -104,11 +130,22 @@ class TerminalFeedback : public Feedback {
   std::vector<std::string> messages_;
 };
 
+// What the user reads when the port cannot be opened: "<path>: not found", "permission denied"
+// with the way to get access, "busy (held by another program)", else the system's error.
+std::string PortProblemText(const std::string& path, int error);
+
+// Checks an output FILE argument before anything is asked of the unit: empty is a usage error
+// (kExitUsage); a path that cannot be written prints "Failed to save" and the reason
+// (kExitFailure). nullopt when the command can go on.
+std::optional<int> CheckOutputArgument(const Invocation& in, const std::string& path);
+
 // Work done on a connected unit; returns whether it succeeded.
 using UnitWork = std::function<bool(DeviceState& state, Feedback& feedback)>;
 
-// Connects to the chosen port with the full connect procedure, runs `work`, runs the
-// disconnect procedure, prints the messages; returns the exit status.
+// Refuses a settings file that cannot be read, connects to the chosen port with the full
+// connect procedure, runs `work` unless a stop signal came meanwhile, runs the disconnect
+// procedure (on every path, also after a stop signal), prints the messages; returns the exit
+// status.
 int RunOnUnit(const Invocation& in, const UnitWork& work);
 
 }  // namespace kv::cli

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_common.h"
+#include "link/version.h"
 
 namespace kv::cli {
 namespace {
@@ -13,6 +14,7 @@ const OptionSpec kPortOption{"port", "PATH",
                              "the unit's serial port (default: $KVCONFIG_PORT, else the first "
                              "attached KV-70)"};
 const OptionSpec kHelpOption{"help", "", "show this help and exit"};
+const OptionSpec kVersionOption{"version", "", "show the version and exit"};
 
 std::vector<Command>& Table() {
   static std::vector<Command> table;
@@ -23,13 +25,6 @@ std::string Join(const std::vector<std::string>& words) {
   std::string text;
   for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
-}
-
-std::vector<OptionSpec> OptionsOf(const Command& command) {
-  std::vector<OptionSpec> options = command.options;
-  if (command.needsUnit) options.push_back(kPortOption);
-  options.push_back(kHelpOption);
-  return options;
 }
 
 std::string UsageLine(const Command& command) {
@@ -69,17 +64,6 @@ void PrintCommandHelp(std::ostream& out, const Command& command) {
   out << "\nExit status: 0 success, 1 the unit or a file failed, 2 usage error.\n";
 }
 
-std::vector<const Command*> CommandsStartingWith(const std::vector<std::string>& prefix) {
-  std::vector<const Command*> found;
-  for (const Command& command : Table()) {
-    if (command.words.size() >= prefix.size() &&
-        std::equal(prefix.begin(), prefix.end(), command.words.begin())) {
-      found.push_back(&command);
-    }
-  }
-  return found;
-}
-
 void PrintToolHelp(std::ostream& out, const std::vector<std::string>& group) {
   std::string prefix = group.empty() ? "COMMAND" : Join(group) + " COMMAND";
   out << "Usage: kvctl " << prefix << " [ARGUMENTS] [OPTIONS]\n\n"
@@ -87,7 +71,7 @@ void PrintToolHelp(std::ostream& out, const std::vector<std::string>& group) {
       << "information, saves its settings and POIs, and moves tracks to and from files.\n"
       << "Every command connects to the unit, does its work and disconnects.\n";
   PrintCommandList(out, CommandsStartingWith(group));
-  PrintOptions(out, {kPortOption, kHelpOption});
+  PrintOptions(out, ToolOptions());
   out << "\nRun 'kvctl COMMAND --help' for a command's own help.\n"
       << "Exit status: 0 success, 1 the unit or a file failed, 2 usage error.\n";
 }
@@ -102,18 +86,6 @@ int ToolUsageError(const std::string& problem, const std::vector<std::string>& g
 bool LooksNegativeNumber(const std::string& token) {
   return token.size() > 1 && token[0] == '-' &&
          (std::isdigit(static_cast<unsigned char>(token[1])) || token[1] == '.');
-}
-
-// Whether an option of any command takes a value.
-std::optional<bool> OptionTakesValue(const std::string& name) {
-  if (name == kPortOption.name) return true;
-  if (name == kHelpOption.name) return false;
-  for (const Command& command : Table()) {
-    for (const auto& option : command.options) {
-      if (option.name == name) return !option.valueName.empty();
-    }
-  }
-  return std::nullopt;
 }
 
 struct Parsed {
@@ -183,6 +155,38 @@ const Command* FindCommand(const std::vector<std::string>& words) {
 
 }  // namespace
 
+std::vector<OptionSpec> ToolOptions() { return {kPortOption, kHelpOption, kVersionOption}; }
+
+std::vector<OptionSpec> OptionsOf(const Command& command) {
+  std::vector<OptionSpec> options = command.options;
+  if (command.needsUnit) options.push_back(kPortOption);
+  options.push_back(kHelpOption);
+  return options;
+}
+
+std::vector<const Command*> CommandsStartingWith(const std::vector<std::string>& prefix) {
+  std::vector<const Command*> found;
+  for (const Command& command : Table()) {
+    if (command.words.size() >= prefix.size() &&
+        std::equal(prefix.begin(), prefix.end(), command.words.begin())) {
+      found.push_back(&command);
+    }
+  }
+  return found;
+}
+
+std::optional<bool> OptionTakesValue(const std::string& name) {
+  for (const auto& option : ToolOptions()) {
+    if (option.name == name) return !option.valueName.empty();
+  }
+  for (const Command& command : Table()) {
+    for (const auto& option : command.options) {
+      if (option.name == name) return !option.valueName.empty();
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Invocation::Option(const std::string& name) const {
   auto it = options.find(name);
   if (it == options.end()) return std::nullopt;
@@ -206,8 +210,15 @@ int UsageError(const Invocation& in, const std::string& problem) {
 int Dispatch(const std::vector<std::string>& arguments) {
   std::stable_sort(Table().begin(), Table().end(),
                    [](const Command& a, const Command& b) { return a.words < b.words; });
+  if (!arguments.empty() && arguments[0] == kCompleteFlag) {
+    return PrintCompletions({arguments.begin() + 1, arguments.end()});
+  }
   Parsed parsed = Tokenise(arguments);
   if (!parsed.error.empty()) return ToolUsageError(parsed.error, {});
+  if (parsed.options.count(kVersionOption.name) && parsed.words.empty()) {
+    std::cout << "kvctl " << VersionText() << "\n";
+    return kExitOk;
+  }
   const bool help = parsed.options.count("help") != 0;
   const Command* command = FindCommand(parsed.words);
   if (!command) {

@@ -1,10 +1,6 @@
 // kvctl backup and restore: the whole unit to one file, and back.
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -24,25 +20,9 @@ std::string SerialText(uint32_t serial) {
   return text;
 }
 
-// The folder the file goes into must exist and take new files before the unit is asked.
-bool CheckOutputFolder(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code error;
-  std::string reason;
-  if (!std::filesystem::is_directory(folder, error)) {
-    reason = error ? error.message() : std::string("not a folder");
-  } else if (::access(folder.c_str(), W_OK) != 0) {
-    reason = std::strerror(errno);
-  }
-  if (reason.empty()) return true;
-  std::cerr << LoadText(kTextFailedSave) << "\n" << path << ": " << reason << "\n";
-  return false;
-}
-
 int RunBackup(const Invocation& in) {
   const std::string path = in.args[0];
-  if (!CheckOutputFolder(path)) return kExitFailure;
+  if (auto status = CheckOutputArgument(in, path)) return *status;
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     return BackUpUnit(state, path, feedback);
   });

@@ -10,6 +10,7 @@ using ExportCommand = bool (*)(DeviceState&, const ChooseSaveFile&, Feedback&);
 
 int RunExport(const Invocation& in, ExportCommand command) {
   const std::string path = in.args[0];
+  if (auto status = CheckOutputArgument(in, path)) return *status;
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     return command(state, SaveTo(path), feedback);
   });
@@ -19,6 +20,7 @@ int RunExport(const Invocation& in, ExportCommand command) {
 // checked before connecting, the range once the logger is read, before anything is written.
 int RunLoggerExport(const Invocation& in, LoggerFormat format) {
   const std::string path = in.args[0];
+  if (auto status = CheckOutputArgument(in, path)) return *status;
   std::optional<TripRange> range;
   if (auto text = in.Option(kTripOption.name)) {
     range = ParseTripRange(*text);

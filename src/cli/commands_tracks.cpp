@@ -28,6 +28,7 @@ int ExportRaw(const Invocation& in, bool planned) {
   auto slot = ParseSlot(in.args[0], kTrackSlots);
   if (!slot) return UsageError(in, "N must be 1 or 2");
   const std::string path = in.args[1];
+  if (auto status = CheckOutputArgument(in, path)) return *status;
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     return EnsureTrack(state, planned, *slot, feedback) &&
            ExportRawTrack(state, planned, *slot, path, feedback);
@@ -52,8 +53,13 @@ int RunPlanImportRaw(const Invocation& in) {
   auto slot = ParseSlot(in.args[0], kTrackSlots);
   if (!slot) return UsageError(in, "N must be 1 or 2");
   const std::string path = in.args[1];
+  if (path.empty()) return UsageError(in, "FILE must not be empty");
+  // The file is read and checked before the unit is connected: a wrong file costs nothing.
+  std::vector<uint8_t> block;
+  TerminalFeedback check;
+  if (!LoadRawTrackFile(path, &block, check)) return check.Finish(false);
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
-    return ImportRawTrack(state, *slot, path, feedback);
+    return ImportRawBlock(state, *slot, block, feedback);
   });
 }
 

@@ -16,7 +16,13 @@ TerminalFeedback::TerminalFeedback() : terminal_(::isatty(STDERR_FILENO) == 1) {
 
 TerminalFeedback::~TerminalFeedback() { Clear(); }
 
-void TerminalFeedback::ShowMessage(const std::string& text) { messages_.push_back(text); }
+void TerminalFeedback::ShowMessage(const std::string& text) {
+  if (!text.empty()) messages_.push_back(text);
+}
+
+void TerminalFeedback::ShowDetail(const std::string& text) {
+  if (!text.empty()) messages_.push_back(text);
+}
 
 void TerminalFeedback::ShowProgress(bool visible) {
   if (visible == visible_) return;
@@ -47,10 +53,15 @@ void TerminalFeedback::Clear() {
 
 int TerminalFeedback::Finish(bool ok) {
   ShowProgress(false);
+  const int signo = StopSignal();
+  if (signo != 0) ok = false;
   std::ostream& out = ok ? std::cout : std::cerr;
   for (const auto& message : messages_) out << message << "\n";
-  out.flush();
+  if (signo != 0) out << "kvctl: stopped by " << StopSignalName(signo) << "\n";
+  // Standard output is flushed once, at the end of main, which reports a failed write.
+  if (!ok) out.flush();
   messages_.clear();
+  if (signo != 0) return 128 + signo;
   return ok ? kExitOk : kExitFailure;
 }
 

@@ -78,9 +78,10 @@ ProgressFn ProgressTo(Feedback& feedback) {
   return [&feedback](int percent) { feedback.SetProgress(percent); };
 }
 
-bool ReportSaved(bool saved, Feedback& feedback) {
+bool ReportSaved(const FileResult& saved, Feedback& feedback) {
   feedback.ShowMessage(LoadText(saved ? kTextSaved : kTextFailedSave));
-  return saved;
+  if (!saved) feedback.ShowDetail(saved.reason);
+  return saved.ok;
 }
 
 }  // namespace kv

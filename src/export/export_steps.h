@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/export_file.h"
 #include "export/exports.h"
 #include "export/kml_writer.h"
 #include "link/feedback.h"
@@ -45,7 +46,8 @@ bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
 // Moves the progress bar.
 ProgressFn ProgressTo(Feedback& feedback);
 
-// "Successfully saved" or "Failed to save"; returns `saved`.
-bool ReportSaved(bool saved, Feedback& feedback);
+// "Successfully saved", or "Failed to save" with the reason as its detail; returns whether
+// the file was saved.
+bool ReportSaved(const FileResult& saved, Feedback& feedback);
 
 }  // namespace kv

@@ -15,15 +15,18 @@ bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Fee
   const std::string path = choose(kGpxDialog);
   if (path.empty()) return false;
 
-  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
-    TextOutput out(stream);
-    WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
-    for (int slot : slots) {
-      WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
-                          state.ActiveBlock(slot));
-    }
-    WriteGpxFooter(out);
-  });
+  const FileResult saved = WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        TextOutput out(stream);
+        WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
+        for (int slot : slots) {
+          WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
+                              state.ActiveBlock(slot));
+        }
+        WriteGpxFooter(out);
+      },
+      CancelledBy(feedback));
   return ReportSaved(saved, feedback);
 }
 

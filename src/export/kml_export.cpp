@@ -19,14 +19,18 @@ bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Fee
   BuildKmlHeader(kmlText, UserNameText(state.userName), state.serialNumber,
                  AppSetting(kSettingIconHost));
   const ExportOptions options = ExportOptionsOf(state);
-  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
-    TextOutput out(stream);
-    out.Append(kmlText);
-    kmlText.clear();
-    for (int slot : slots) WriteActiveTrackFolder(out, slot + 1, state.ActiveBlock(slot), options);
-    BuildKmlFooter(kmlText);
-    out.Append(kmlText);
-  });
+  const FileResult saved = WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        TextOutput out(stream);
+        out.Append(kmlText);
+        kmlText.clear();
+        for (int slot : slots)
+          WriteActiveTrackFolder(out, slot + 1, state.ActiveBlock(slot), options);
+        BuildKmlFooter(kmlText);
+        out.Append(kmlText);
+      },
+      CancelledBy(feedback));
   return ReportSaved(saved, feedback);
 }
 

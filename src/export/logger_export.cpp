@@ -45,30 +45,33 @@ void WriteKml(TextOutput& out, const uint8_t* records, size_t count, const Logge
   out.Append(kmlText);
 }
 
-// Writes the file with the busy display; true when every byte reached it.
-bool WriteLoggerFile(LoggerFormat format, const std::string& path, const uint8_t* records,
-                     size_t count, const LoggerSource& source, Feedback& feedback) {
+// Writes the file with the busy display; it is in place when every byte reached it.
+FileResult WriteLoggerFile(LoggerFormat format, const std::string& path, const uint8_t* records,
+                           size_t count, const LoggerSource& source, Feedback& feedback) {
   BusyScope busy(feedback, true);
   const ProgressFn progress = ProgressTo(feedback);
-  return WriteExportFile(path, [&](std::ostream& stream) {
-    TextOutput out(stream);
-    switch (format) {
-      case LoggerFormat::Kml:
-        WriteKml(out, records, count, source, progress);
-        break;
-      case LoggerFormat::Nmea:
-        WriteLoggerNmea(out, records, count, progress);
-        break;
-      case LoggerFormat::Csv:
-        WriteLoggerCsv(out, records, count, progress);
-        break;
-      case LoggerFormat::Gpx:
-        WriteGpxHeader(out, source.userName, source.serialNumber);
-        WriteLoggerGpx(out, LoadText(kTextDataLogger), records, count, progress);
-        WriteGpxFooter(out);
-        break;
-    }
-  });
+  return WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        TextOutput out(stream);
+        switch (format) {
+          case LoggerFormat::Kml:
+            WriteKml(out, records, count, source, progress);
+            break;
+          case LoggerFormat::Nmea:
+            WriteLoggerNmea(out, records, count, progress);
+            break;
+          case LoggerFormat::Csv:
+            WriteLoggerCsv(out, records, count, progress);
+            break;
+          case LoggerFormat::Gpx:
+            WriteGpxHeader(out, source.userName, source.serialNumber);
+            WriteLoggerGpx(out, LoadText(kTextDataLogger), records, count, progress);
+            WriteGpxFooter(out);
+            break;
+        }
+      },
+      CancelledBy(feedback));
 }
 
 const uint8_t* BytesOf(std::span<const LoggerRecord> records) {

@@ -1,32 +1,18 @@
 #include "export/raw_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "export/export_file.h"
+#include "export/export_steps.h"
+#include "link/regular_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "protocol/upload.h"
 
 namespace kv {
 namespace {
-
-// Reads a raw file into `block`; `read` is the number of bytes taken, 0 for a file of another
-// size than one TrackBlock (it is refused without being read). False when it cannot be opened.
-bool ReadRawFile(const std::string& path, std::vector<uint8_t>& block, size_t* read) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  struct stat info {};
-  bool sized = ::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-               info.st_size == static_cast<off_t>(kTrackBlockSize);
-  *read = sized ? std::fread(block.data(), 1, kTrackBlockSize, file) : 0;
-  std::fclose(file);
-  return true;
-}
 
 constexpr int64_t kMaxLatitude = 900000000;    // 90 degrees x 1e7
 constexpr int64_t kMaxLongitude = 1800000000;  // 180 degrees x 1e7
@@ -64,22 +50,29 @@ bool ExportRawTrack(DeviceState& state, bool planned, int slot, const std::strin
                     Feedback& feedback) {
   if (slot < 0 || slot > 1) return false;
   const uint8_t* block = planned ? state.PlanBlock(slot) : state.ActiveBlock(slot);
-  const bool saved = WriteExportFile(path, [&](std::ostream& stream) {
-    stream.write(reinterpret_cast<const char*>(block), kTrackBlockSize);
-  });
-  if (!saved) return Show(feedback, kTextFailedSave, false);
-  return Show(feedback, kTextSaved, true);
+  const FileResult saved = WriteExportFile(
+      path,
+      [&](std::ostream& stream) {
+        stream.write(reinterpret_cast<const char*>(block), kTrackBlockSize);
+      },
+      CancelledBy(feedback));
+  return ReportSaved(saved, feedback);
 }
 
-bool ImportRawTrack(DeviceState& state, int slot, const std::string& path, Feedback& feedback) {
-  if (slot < 0 || slot > 1) return false;
-  std::vector<uint8_t> block(kTrackBlockSize);
-  size_t read = 0;
-  if (!ReadRawFile(path, block, &read)) {
-    feedback.ShowMessage(LoadText(kTextFailedOpenFile) + path);
-    return false;
+bool LoadRawTrackFile(const std::string& path, std::vector<uint8_t>* block, Feedback& feedback) {
+  InputFile file = ReadRegularFile(path, kTrackBlockSize, true);
+  switch (file.status) {
+    case InputFileStatus::CannotOpen:
+      feedback.ShowMessage(LoadText(kTextFailedOpenFile) + path);
+      feedback.ShowDetail(SystemErrorText(path, file.error));
+      return false;
+    case InputFileStatus::NotRegular:  // a FIFO or a device is never read
+    case InputFileStatus::WrongSize:
+      return Show(feedback, kTextWrongFormat, false);
+    case InputFileStatus::Ok:
+      break;
   }
-  switch (CheckRawTrack(block.data(), read)) {
+  switch (CheckRawTrack(file.bytes.data(), file.bytes.size())) {
     case RawFileCheck::WrongFormat:
       return Show(feedback, kTextWrongFormat, false);
     case RawFileCheck::TooManyPoints:
@@ -87,6 +80,16 @@ bool ImportRawTrack(DeviceState& state, int slot, const std::string& path, Feedb
     case RawFileCheck::Ok:
       break;
   }
+  *block = std::move(file.bytes);
+  return true;
+}
+
+bool ImportRawBlock(DeviceState& state, int slot, const std::vector<uint8_t>& block,
+                    Feedback& feedback) {
+  if (slot < 0 || slot > 1 || block.size() != kTrackBlockSize) return false;
+  // Once the erase has gone out the upload is finished even when asked to stop, so that the
+  // slot holds the new track rather than nothing; before it, nothing is sent at all.
+  if (feedback.Cancelled()) return Show(feedback, kTextFailedImport, false);
   uint8_t* mirror = state.PlanBlock(slot);
   std::copy(block.begin(), block.end(), mirror);
 
@@ -104,6 +107,12 @@ bool ImportRawTrack(DeviceState& state, int slot, const std::string& path, Feedb
     return Show(feedback, kTextFailedImport, false);
   }
   return Show(feedback, kTextImported, true);
+}
+
+bool ImportRawTrack(DeviceState& state, int slot, const std::string& path, Feedback& feedback) {
+  if (slot < 0 || slot > 1) return false;
+  std::vector<uint8_t> block;
+  return LoadRawTrackFile(path, &block, feedback) && ImportRawBlock(state, slot, block, feedback);
 }
 
 }  // namespace kv

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
+
+#include "link/regular_file.h"
 
 namespace kv {
 namespace {
@@ -20,6 +23,7 @@ const std::map<std::string, std::string>& Defaults() {
       {kSettingGeocodeUrl, "https://nominatim.openstreetmap.org/search"},
       {kSettingElevationUrl, "https://api.open-elevation.com/api/v1/lookup"},
       {kSettingDriverCheck, "1"},
+      {kSettingProjectUrl, "https://www.kv70gps.com/kvconfig"},
       {kSettingTripGapMinutes, "10"},
       {kSettingLibrarySync, "1"},
   };
@@ -33,15 +37,28 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin + 1);
 }
 
+constexpr size_t kMaxSettingsFileBytes = 64 * 1024;
+
+// A value written between double quotes (as an INI writer quotes one holding "=", "," or ";")
+// means the text inside them.
+std::string Unquoted(const std::string& value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
 std::string FromFile(const std::string& key) {
-  std::ifstream file(AppSettingsPath());
+  const InputFile file = ReadRegularFile(AppSettingsPath(), kMaxSettingsFileBytes);
+  if (file.status != InputFileStatus::Ok) return "";
+  std::istringstream text(std::string(file.bytes.begin(), file.bytes.end()));
   std::string line;
-  while (std::getline(file, line)) {
+  while (std::getline(text, line)) {
     line = Trim(line);
     if (line.empty() || line[0] == '[' || line[0] == ';' || line[0] == '#') continue;
     auto eq = line.find('=');
     if (eq == std::string::npos) continue;
-    if (Trim(line.substr(0, eq)) == key) return Trim(line.substr(eq + 1));
+    if (Trim(line.substr(0, eq)) == key) return Unquoted(Trim(line.substr(eq + 1)));
   }
   return "";
 }
@@ -65,6 +82,26 @@ std::string AppSetting(const std::string& key) {
   if (std::string value = FromFile(key); !value.empty()) return value;
   auto it = Defaults().find(key);
   return it == Defaults().end() ? "" : it->second;
+}
+
+std::string AppSettingsProblem() {
+  const std::string path = AppSettingsPath();
+  const InputFile file = ReadRegularFile(path, kMaxSettingsFileBytes);
+  switch (file.status) {
+    case InputFileStatus::Ok:
+      return "";
+    case InputFileStatus::CannotOpen:
+      return file.error == ENOENT ? "" : SystemErrorText(path, file.error);
+    case InputFileStatus::NotRegular:
+      return path + ": not a regular file";
+    case InputFileStatus::WrongSize:
+      return path + ": larger than 64 KiB";
+  }
+  return "";
+}
+
+std::string ProgramUserAgent() {
+  return "KVconfig/" KV_VERSION " (+" + AppSetting(kSettingProjectUrl) + ")";
 }
 
 }  // namespace kv

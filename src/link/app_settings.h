@@ -1,7 +1,8 @@
 // Settings of the implementation: server addresses and service URLs. Each comes from the
 // environment variable KVCONFIG_<KEY> (upper case) if set, else from the settings file
 // (KVCONFIG_CONFIG, else ~/.config/kvconfig/kvconfig.ini, "key=value" lines in any
-// section), else from its built-in default. kvctl flags override all three.
+// section), else from its built-in default. kvctl flags override all three. The program only
+// reads this file: what it stores itself (the language choice) goes to a file of its own.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ inline constexpr const char* kSettingRoutingUrl = "routing_url";  // road and fo
 inline constexpr const char* kSettingGeocodeUrl = "geocode_url";  // place search
 inline constexpr const char* kSettingElevationUrl = "elevation_url";
 inline constexpr const char* kSettingDriverCheck = "driver_check";  // "0" turns it off
+inline constexpr const char* kSettingProjectUrl = "project_url";    // named in the User-Agent
 // Minutes without a logger record after which a new trip starts.
 inline constexpr const char* kSettingTripGapMinutes = "trip_gap_minutes";
 inline constexpr const char* kSettingLibrary = "library";           // the trip library file
@@ -28,5 +30,14 @@ std::string AppSetting(const std::string& key);
 
 // The path of the settings file in force.
 std::string AppSettingsPath();
+
+// Why the settings file in force cannot be used ("<path>: <reason>"), or empty when it can (a
+// missing file at the usual place is fine: the built-in values hold). Only a regular file of
+// at most 64 KiB is read.
+std::string AppSettingsProblem();
+
+// The User-Agent of every request the program makes (downloads, map tiles):
+// "KVconfig/<version> (+<project_url>)", as tile servers' usage policies ask.
+std::string ProgramUserAgent();
 
 }  // namespace kv

@@ -20,6 +20,13 @@ class Feedback {
   // Called every 20 ms or so while a procedure sleeps for bytes; processes pending events
   // except user input. Does nothing outside the desktop program.
   virtual void Pump() {}
+  // The reason behind the message just shown, such as "/tmp/x.kml: No space left on device".
+  // The desktop program shows its message alone; kvctl prints this on the line after it.
+  virtual void ShowDetail(const std::string&) {}
+  // True once the program has been asked to stop (a signal, the window closed or the session
+  // ending). Procedures look at it between exchanges: the current exchange ends, the
+  // procedure runs its cleanup (leaving pass-through, finishing a started upload) and fails.
+  virtual bool Cancelled() const { return false; }
 };
 
 // Shows nothing; for callers that only want the result.

@@ -27,10 +27,14 @@ class RecordingFeedback : public Feedback {
     this->busy = busy;
     events.push_back(busy ? "cursor:busy" : "cursor:default");
   }
+  void ShowDetail(const std::string& text) override { details.push_back(text); }
+  bool Cancelled() const override { return cancelled; }
 
   std::vector<std::string> messages;
   std::vector<std::string> events;
   std::vector<int> progressValues;
+  std::vector<std::string> details;
+  bool cancelled = false;
   bool progressVisible = false;
   bool busy = false;
   int progress = 0;

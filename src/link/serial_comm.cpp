@@ -61,14 +61,32 @@ TSerialComm::~TSerialComm() { ClosePort(); }
 
 bool TSerialComm::OpenPort(const std::string& path, int baudRate) {
   if (fd_ >= 0) return false;
+  openError_ = 0;
   int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    openError_ = errno;
+    return false;
+  }
+  // The port's own settings are put back when it is closed: a port that is not a unit (a
+  // terminal given by mistake) must not be left raw at another speed.
+  if (tcgetattr(fd, &savedTermios_) != 0) {
+    openError_ = errno;
+    ::close(fd);
+    return false;
+  }
   // Exclusive use, like an unshared open: TIOCEXCL for other users, and an advisory lock,
   // which also holds between programs run by root.
-  bool ok = ::ioctl(fd, TIOCEXCL) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ConfigureRaw8N1(fd, baudRate);
+  bool ok = ::ioctl(fd, TIOCEXCL) == 0;
+  if (ok && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ok = false;
+    errno = errno == EWOULDBLOCK ? EBUSY : errno;
+  }
+  if (ok && !ConfigureRaw8N1(fd, baudRate)) ok = false;
   int wake = ok ? ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK) : -1;
   if (!ok || wake < 0) {
+    openError_ = errno;
+    tcsetattr(fd, TCSANOW, &savedTermios_);
+    ::ioctl(fd, TIOCNXCL);
     ::close(fd);
     return false;
   }
@@ -102,6 +120,8 @@ bool TSerialComm::ClosePort() {
   Terminate();  // the reader has left its read before the descriptor goes
   if (fd_ >= 0) {
     std::lock_guard<std::mutex> lock(portMutex_);
+    tcsetattr(fd_, TCSANOW, &savedTermios_);  // fails harmlessly on a port that is gone
+    ::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     fd_ = -1;
   }

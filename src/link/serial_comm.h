@@ -6,6 +6,8 @@
 // never overwritten. Waiting consumers sleep on a signal from the reader (WaitForBytes).
 #pragma once
 
+#include <termios.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,7 +35,11 @@ class TSerialComm {
   // Opens the port at `path` for exclusive use, raw 8N1 at `baudRate`. False when it does not
   // exist, is in use elsewhere, or cannot be configured; the port then stays closed.
   bool OpenPort(const std::string& path, int baudRate);
-  // Stops the reader thread, then closes the port. Always true.
+  // The system's error of the last OpenPort that failed: ENOENT when there is no such port,
+  // EACCES when the user may not open it, EBUSY when another program holds it.
+  int OpenError() const { return openError_; }
+  // Stops the reader thread, puts the port's own terminal settings back and closes it. Always
+  // true.
   bool ClosePort();
   // Starts the reader thread on the open port ("resume").
   void Resume();
@@ -76,7 +82,9 @@ class TSerialComm {
   void Append(const uint8_t* data, size_t count);
 
   int fd_ = -1;
-  int wakeFd_ = -1;  // eventfd: tells the reader to stop
+  int openError_ = 0;
+  termios savedTermios_{};  // the port's settings before it was opened
+  int wakeFd_ = -1;         // eventfd: tells the reader to stop
   std::thread thread_;
   std::atomic<bool> terminate_{false};
   std::atomic<bool> hungUp_{false};

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -25,6 +26,8 @@ MapPage::MapPage(QWebEngineView* view, Feedback& feedback, QObject* parent)
     : QObject(parent), view_(view), feedback_(feedback) {
   // The pages are local files that draw with online services.
   view_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+  // Tile servers' usage policies ask every client to name itself.
+  view_->page()->profile()->setHttpUserAgent(QString::fromStdString(ProgramUserAgent()));
   connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
   connect(view_, &QWebEngineView::loadFinished, this, [this](bool) { PageLoaded(); });
 }

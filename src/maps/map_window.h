@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "export/exports.h"
 #include "maps/map_page.h"
 
 class QMdiArea;
@@ -16,14 +17,17 @@ namespace kv {
 
 class Feedback;
 class SlotComboBox;
+class UserDialogs;
 struct DeviceState;
 
 // What the main window offers its map windows; all of it outlives them.
 struct MapHost {
   DeviceState* state = nullptr;
   Feedback* feedback = nullptr;
+  UserDialogs* dialogs = nullptr;  // asks before a track on the unit is replaced
   QMdiArea* mdiArea = nullptr;
-  QString programFolder;  // the program's folder; the pages are in its html/ folder
+  QString programFolder;  // the program's data folder; the pages are in its html/ folder
+  ChooseSaveFile chooseSaveFile = {};  // the save dialog, for windows that export
 };
 
 class MapWindow : public QWidget {

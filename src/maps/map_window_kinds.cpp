@@ -2,12 +2,15 @@
 
 #include <QMdiSubWindow>
 
+#include "link/string_table.h"
 #include "maps/active_track_window.h"
+#include "maps/logger_window.h"
 #include "maps/open_map_window.h"
 #include "maps/plan_track_windows.h"
 #include "maps/poi_windows.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
+#include "trips/trip_set.h"
 
 namespace kv {
 namespace {
@@ -17,6 +20,7 @@ constexpr int kCaptionSetPoi = 1002;
 constexpr int kCaptionActiveTrack = 1003;
 constexpr int kCaptionRoads = 1004;
 constexpr int kCaptionTrails = 1005;
+constexpr int kCaptionLogger = 2370;
 
 template <typename Form>
 QMdiSubWindow* Open(const MapHost& host, const MapWindowSpec& spec) {
@@ -45,6 +49,22 @@ QMdiSubWindow* OpenRoadsWindow(const MapHost& host) {
 
 QMdiSubWindow* OpenTrailsWindow(const MapHost& host) {
   return Open<TrailsWindow>(host, {"trails.html", kCaptionTrails});
+}
+
+}  // namespace kv
+
+namespace kv {
+
+QMdiSubWindow* OpenLoggerWindow(const MapHost& host) {
+  QMdiSubWindow* window = Open<LoggerWindow>(host, {"logger.html", kCaptionLogger});
+  if (!window || !host.state->linked) return window;
+  DeviceState& state = *host.state;
+  if (state.loggerRecordCount == 0) {
+    host.feedback->ShowMessage(LoadText(kTextNoData));
+  } else if (EnsureLogger(state, *host.feedback)) {
+    static_cast<LoggerWindow*>(window->widget())->SetTrips(TripSetOfLogger(state));
+  }
+  return window;
 }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// The five map windows, each with its page, caption and opening messages. Each function opens
+// The map windows, each with its page, caption and opening messages. Each function opens
 // the window in host.mdiArea (probe, page file, child window, navigation) or shows why not and
 // returns null.
 #pragma once
@@ -16,5 +16,8 @@ QMdiSubWindow* OpenSetPoiWindow(const MapHost& host);
 QMdiSubWindow* OpenActiveTrackWindow(const MapHost& host);
 QMdiSubWindow* OpenRoadsWindow(const MapHost& host);
 QMdiSubWindow* OpenTrailsWindow(const MapHost& host);
+// Reads the logger when the unit is connected and it is not read yet, then shows its trips;
+// the window stays open when that fails or the logger is empty.
+QMdiSubWindow* OpenLoggerWindow(const MapHost& host);
 
 }  // namespace kv

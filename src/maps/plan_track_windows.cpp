@@ -9,7 +9,9 @@
 #include "link/string_table.h"
 #include "maps/slot_combo_box.h"
 #include "protocol/device_state.h"
+#include "protocol/memory.h"
 #include "protocol/upload.h"
+#include "shell/confirmation.h"
 
 namespace kv {
 namespace {
@@ -69,6 +71,7 @@ void PlanTrackWindow::SaveRoute() {
 
   DeviceState& state = State();
   const int slot = slotCombo->currentIndex() == 1 ? 1 : 0;
+  if (!MayReplaceSlot(slot)) return;
   uint8_t* block = state.PlanBlock(slot);
   switch (BuildBlock(texts, clock_(), block)) {
     case RouteVerdict::NoPoints:
@@ -83,6 +86,15 @@ void PlanTrackWindow::SaveRoute() {
   const uint32_t address = kPlanTrackAddress + slot * kTrackAreaSize;
   const bool written = WritePlanTrack(state, block, address, Messages());
   Messages().ShowMessage(LoadText(written ? kTextSaved : kTextFailedSave));
+}
+
+bool PlanTrackWindow::MayReplaceSlot(int slot) {
+  DeviceState& state = State();
+  if (!EnsurePlanTracks(state, Messages())) return false;
+  const uint8_t* block = state.PlanBlock(slot);
+  if (!BlockHoldsTrack(block)) return true;
+  return Host().dialogs &&
+         Confirm(*Host().dialogs, OverwritePlanTrackQuestion(slot, block, state.settings));
 }
 
 RoadsWindow::RoadsWindow(const MapHost& host, QWidget* parent)

@@ -33,6 +33,8 @@ class PlanTrackWindow : public MapWindow, public MapPageSetup {
  protected:
   PlanTrackWindow(const MapHost& host, const char* page, QWidget* parent);
   void SaveRoute();
+  // True when the slot is empty or the user agrees to replace the track it holds.
+  bool MayReplaceSlot(int slot);
   virtual void RunSetupStatements() = 0;
   virtual RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) = 0;
 

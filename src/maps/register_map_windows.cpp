@@ -1,9 +1,9 @@
 #include "maps/register_map_windows.h"
 
-#include <QFileInfo>
-
 #include "maps/map_window_kinds.h"
 #include "shell/main_window.h"
+#include "shell/program_data.h"
+#include "shell/save_dialog.h"
 
 namespace kv {
 namespace {
@@ -12,8 +12,8 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](MainWindow& main) {
-    const MapHost host{&main.State(), &main.Feedback(), main.MdiArea(),
-                       QFileInfo(main.ProgramPath()).absolutePath()};
+    const MapHost host{&main.State(), &main.Feedback(), &main.Dialogs(), main.MdiArea(),
+                       ProgramDataFolder(main.ProgramPath()), SaveDialog(main.Dialogs(), nullptr)};
     return open(host);
   });
 }
@@ -26,6 +26,7 @@ void RegisterMapWindows() {
   Register(MapKind::ActiveTrack, OpenActiveTrackWindow);
   Register(MapKind::Roads, OpenRoadsWindow);
   Register(MapKind::Trails, OpenTrailsWindow);
+  Register(MapKind::Logger, OpenLoggerWindow);
 }
 
 }  // namespace kv

@@ -73,6 +73,7 @@ bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32
   std::vector<uint8_t> reply(kRxBufferSize);
   const uint64_t end = uint64_t{start} + length;
   for (uint64_t address = start; address < end;) {
+    if (feedback.Cancelled()) return false;  // asked to stop: the read ends between chunks
     const auto chunk = static_cast<uint16_t>(std::min<uint64_t>(end - address, kMaxReadChunk));
     Outcome outcome = ReadChunk(state.Comm(), static_cast<uint32_t>(address), chunk,
                                 destination + (address - start), reply.data());

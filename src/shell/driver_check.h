@@ -21,7 +21,7 @@ struct DriverEnvironment {
 // True when the rule is installed or the user may already open serial devices.
 bool DriverInstalled(const DriverEnvironment& environment = {});
 
-// The installer beside the program: <program folder>/driver/install-udev-rule.sh.
+// The installer in the program's data folder: <folder>/driver/install-udev-rule.sh.
 std::string DriverInstallerPath(const std::string& programFolder);
 
 }  // namespace kv

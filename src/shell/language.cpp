@@ -7,6 +7,7 @@
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
+#include "shell/program_data.h"
 
 namespace kv {
 namespace {
@@ -15,7 +16,12 @@ namespace {
 // the number as disambiguation.
 constexpr const char* kTextContext = "StringTable";
 
-QSettings OpenSettings() {
+// The choice lives in a file of its own beside the settings file: the user's settings file is
+// only read, never rewritten (a rewrite would drop its comments and quote its values).
+QSettings OpenLanguageFile() { return QSettings(LanguageFilePath(), QSettings::IniFormat); }
+
+// Where earlier versions kept the choice, read when the language file has none.
+QSettings OpenOldChoice() {
   return QSettings(QString::fromStdString(AppSettingsPath()), QSettings::IniFormat);
 }
 
@@ -24,22 +30,28 @@ QString LocaleKey(const QString& programPath) { return QStringLiteral("Locales/"
 }  // namespace
 
 QString LanguageModulePath(const QString& programPath, const QString& code) {
-  QFileInfo info(programPath);
-  QString name = info.fileName();
+  QString name = QFileInfo(programPath).fileName();
   int dot = name.lastIndexOf('.');
   if (dot > 0) name.truncate(dot);
-  return info.absolutePath() + '/' + name + '.' + code;
+  return ProgramDataFolder(programPath) + '/' + name + '.' + code;
+}
+
+QString LanguageFilePath() {
+  return QFileInfo(QString::fromStdString(AppSettingsPath())).absolutePath() +
+         QStringLiteral("/kvconfig-language.ini");
 }
 
 bool SetLocaleOverride(const QString& programPath, const QString& code) {
-  QSettings settings = OpenSettings();
+  QSettings settings = OpenLanguageFile();
   settings.setValue(LocaleKey(programPath), code);
   settings.sync();
   return settings.status() == QSettings::NoError;
 }
 
 QString StoredLocale(const QString& programPath) {
-  return OpenSettings().value(LocaleKey(programPath)).toString();
+  const QString code = OpenLanguageFile().value(LocaleKey(programPath)).toString();
+  if (!code.isEmpty() || !AppSettingsProblem().empty()) return code;
+  return OpenOldChoice().value(LocaleKey(programPath)).toString();
 }
 
 QString LoadChosenLanguage(const QString& programPath, QTranslator& translator) {

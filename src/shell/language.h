@@ -1,17 +1,25 @@
-// The interface language: language modules beside the program (kvconfig.ENU, .CHS, .CHT,
-// .JPN: compiled Qt translations), the choice stored per program path in the settings group
-// "Locales", and loading the chosen module before any window exists.
+// The interface language: language modules in the program's data folder (kvconfig.ENU, .CHS,
+// .CHT, .JPN: compiled Qt translations), the choice stored per program path in the group
+// "Locales" of a file of its own, and loading the chosen module before any window exists.
 #pragma once
 
 #include <QString>
+#include <array>
 
 class QTranslator;
 
 namespace kv {
 
-// The module of language `code` for the program at `programPath`: its path with the
-// extension replaced by "." + code.
+// The codes of the four languages, in the order of the Language menu.
+inline constexpr std::array<const char*, 4> kLanguageCodes = {"ENU", "CHS", "CHT", "JPN"};
+
+// The module of language `code` for the program at `programPath`: its name with the
+// extension replaced by "." + code, in the program's data folder (beside it in the build tree).
 QString LanguageModulePath(const QString& programPath, const QString& code);
+
+// The file that keeps the choice: "kvconfig-language.ini" beside the settings file (written
+// aside and renamed into place by QSettings; the settings file itself is never written).
+QString LanguageFilePath();
 
 // Stores `code` as the choice of the program at `programPath`; true when written.
 bool SetLocaleOverride(const QString& programPath, const QString& code);

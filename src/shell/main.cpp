@@ -1,6 +1,7 @@
 // kvconfig: the desktop program for the KV-70. Loads the chosen interface language, applies
 // the program's style, and runs the main window. `--port PATH` (or KVCONFIG_PORT) puts a port
-// first in the COM list, such as the simulated unit's.
+// first in the COM list, such as the simulated unit's; `--version` and `--check-install`
+// answer and exit.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -8,8 +9,13 @@
 #include <cstdlib>
 #include <exception>
 
+#include "link/version.h"
+#include "shell/install_check.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "shell/quit_guard.h"
+#include "shell/settings_file_warning.h"
+#include "shell/shell_feedback.h"
 #include "shell/style.h"
 
 #ifdef KV_HAVE_MAPS
@@ -18,29 +24,46 @@
 
 namespace {
 
-std::string UserPort(const QApplication& app) {
+struct CommandLine {
+  std::string userPort;
+  bool checkInstall = false;
+};
+
+CommandLine ParseCommandLine(const QApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("KVconfig, for the KV-70 GPS unit"));
   parser.addHelpOption();
+  parser.addVersionOption();
   QCommandLineOption port(QStringLiteral("port"),
                           QStringLiteral("Serial port listed first in the COM list."),
                           QStringLiteral("path"));
+  QCommandLineOption checkInstall(
+      QStringLiteral("check-install"),
+      QStringLiteral("Check that the language modules and map pages are found, and exit."));
   parser.addOption(port);
+  parser.addOption(checkInstall);
   parser.process(app);
-  if (parser.isSet(port)) return parser.value(port).toStdString();
-  const char* env = std::getenv("KVCONFIG_PORT");
-  return env ? env : "";
+  CommandLine line;
+  line.checkInstall = parser.isSet(checkInstall);
+  if (parser.isSet(port)) {
+    line.userPort = parser.value(port).toStdString();
+  } else if (const char* env = std::getenv("KVCONFIG_PORT")) {
+    line.userPort = env;
+  }
+  return line;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The map windows' web views share OpenGL contexts with the rest of the program.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  kv::PrepareApplicationGraphics();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kvconfig"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kvconfig.svg")));
   QApplication::setDesktopFileName(QStringLiteral("kvconfig"));
+  QApplication::setApplicationVersion(QString::fromStdString(kv::VersionText()));
+  const CommandLine commandLine = ParseCommandLine(app);
+  if (commandLine.checkInstall) return kv::CheckInstall(QApplication::applicationFilePath());
   try {
     QTranslator translator;
     kv::LoadChosenLanguage(QApplication::applicationFilePath(), translator);
@@ -49,9 +72,14 @@ int main(int argc, char** argv) {
     kv::RegisterMapWindows();
 #endif
     kv::ShellOptions options;
-    options.userPort = UserPort(app);
+    options.userPort = commandLine.userPort;
     kv::MainWindow formMain(options);
+    // Closing the window, ending the session or a signal stops a running procedure first.
+    kv::QuitGuard quitGuard(&formMain, static_cast<kv::ShellFeedback&>(formMain.Feedback()));
     formMain.show();
+    if (const QString warning = kv::SettingsFileWarning(); !warning.isEmpty()) {
+      QMessageBox::warning(&formMain, QStringLiteral("KVconfig"), warning);
+    }
     return app.exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("KVconfig"), QString::fromUtf8(error.what()));

@@ -177,7 +177,7 @@ void MainWindow::OpenMapWindow(MapKind kind) {
 }
 
 void MainWindow::ReapplyMapPages() {
-  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads}) {
+  for (MapKind kind : {MapKind::ActiveTrack, MapKind::Trails, MapKind::Roads, MapKind::Logger}) {
     QMdiSubWindow* window = MapWindowOf(kind);
     if (!window) continue;
     if (auto* page = dynamic_cast<MapPageSetup*>(window->widget())) page->ReapplyPageSetup();
@@ -189,11 +189,13 @@ void MainWindow::onShowSetPoiWindow() { ShowMapWindow(MapKind::SetPoi); }
 void MainWindow::onShowActiveTrackWindow() { ShowMapWindow(MapKind::ActiveTrack); }
 void MainWindow::onShowRoadsWindow() { ShowMapWindow(MapKind::Roads); }
 void MainWindow::onShowTrailsWindow() { ShowMapWindow(MapKind::Trails); }
+void MainWindow::onShowLoggerWindow() { ShowMapWindow(MapKind::Logger); }
 
 void MainWindow::onViewPoi() { OpenMapWindow(MapKind::ViewPoi); }
 void MainWindow::onSetPoi() { OpenMapWindow(MapKind::SetPoi); }
 void MainWindow::onViewActiveTrack() { OpenMapWindow(MapKind::ActiveTrack); }
 void MainWindow::onPlanByRoads() { OpenMapWindow(MapKind::Roads); }
 void MainWindow::onPlanByTrails() { OpenMapWindow(MapKind::Trails); }
+void MainWindow::onViewLogger() { OpenMapWindow(MapKind::Logger); }
 
 }  // namespace kv

@@ -30,12 +30,13 @@ namespace kv {
 class Feedback;
 class ShellFeedback;
 class AboutDialog;
+struct Confirmation;
 class SettingsDialog;
 class UserDialogs;
 
 // What differs between the program and its tests.
 struct ShellOptions {
-  QString programPath;   // language modules and driver/ beside it; default: this program
+  QString programPath;   // its data folder holds the modules, html/, driver/; default: this program
   std::string userPort;  // --port or KVCONFIG_PORT: listed first while it exists
   PortEnumerator enumeratePorts = EnumerateUsbUnits;
   UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs
@@ -65,7 +66,7 @@ class MainWindow : public QMainWindow {
   // The open map window of a kind, or null.
   QMdiSubWindow* MapWindowOf(MapKind kind) const { return mapWindows_[static_cast<int>(kind)]; }
   // Re-runs the page set-up of the open map windows that show units: active track, trails,
-  // roads, in that order.
+  // roads, data logger, in that order.
   void ReapplyMapPages();
   // Takes a child window as the map window of `kind`: its Window item follows it.
   void AdoptMapWindow(MapKind kind, QMdiSubWindow* window);
@@ -120,12 +121,14 @@ class MainWindow : public QMainWindow {
   QAction* loggerNmeaAction;
   QAction* loggerCsvAction;
   QAction* deleteLoggerAction;
+  QAction* libraryAction;  // the trip library on this computer; needs no unit
+  QLabel* libraryStatus;   // the last sync's outcome, at the right of the status bar
   QMenu* windowMenu;
   QAction* cascadeAction;
   QAction* tileAction;
   QAction* closeAllAction;
   std::array<QAction*, kMapKindCount>
-      windowActions;  // View POI, Set POI, Active Track, Roads, Trails
+      windowActions;  // View POI, Set POI, Active Track, Roads, Trails, Data Logger
   QMenu* helpMenu;
   QAction* helpAction;
   QMenu* languageMenu;
@@ -158,6 +161,7 @@ class MainWindow : public QMainWindow {
   void onDeleteActiveTrack();
   void onPlanByRoads();
   void onPlanByTrails();
+  void onViewLogger();
   void onImportPlanTrack();
   void onPlanTrackRawMenuShown();
   void onExportPlanTrackRaw();
@@ -168,6 +172,7 @@ class MainWindow : public QMainWindow {
   void onExportLoggerNmea();
   void onExportLoggerCsv();
   void onDeleteLogger();
+  void onLibrary();
   void onCascade();
   void onTile();
   void onCloseAll();
@@ -176,6 +181,7 @@ class MainWindow : public QMainWindow {
   void onShowActiveTrackWindow();
   void onShowRoadsWindow();
   void onShowTrailsWindow();
+  void onShowLoggerWindow();
   void onLanguageMenuShown();
   void onChooseEnglish();
   void onChooseSimplifiedChinese();
@@ -196,6 +202,12 @@ class MainWindow : public QMainWindow {
   void UpdateConnectCommand();
 
   void ConnectProcedure();
+  // After a connect: reads the logger and adds its new records to the library, unless the
+  // setting "library_sync" is 0; the status bar tells the outcome.
+  void SyncLibraryAfterConnect();
+  // "All N records are in the library" or "N records are not in the library yet" for the
+  // logger already read; empty when the library cannot tell (its message shown).
+  QString LibraryCoverageLine();
   void DisconnectProcedure();
   void DriverCheck();
   void PortWatch();
@@ -205,6 +217,10 @@ class MainWindow : public QMainWindow {
   void OpenMapWindow(MapKind kind);
   void MapWindowActivated(QMdiSubWindow* window);
   void PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items);
+  void DeleteTrackAsked(bool planned, int slot);
+  // The question before the logger is deleted: what it holds, and an offer to export it first.
+  // Whatever else the user should see or may do before (a backup) goes in here.
+  Confirmation LoggerDeletionQuestion();
   void ChooseLanguage(QAction* item, const QString& code);
   static int Tag(QObject* sender);
   QString Text(int id) const;
@@ -217,11 +233,13 @@ class MainWindow : public QMainWindow {
   QMdiArea* mdiArea_ = nullptr;
   std::array<QLabel*, 5> statusPanels_{};
   std::array<QMdiSubWindow*, kMapKindCount> mapWindows_{};
+  QMdiSubWindow* libraryWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   QString lastSaveName_;  // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;
+  bool connecting_ = false;  // the port watch leaves the list alone while a connect runs
 };
 
 }  // namespace kv

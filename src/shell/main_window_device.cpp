@@ -12,25 +12,15 @@
 #include "protocol/connection.h"
 #include "protocol/memory.h"
 #include "protocol/poi.h"
+#include "shell/confirmation.h"
 #include "shell/main_window.h"
+#include "shell/save_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
-namespace {
-
-// While a connect runs, the name field holds this mark; if it is still there afterwards the
-// unit did not report its information, and the fields keep their previous values.
-constexpr uint8_t kNotReported = 0xFF;
-
-// "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
-QString QtFilter(const std::string& filter) {
-  QString text = QString::fromStdString(filter);
-  return text.left(text.indexOf('|'));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MainWindow::EnableDeviceCommands(bool enabled) {
   auto hasOpener = [](MapKind kind) { return static_cast<bool>(MapWindowOpenerFor(kind)); };
@@ -54,6 +44,7 @@ void MainWindow::EnableDeviceCommands(bool enabled) {
   importPlanTrackMenu->menuAction()->setEnabled(enabled);
   planTrackRawMenu->menuAction()->setEnabled(enabled);
   deletePlanTrackMenu->menuAction()->setEnabled(enabled);
+  viewLoggerAction->setEnabled(enabled && hasOpener(MapKind::Logger));
   loggerKmlAction->setEnabled(enabled);
   loggerGpxAction->setEnabled(enabled);
   loggerNmeaAction->setEnabled(enabled);
@@ -75,37 +66,22 @@ void MainWindow::onConnect() {
 }
 
 void MainWindow::ConnectProcedure() {
-  const UserNameField userName = state_.userName;
-  const uint32_t serialNumber = state_.serialNumber;
-  const uint32_t loggerRecordCount = state_.loggerRecordCount;
-  const uint32_t infoReserved = state_.infoReserved;
-  const std::string firmwareVersion = state_.firmwareVersion;
-  // A version the unit reports has at most 15 characters: this one cannot come from it.
-  const std::string versionMark(16, '\x7f');
-  state_.userName.fill(kNotReported);
-  state_.firmwareVersion = versionMark;
-
+  connecting_ = true;
   const bool connected = Connect(state_, *feedback_);
+  connecting_ = false;
 
-  UserNameField mark;
-  mark.fill(kNotReported);
-  if (state_.userName == mark) {
-    state_.userName = userName;
-    state_.serialNumber = serialNumber;
-    state_.loggerRecordCount = loggerRecordCount;
-    state_.infoReserved = infoReserved;
-  } else {
+  // A reply that did not come leaves its fields and panels as they were.
+  if (state_.reported.info) {
     SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
     SetStatusPanel(1, QString::asprintf("SNO: %09u", state_.serialNumber));
   }
-  if (state_.firmwareVersion == versionMark) {
-    state_.firmwareVersion = firmwareVersion;
-  } else {
+  if (state_.reported.version) {
     SetStatusPanel(2, QString::fromStdString(state_.firmwareVersion));
   }
   if (!connected) return;
   UpdateConnectCommand();
   EnableDeviceCommands(true);
+  SyncLibraryAfterConnect();
 }
 
 void MainWindow::DisconnectProcedure() {
@@ -148,11 +124,30 @@ void MainWindow::onDeleteActiveTrackMenuShown() {
 
 void MainWindow::onDeletePlanTrackMenuShown() { PrepareTrackSubmenu(true, deletePlanTrackActions); }
 
-void MainWindow::onDeleteActiveTrack() { DeleteTrack(state_, Tag(sender()), *feedback_); }
+void MainWindow::onDeleteActiveTrack() { DeleteTrackAsked(false, Tag(sender())); }
 
-void MainWindow::onDeletePlanTrack() { DeleteTrack(state_, Tag(sender()) + 2, *feedback_); }
+void MainWindow::onDeletePlanTrack() { DeleteTrackAsked(true, Tag(sender())); }
 
-void MainWindow::onDeleteLogger() { DeleteLogger(state_, *feedback_); }
+void MainWindow::DeleteTrackAsked(bool planned, int slot) {
+  const uint8_t* block = planned ? state_.PlanBlock(slot) : state_.ActiveBlock(slot);
+  if (!Confirm(*dialogs_, DeleteTrackQuestion(planned, slot, block, state_.settings))) return;
+  DeleteTrack(state_, planned ? slot + 2 : slot, *feedback_);
+}
+
+Confirmation MainWindow::LoggerDeletionQuestion() {
+  Confirmation question = DeleteLoggerQuestion(state_);
+  question.AddOffer(tr("Export to GPX first…"), [this] { onExportLoggerGpx(); });
+  return question;
+}
+
+void MainWindow::onDeleteLogger() {
+  if (state_.loggerRecordCount > 0) {
+    // The question names the time span, so the logger is read as an export would read it.
+    if (!state_.loggerRead) ReadLogger(state_, *feedback_);
+    if (!Confirm(*dialogs_, LoggerDeletionQuestion())) return;
+  }
+  DeleteLogger(state_, *feedback_);
+}
 
 // ----- Raw data files ---------------------------------------------------------------------
 
@@ -180,26 +175,16 @@ void MainWindow::onImportPlanTrack() {
   const int slot = Tag(sender());
   QString path = dialogs_->OpenFileName(tr("Raw Data Files (*.bin)"));
   if (path.isEmpty()) return;
+  if (!EnsurePlanTracks(state_, *feedback_)) return;
+  const uint8_t* block = state_.PlanBlock(slot);
+  if (BlockHoldsTrack(block) &&
+      !Confirm(*dialogs_, OverwritePlanTrackQuestion(slot, block, state_.settings))) {
+    return;
+  }
   ImportRawTrack(state_, slot, path.toStdString(), *feedback_);
 }
 
 // ----- Exports ----------------------------------------------------------------------------
-
-namespace {
-
-// The main window's save dialog for the exporters; the active-track export proposes the name
-// used last.
-ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
-  return [&dialogs, lastName](const SaveDialogOptions& options) {
-    QString proposed = options.clearFileName ? QString() : *lastName;
-    QString path = dialogs.SaveFileName(QtFilter(options.filter),
-                                        QString::fromStdString(options.defaultExtension), proposed);
-    if (!path.isEmpty()) *lastName = path;
-    return path.toStdString();
-  };
-}
-
-}  // namespace
 
 void MainWindow::onExportActiveTracksKml() {
   ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);

@@ -145,8 +145,8 @@ void MainWindow::BuildMenus() {
 
   loggerMenu = bar->addMenu(tr("&Data Logger"));
   loggerMenu->setObjectName("loggerMenu");
-  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"), nullptr);
-  viewLoggerAction->setVisible(false);
+  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"),
+                             &MainWindow::onViewLogger, "map");
   loggerKmlAction = AddItem(loggerMenu, "loggerKmlAction", tr("Export to KML"),
                             &MainWindow::onExportLoggerKml, "export");
   loggerGpxAction = AddItem(loggerMenu, "loggerGpxAction", tr("Export to GPX"),
@@ -157,6 +157,8 @@ void MainWindow::BuildMenus() {
                             &MainWindow::onExportLoggerCsv, "export");
   deleteLoggerAction = AddItem(loggerMenu, "deleteLoggerAction", tr("Delete"),
                                &MainWindow::onDeleteLogger, "delete");
+  loggerMenu->addSeparator();
+  libraryAction = AddItem(loggerMenu, "libraryAction", tr("Library..."), &MainWindow::onLibrary);
 
   windowMenu = bar->addMenu(tr("&Window"));
   windowMenu->setObjectName("windowMenu");
@@ -167,15 +169,16 @@ void MainWindow::BuildMenus() {
   closeAllAction =
       AddItem(windowMenu, "closeAllAction", tr("Close All"), &MainWindow::onCloseAll, "close_all");
   windowMenu->addSeparator();
-  const char* windowNames[kMapKindCount] = {"showViewPoiWindowAction", "showSetPoiWindowAction",
-                                            "showActiveTrackWindowAction", "showRoadsWindowAction",
-                                            "showTrailsWindowAction"};
+  const char* windowNames[kMapKindCount] = {
+      "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
+      "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction"};
   const QString windowCaptions[kMapKindCount] = {
-      tr("View POI"), tr("Set POI"), tr("View Active Track"), tr("Roads"), tr("Trails")};
+      tr("View POI"), tr("Set POI"), tr("View Active Track"),
+      tr("Roads"),    tr("Trails"),  tr("View Data Logger")};
   void (MainWindow::*windowHandlers[kMapKindCount])() = {
-      &MainWindow::onShowViewPoiWindow, &MainWindow::onShowSetPoiWindow,
+      &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
       &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,
-      &MainWindow::onShowTrailsWindow};
+      &MainWindow::onShowTrailsWindow,      &MainWindow::onShowLoggerWindow};
   for (int i = 0; i < kMapKindCount; ++i) {
     windowActions[i] = AddItem(windowMenu, windowNames[i], windowCaptions[i], windowHandlers[i]);
     windowActions[i]->setCheckable(true);
@@ -269,6 +272,9 @@ void MainWindow::BuildStatusBar() {
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(progressBar);
   progressBar->hide();
+  libraryStatus = new QLabel(bar);
+  libraryStatus->setObjectName("libraryStatus");
+  bar->addPermanentWidget(libraryStatus);
 }
 
 }  // namespace kv

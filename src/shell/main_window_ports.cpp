@@ -14,6 +14,7 @@
 #include "shell/driver_check.h"
 #include "shell/main_window.h"
 #include "shell/port_watch.h"
+#include "shell/program_data.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
@@ -30,7 +31,7 @@ void MainWindow::DriverCheck() {
   const bool installed = options_.driverInstalled ? options_.driverInstalled() : DriverInstalled();
   if (installed) return;
   const QString installer = QString::fromStdString(
-      DriverInstallerPath(QFileInfo(options_.programPath).absolutePath().toStdString()));
+      DriverInstallerPath(ProgramDataFolder(options_.programPath).toStdString()));
   if (!QFileInfo::exists(installer)) {
     dialogs_->Show(Text(kTextFailedOpenFile) + installer);
     return;
@@ -89,13 +90,23 @@ void MainWindow::ShowSplash() {
 }
 
 void MainWindow::PortWatch() {
+  // The connect opened the selected port: moving the selection now would record another port
+  // as the connection's. The list is compared again at the first tick after the connect.
+  if (connecting_) return;
   const std::vector<std::string> before = state_.portNames;
   const int selectedBefore = state_.selectedPort;
   const bool linkedBefore = state_.linked;
   state_.portNames = ListUnitPorts(options_.userPort, options_.enumeratePorts);
+  const bool linkGone = linkedBefore && state_.Comm() && state_.Comm()->HungUp();
   const PortWatchOutcome outcome =
-      WatchPorts(before, selectedBefore, linkedBefore, state_.portNames);
-  if (outcome.refillList) FillComList();
+      WatchPorts(before, selectedBefore, linkedBefore, state_.portNames, linkGone);
+  if (outcome.refillList) {
+    FillComList();
+  } else {
+    // The list stays as it was, and so do the ports its indices (the selection, the
+    // connection's) point into; the change is seen again at the next tick.
+    state_.portNames = before;
+  }
   if (outcome.select) {
     state_.selectedPort = *outcome.select;
     QSignalBlocker block(portCombo);

@@ -1,4 +1,5 @@
-// The map windows (View POI, Set POI, View Active Track, Roads, Trails) are built apart from
+// The map windows (View POI, Set POI, View Active Track, Roads, Trails, View Data Logger) are
+// built apart from
 // the shell. They register an opener per kind; the main window calls it when its command is
 // chosen and keeps the window it returns. A kind without an opener keeps its command disabled.
 #pragma once
@@ -11,8 +12,8 @@ namespace kv {
 
 class MainWindow;
 
-enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails };
-inline constexpr int kMapKindCount = 5;
+enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails, Logger };
+inline constexpr int kMapKindCount = 6;
 
 // Implemented by the widget inside a map window that shows units: re-runs its page set-up
 // (captions and the distance unit) after the unit's settings were saved.

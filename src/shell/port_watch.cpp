@@ -4,8 +4,10 @@
 
 namespace kv {
 
-PortWatchOutcome WatchPorts(const std::vector<std::string>& before, int selectedBefore,
-                            bool linkedBefore, const std::vector<std::string>& now) {
+namespace {
+
+PortWatchOutcome FollowPorts(const std::vector<std::string>& before, int selectedBefore,
+                             bool linkedBefore, const std::vector<std::string>& now) {
   PortWatchOutcome outcome;
   const int countBefore = static_cast<int>(before.size());
   const int countNow = static_cast<int>(now.size());
@@ -35,6 +37,15 @@ PortWatchOutcome WatchPorts(const std::vector<std::string>& before, int selected
   }
   outcome.select = countNow - 1;
   outcome.disconnect = linkedBefore;
+  return outcome;
+}
+
+}  // namespace
+
+PortWatchOutcome WatchPorts(const std::vector<std::string>& before, int selectedBefore,
+                            bool linkedBefore, const std::vector<std::string>& now, bool linkGone) {
+  PortWatchOutcome outcome = FollowPorts(before, selectedBefore, linkedBefore, now);
+  if (linkedBefore && linkGone) outcome.disconnect = true;
   return outcome;
 }
 

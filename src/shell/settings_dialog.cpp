@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "link/string_table.h"
@@ -43,7 +44,7 @@ QString SettingsDialog::TimeZoneText(int value) {
 }
 
 std::optional<int> SettingsDialog::Selection(const QComboBox* list) {
-  int index = list->findText(list->currentText(), Qt::MatchExactly);
+  const int index = list->currentIndex();
   if (index < 0) return std::nullopt;
   return index;
 }
@@ -51,8 +52,8 @@ std::optional<int> SettingsDialog::Selection(const QComboBox* list) {
 QComboBox* SettingsDialog::MakeList(const QString& name, const QStringList& items) {
   auto* list = new QComboBox(this);
   list->setObjectName(name);
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
+  // Only the items are offered: a typed value could be one the unit cannot take.
+  list->setEditable(false);
   list->addItems(items);
   list->setCurrentIndex(-1);
   return list;
@@ -67,8 +68,18 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   userNameGroup->setObjectName("userNameGroup");
   userNameEdit = new QLineEdit(userNameGroup);
   userNameEdit->setObjectName("userNameEdit");
-  userNameEdit->setMaxLength(7);
-  (new QHBoxLayout(userNameGroup))->addWidget(userNameEdit);
+  userNameEdit->setMaxLength(static_cast<int>(kMaxUserNameChars));  // UTF-16 code units
+  // Control characters have no place in a name the unit shows and the exports write.
+  userNameEdit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1F}\\x{7F}-\\x{9F}]*")), userNameEdit));
+  userNameLimitLabel =
+      new QLabel(QString::fromStdString(LoadText(kTextUserNameTooLong)), userNameGroup);
+  userNameLimitLabel->setObjectName("userNameLimitLabel");
+  userNameLimitLabel->setWordWrap(true);
+  userNameLimitLabel->hide();
+  auto* nameColumn = new QVBoxLayout(userNameGroup);
+  nameColumn->addWidget(userNameEdit);
+  nameColumn->addWidget(userNameLimitLabel);
 
   loggerGroup = new QGroupBox(tr("Data Logger"), this);
   loggerGroup->setObjectName("loggerGroup");
@@ -147,28 +158,37 @@ SettingsDialog::SettingsDialog(MainWindow& main)
 
   connect(unitCombo, &QComboBox::currentTextChanged, this, &SettingsDialog::onUnitChanged);
   connect(saveButton, &QPushButton::clicked, this, &SettingsDialog::onSave);
+  connect(userNameEdit, &QLineEdit::textChanged, this, &SettingsDialog::onUserNameChanged);
   setFixedSize(sizeHint().expandedTo(QSize(454, 291)));
 }
 
 void SettingsDialog::Prepare() {
   DeviceState& state = main_.State();
-  if (state.linked) {
+  // Only what the unit reported is shown: a list the unit said nothing about has no selection,
+  // and saving then asks the unit again rather than sending a value it never gave.
+  if (state.linked && state.reported.settings) {
     const DeviceSettings& settings = state.settings;
     Select(languageCombo, settings.language);
     Select(timeZoneCombo, settings.timeZone + kTimeZoneOffset);
     Select(unitCombo, settings.distanceUnit);
     Select(intervalCombo, settings.logInterval);
     Select(minSpeedCombo, settings.logMinSpeed);
-    userNameEdit->setText(QString::fromStdString(UserNameText(state.userName)));
-    saveButton->setEnabled(true);
   } else {
     for (QComboBox* list :
          {languageCombo, timeZoneCombo, unitCombo, intervalCombo, minSpeedCombo}) {
       list->setCurrentIndex(-1);
-      list->setEditText(QString());
     }
-    saveButton->setEnabled(false);
   }
+  if (state.linked) {
+    userNameEdit->setPlaceholderText(
+        state.reported.info ? QString() : QString::fromStdString(LoadText(kTextNotReported)));
+    if (state.reported.info) {
+      userNameEdit->setText(QString::fromStdString(UserNameText(state.userName)));
+    } else {
+      userNameEdit->clear();
+    }
+  }
+  saveButton->setEnabled(state.linked);
   QRect frame = main_.geometry();
   move(frame.left() + (frame.width() - width()) / 2, frame.top() + (frame.height() - height()) / 2);
   setWindowTitle(QString::fromStdString(LoadText(kTextSetting)));
@@ -181,6 +201,10 @@ void SettingsDialog::onUnitChanged() {
   speedUnitLabel->setText("(" + QString::fromStdString(LoadText(text)) + ")");
 }
 
+void SettingsDialog::onUserNameChanged() {
+  userNameLimitLabel->setVisible(userNameEdit->text().size() >= userNameEdit->maxLength());
+}
+
 void SettingsDialog::onSave() {
   SettingsChoice choice;
   choice.language = Selection(languageCombo);
@@ -190,8 +214,10 @@ void SettingsDialog::onSave() {
   choice.logMinSpeed = Selection(minSpeedCombo);
   DeviceState& state = main_.State();
   UserNameField before = state.userName;
-  SaveSettings(state, choice, userNameEdit->text().toStdString(), main_.Feedback(),
-               [this] { main_.ReapplyMapPages(); });
+  // A name the unit did not report and the user did not type is left as the unit has it.
+  std::optional<std::string> name = userNameEdit->text().toStdString();
+  if (!state.reported.info && name->empty()) name.reset();
+  SaveSettings(state, choice, name, main_.Feedback(), [this] { main_.ReapplyMapPages(); });
   if (state.userName != before) main_.SetStatusPanel(0, userNameEdit->text());
   accept();
 }

@@ -26,8 +26,7 @@ class SettingsDialog : public QDialog {
   // it over the main window and sets its caption; onSettings then shows it modally.
   void Prepare();
 
-  // The list's selection: the item whose text equals the list's text, none for typed text
-  // that is not an item.
+  // The list's selection; none when no item is selected (the lists take no typed text).
   static std::optional<int> Selection(const QComboBox* list);
 
   // The time-zone item text of `value` half-hours from UTC ("GMT+ 08:00", "GMT- 00:30").
@@ -35,6 +34,7 @@ class SettingsDialog : public QDialog {
 
   QGroupBox* userNameGroup;
   QLineEdit* userNameEdit;
+  QLabel* userNameLimitLabel;  // shown once the name has its 7 UTF-16 code units
   QGroupBox* loggerGroup;
   QLabel* intervalLabel;
   QLabel* intervalUnitLabel;
@@ -53,6 +53,7 @@ class SettingsDialog : public QDialog {
  public slots:
   void onUnitChanged();
   void onSave();
+  void onUserNameChanged();
 
  private:
   QComboBox* MakeList(const QString& name, const QStringList& items);

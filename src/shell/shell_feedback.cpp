@@ -16,6 +16,7 @@ ShellFeedback::~ShellFeedback() {
 }
 
 void ShellFeedback::ShowMessage(const std::string& text) {
+  if (stopRequested_) return;  // the program is closing: no box holds it up
   dialogs_.Show(QString::fromStdString(text));
 }
 
@@ -41,6 +42,10 @@ void ShellFeedback::SetBusyCursor(bool busy) {
   }
 }
 
-void ShellFeedback::Pump() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void ShellFeedback::Pump() {
+  ++pumpDepth_;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  --pumpDepth_;
+}
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 // kv::Feedback for the desktop program: message boxes through UserDialogs, the main window's
 // progress bar, the override cursor, and a pump that keeps the window painted (and the port
-// watch running) while a procedure waits, without taking user input.
+// watch running) while a procedure waits, without taking user input. On the way out of the
+// program (the window closed, the session ending, a signal) it asks the running procedure to
+// stop through Cancelled() and shows no more messages.
 #pragma once
 
 #include "link/feedback.h"
@@ -22,11 +24,19 @@ class ShellFeedback : public Feedback {
   void SetProgress(int percent) override;
   void SetBusyCursor(bool busy) override;
   void Pump() override;
+  bool Cancelled() const override { return stopRequested_; }
+
+  // Asks the running procedure to end at its next step, through its cleanup.
+  void RequestStop() { stopRequested_ = true; }
+  // True while a procedure waits and lets the window's events through (inside Pump).
+  bool Pumping() const { return pumpDepth_ > 0; }
 
  private:
   UserDialogs& dialogs_;
   QProgressBar* progressBar_;
   int busyDepth_ = 0;  // override cursors pushed by this feedback
+  int pumpDepth_ = 0;
+  bool stopRequested_ = false;  // set and read on the window's thread only
 };
 
 }  // namespace kv

@@ -11,6 +11,8 @@
 
 namespace kv {
 
+void PrepareApplicationGraphics() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 bool ApplyStyle(QApplication& app) {
   InitShellResources();
   QFile sheet(QStringLiteral(":/SAPPHIREKAMRI"));

@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include "agps/download_progress.h"
+#include "agps/private_temp_dir.h"
 #include "agps/url_download.h"
 #include "link/feedback.h"
+#include "link/regular_file.h"
 #include "link/string_table.h"
 #include "shell/user_dialogs.h"
 #include "shell/version_file.h"
@@ -18,9 +20,8 @@ namespace {
 
 constexpr const char* kVersionFileUrlPath = "/map/KVconfig_latest_version.txt";
 constexpr const char* kInstallerUrlPath = "/map/KVconfig_setup.exe";
-constexpr const char* kLocalVersionFile = "/KVconfig_latest_version.txt";
-constexpr const char* kLocalInstaller = "/KVconfig_setup.exe";
-constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
+constexpr const char* kLocalVersionFile = "KVconfig_latest_version.txt";
+constexpr const char* kLocalInstaller = "KVconfig_setup.exe";
 
 enum UpdateTextId : int {
   kTextNewVersion = 2026,
@@ -33,10 +34,9 @@ QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
 QString Translate(const char* text) { return QCoreApplication::translate("kv::UpdateCheck", text); }
 
-std::string ReadSmallFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.read(kMaxVersionFileBytes).toStdString();
+std::string ReadVersionText(const std::string& path) {
+  const InputFile file = ReadRegularFile(path, kVersionFileLimits.maxBytes);
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 
 QString FileSha256(const QString& path) {
@@ -47,29 +47,32 @@ QString FileSha256(const QString& path) {
   return QString::fromLatin1(hash.result().toHex());
 }
 
-// Downloads the installer with the progress bar and, when it is the file the version file
-// names, starts it. Returns the message to show (empty when the installer runs).
+// Downloads the installer into `folder` with the progress bar and, when it is the file the
+// version file names, starts it. Returns the message to show (empty when the installer runs).
+// The folder is the user's alone and the file is new (never an existing file or a link), so
+// what starts is exactly what was checked.
 QString InstallNewVersion(const UpdateCheckRequest& request, const VersionFile& info,
-                          const QString& versionFile, Feedback& feedback, bool* started) {
-  const QString installer = request.tempFolder + kLocalInstaller;
+                          PrivateTempDir& folder, Feedback& feedback, bool* started) {
+  const QString installer = QString::fromStdString(folder.FilePath(kLocalInstaller));
   feedback.ShowProgress(true);
   feedback.SetProgress(0);
   if (request.mainWindow) request.mainWindow->setEnabled(false);
   DownloadProgress progress(feedback, request.probeUrl);
-  bool downloaded =
-      DownloadUrlToFile(request.serverUrl + kInstallerUrlPath, installer.toStdString(), &progress);
+  const bool downloaded =
+      DownloadUrlToFile(request.serverUrl + kInstallerUrlPath, installer.toStdString(),
+                        kInstallerLimits, &progress) == DownloadResult::Ok;
   if (request.mainWindow) request.mainWindow->setEnabled(true);
   if (!downloaded) return Text(kTextFailedDownload);
 
   // A downloaded program runs only when it is exactly the one the version file names.
   if (!info.sha256 || FileSha256(installer) != QString::fromStdString(*info.sha256)) {
-    QFile::remove(installer);
     return Translate(
         "The downloaded installer could not be verified. It was deleted and not started.");
   }
-  QFile::remove(versionFile);
+  QFile::remove(QString::fromStdString(folder.FilePath(kLocalVersionFile)));
   auto start = request.startInstaller ? request.startInstaller : StartInstallerProcess;
   *started = start(installer);
+  if (*started) folder.Keep();  // the installer run takes its file over
   return *started ? QString() : Translate("The installer could not be started.");
 }
 
@@ -81,7 +84,6 @@ bool StartInstallerProcess(const QString& path) {
 }
 
 bool RunUpdateCheck(const UpdateCheckRequest& request, UserDialogs& dialogs, Feedback& feedback) {
-  const QString versionFile = request.tempFolder + kLocalVersionFile;
   QString message;
   bool started = false;
 
@@ -89,23 +91,26 @@ bool RunUpdateCheck(const UpdateCheckRequest& request, UserDialogs& dialogs, Fee
     message = Text(kTextNoInternet);
   } else {
     feedback.SetBusyCursor(true);
-    if (!DownloadUrlToFile(request.serverUrl + kVersionFileUrlPath, versionFile.toStdString(),
-                           nullptr)) {
+    // Both downloads go to a folder of our own, removed with everything in it unless the
+    // installer was started.
+    PrivateTempDir folder("kvconfig-update-", request.tempFolder.toStdString());
+    const std::string versionFile = folder.FilePath(kLocalVersionFile);
+    if (!folder.Ok() || DownloadUrlToFile(request.serverUrl + kVersionFileUrlPath, versionFile,
+                                          kVersionFileLimits, nullptr) != DownloadResult::Ok) {
       message = Text(kTextFailedCheck);
     } else {
-      VersionFile info = ReadVersionFile(ReadSmallFile(versionFile));
+      VersionFile info = ReadVersionFile(ReadVersionText(versionFile));
       if (!info.latest) {
         // A version file without a version marker: nothing is said.
       } else if (!IsNewerVersion(*info.latest, request.ownVersion)) {
         message = Text(kTextLatest);
       } else if (dialogs.Ask(Text(kTextNewVersion))) {
-        message = InstallNewVersion(request, info, versionFile, feedback, &started);
+        message = InstallNewVersion(request, info, folder, feedback, &started);
       }
     }
   }
 
   feedback.ShowProgress(false);
-  if (QFile::exists(versionFile)) QFile::remove(versionFile);
   feedback.SetBusyCursor(false);
   if (!message.isEmpty()) dialogs.Show(message);
   return started;

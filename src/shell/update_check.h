@@ -18,7 +18,7 @@ struct UpdateCheckRequest {
   std::string ownVersion;         // programVersion, "v1.0.0"
   std::string serverUrl;          // the update server; its files are below /map/
   std::string probeUrl;           // the connectivity probe
-  QString tempFolder;             // where the version file and the installer are downloaded
+  QString tempFolder;             // holds the private folder the version file and installer go to
   QWidget* mainWindow = nullptr;  // disabled while the installer downloads
   // Starts the verified installer; default: a detached process.
   std::function<bool(const QString& path)> startInstaller;

@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "shell/confirmation.h"
 
 namespace kv {
 
@@ -41,6 +44,29 @@ QString QtUserDialogs::OpenFileName(const QString& filter) {
   dialog.setNameFilter(filter);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
+}
+
+ConfirmAnswer UserDialogs::Confirm(const Confirmation&) { return {}; }
+
+ConfirmAnswer QtUserDialogs::Confirm(const Confirmation& confirmation) {
+  QMessageBox box(QMessageBox::Warning, kTitle, confirmation.question, QMessageBox::NoButton,
+                  parent_);
+  box.setInformativeText(confirmation.lines.join('\n'));
+  std::vector<QPushButton*> offers;
+  for (const ConfirmOffer& offer : confirmation.offers) {
+    offers.push_back(box.addButton(offer.caption, QMessageBox::ActionRole));
+  }
+  QPushButton* proceed = box.addButton(confirmation.proceedCaption, QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked == proceed) return {ConfirmAnswer::Proceed, -1};
+  for (size_t i = 0; i < offers.size(); ++i) {
+    if (clicked == offers[i]) return {ConfirmAnswer::Offer, static_cast<int>(i)};
+  }
+  return {};
 }
 
 }  // namespace kv

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace kv {
 
+struct Confirmation;
+struct ConfirmAnswer;
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -20,6 +23,10 @@ class UserDialogs {
                                const QString& proposedName) = 0;
   // The open dialog for an existing file; empty when cancelled.
   virtual QString OpenFileName(const QString& filter) = 0;
+  // The question before data is destroyed (see confirmation.h), Cancel as the default button.
+  // One showing; Confirm() asks again after an offer has run. Without a box of its own a
+  // dialog set cancels, so nothing is destroyed unasked.
+  virtual ConfirmAnswer Confirm(const Confirmation& confirmation);
 };
 
 class QtUserDialogs : public UserDialogs {
@@ -30,6 +37,7 @@ class QtUserDialogs : public UserDialogs {
   QString SaveFileName(const QString& filter, const QString& defaultSuffix,
                        const QString& proposedName) override;
   QString OpenFileName(const QString& filter) override;
+  ConfirmAnswer Confirm(const Confirmation& confirmation) override;
 
  private:
   QWidget* parent_;

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "agps/epo_packet.h"
@@ -261,10 +263,29 @@ const FailureCase kFailures[] = {
        auto route = Served(EpoFile());
        route.chunk = 8192;
        route.chunkDelayMs = 30;
-       route.midway = [&probe] { probe.Stop(); };
+       // The body stalls when the connection goes: the probe is asked once the download
+       // has moved no byte for a second.
+       route.midway = [&probe] {
+         probe.Stop();
+         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+       };
        epo.SetRoute(kEpoPath, route);
      },
      "Failed to get AGPS file."},
+    {"a text page of the EPO size",
+     [](auto&, auto&, auto& epo, auto&) {
+       std::string page = "<!DOCTYPE html>\n<html><body>Please log in.</body></html>\n";
+       page.resize(kEpoFileSize, ' ');
+       epo.SetRoute(kEpoPath, Served(page));
+     },
+     "Bad AGPS file."},
+    {"an endless body",
+     [](auto&, auto&, auto& epo, auto&) {
+       auto route = Served(EpoFile(8192));
+       route.endless = true;
+       epo.SetRoute(kEpoPath, route);
+     },
+     "Bad AGPS file."},
     {"no internet", [](auto&, auto&, auto&, auto& probe) { probe.Stop(); },
      "Failed to connect internet."},
     {"power-off unanswered replaces up to date",

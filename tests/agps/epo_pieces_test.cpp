@@ -11,9 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "agps/agps_update.h"
@@ -131,6 +133,31 @@ TEST(FileSizeOf, MeasuresAndKeepsThePosition) {
   std::fclose(file);
 }
 
+TEST(LooksLikeEpoData, RefusesTextOnly) {
+  struct Case {
+    const char* legend;
+    std::string bytes;
+    bool epo;
+  };
+  std::string record(60, '\0');
+  record[0] = '\x5A';
+  record[1] = '\x2F';
+  record[2] = '\x06';
+  record[3] = '\x01';  // satellite 1
+  const Case cases[] = {
+      {"an EPO record", record, true},
+      {"an HTML page", "<html>\r\n<body>\tNot found</body></html>\n", false},
+      {"UTF-8 text", "Übersicht \xE3\x81\x82\n\f\v", false},
+      {"text with one control byte", std::string(1000, 'a') + '\x02', true},
+      {"text with DEL", "abc\x7F", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legend);
+    EXPECT_EQ(LooksLikeEpoData(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()),
+              c.epo);
+  }
+}
+
 TEST(EpoFileUrl, AppendsTheFixedPath) {
   EXPECT_EQ(EpoFileUrl("http://127.0.0.1:8080"), "http://127.0.0.1:8080/EPO/MTK14.EPO");
   EXPECT_EQ(EpoFileUrl("http://127.0.0.1:8080/"), "http://127.0.0.1:8080/EPO/MTK14.EPO");
@@ -149,6 +176,8 @@ TEST(PrivateTempDir, IsPrivateAndRemovedWithItsContents) {
   }
   EXPECT_NE(::access(path.c_str(), F_OK), 0);
 }
+
+constexpr DownloadLimits kTestLimits{1 << 20, std::chrono::seconds(30)};
 
 class DownloadTest : public ::testing::Test {
  protected:
@@ -173,7 +202,8 @@ TEST_F(DownloadTest, FetchesTheFileAndMovesTheBar) {
   server.SetRoute("/file", {body, 200, std::string::npos, 16384, 5, {}});
   DownloadProgress progress(feedback, probe.Url() + "/");
   const std::string path = folder.FilePath("file");
-  ASSERT_TRUE(DownloadUrlToFile(server.Url() + "/file", path, &progress));
+  ASSERT_EQ(DownloadUrlToFile(server.Url() + "/file", path, kTestLimits, &progress),
+            DownloadResult::Ok);
   EXPECT_EQ(ReadFile(path), body);
   ASSERT_FALSE(feedback.progressValues.empty());
   EXPECT_TRUE(std::is_sorted(feedback.progressValues.begin(), feedback.progressValues.end()));
@@ -186,9 +216,12 @@ TEST_F(DownloadTest, FailsOnHttpErrorsAndShortBodies) {
   server.SetRoute("/gone", {"not here", 404, std::string::npos, 0, 0, {}});
   for (const char* name : {"/short", "/gone", "/missing"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(DownloadUrlToFile(server.Url() + name, folder.FilePath("f"), nullptr));
+    EXPECT_EQ(DownloadUrlToFile(server.Url() + name, folder.FilePath("f"), kTestLimits, nullptr),
+              DownloadResult::Failed);
+    EXPECT_FALSE(std::filesystem::exists(folder.FilePath("f")));
   }
-  EXPECT_FALSE(DownloadUrlToFile("file:///etc/hostname", folder.FilePath("f"), nullptr));
+  EXPECT_EQ(DownloadUrlToFile("file:///etc/hostname", folder.FilePath("f"), kTestLimits, nullptr),
+            DownloadResult::Failed);
 }
 
 TEST_F(DownloadTest, ProgressReportsAndTheProbeDecides) {
@@ -198,8 +231,61 @@ TEST_F(DownloadTest, ProgressReportsAndTheProbeDecides) {
   EXPECT_TRUE(progress.OnProgress(107520, 26880));
   EXPECT_EQ(feedback.progressValues, (std::vector<int>{25}));
   probe.Stop();
+  // While bytes arrive the probe waits ten seconds; once the download stalls for a second it
+  // is asked again, and its failure aborts the download.
+  EXPECT_TRUE(progress.OnProgress(107520, 53760));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   EXPECT_FALSE(progress.OnProgress(107520, 53760));
   EXPECT_FALSE(ProbeConnection(probe.Url() + "/"));
+}
+
+TEST_F(DownloadTest, AStopRequestAbortsTheDownload) {
+  DownloadProgress progress(feedback, "");
+  EXPECT_TRUE(progress.OnProgress(107520, 100));
+  feedback.cancelled = true;
+  EXPECT_FALSE(progress.OnProgress(107520, 200));
+}
+
+test::HttpTestServer::Route Body(std::string body, size_t chunk = 0, int delayMs = 0) {
+  test::HttpTestServer::Route route;
+  route.body = std::move(body);
+  route.chunk = chunk;
+  route.chunkDelayMs = delayMs;
+  return route;
+}
+
+TEST_F(DownloadTest, ABodyAboveTheCapIsRefusedAndLeavesNoFile) {
+  auto endless = Body(std::string(4096, 'e'), 4096);
+  endless.endless = true;  // no length: only the cap can end it
+  server.SetRoute("/endless", endless);
+  server.SetRoute("/long", Body(std::string(100001, 'l')));  // its length says it at once
+  server.SetRoute("/exact", Body(std::string(100000, 'x')));
+  const DownloadLimits limits{100000, std::chrono::seconds(30)};
+  const std::string path = folder.FilePath("f");
+  for (const char* name : {"/endless", "/long"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(DownloadUrlToFile(server.Url() + name, path, limits, nullptr),
+              DownloadResult::TooLarge);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "a partial file was left";
+  }
+  EXPECT_LT(server.BytesSent("/endless"), 4u * 1024 * 1024);
+  EXPECT_EQ(DownloadUrlToFile(server.Url() + "/exact", path, limits, nullptr), DownloadResult::Ok);
+  EXPECT_EQ(std::filesystem::file_size(path), 100000u);
+  EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(DownloadTest, TheDeadlineEndsATrickle) {
+  // 2 bytes every 100 ms: 10,000 bytes would take over eight minutes.
+  server.SetRoute("/trickle", Body(std::string(10000, 't'), 2, 100));
+  DownloadProgress progress(feedback, probe.Url() + "/");
+  const std::string path = folder.FilePath("f");
+  EXPECT_EQ(DownloadUrlToFile(server.Url() + "/trickle", path, {1 << 20, std::chrono::seconds(2)},
+                              &progress),
+            DownloadResult::Failed);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  // Bytes kept arriving: the probe was asked once, not at every step.
+  EXPECT_EQ(probe.Hits("/"), 1);
 }
 
 }  // namespace

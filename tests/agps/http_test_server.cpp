@@ -81,6 +81,16 @@ int HttpTestServer::Hits(const std::string& path) {
   return hits_[path];
 }
 
+std::string HttpTestServer::LastHead(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return heads_[path];
+}
+
+size_t HttpTestServer::BytesSent(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sent_[path];
+}
+
 void HttpTestServer::AcceptLoop() {
   while (!stopping_) {
     int fd = ::accept(listenFd_, nullptr, nullptr);
@@ -108,24 +118,32 @@ void HttpTestServer::Serve(int fd) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ++hits_[path];
+    heads_[path] = head;
     auto it = routes_.find(path);
     found = it != routes_.end();
     if (found) route = it->second;
   }
   if (!found) route.status = 404;
-  const std::string reply = "HTTP/1.1 " + std::to_string(route.status) +
-                            (route.status == 200 ? " OK" : " Error") +
-                            "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                            std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+  const std::string length =
+      route.endless ? "" : "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+  const std::string reply =
+      "HTTP/1.1 " + std::to_string(route.status) + (route.status == 200 ? " OK" : " Error") +
+      "\r\nContent-Type: application/octet-stream\r\n" + length + "Connection: close\r\n\r\n";
   bool ok = SendAll(fd, reply.data(), reply.size());
-  if (ok && method == "GET") {
-    const size_t end = std::min(route.cutAfter, route.body.size());
+  if (ok && method == "GET" && !route.body.empty()) {
+    const size_t end =
+        route.endless ? std::string::npos : std::min(route.cutAfter, route.body.size());
     const size_t piece = route.chunk ? route.chunk : route.body.size();
     bool midwayDone = !route.midway;
-    for (size_t sent = 0; ok && sent < end;) {
-      const size_t n = std::min(piece, end - sent);
-      ok = SendAll(fd, route.body.data() + sent, n);
-      sent += n;
+    for (size_t sent = 0; ok && sent < end && !stopping_;) {
+      const size_t at = sent % route.body.size();
+      const size_t n = std::min({piece, end - sent, route.body.size() - at});
+      ok = SendAll(fd, route.body.data() + at, n);
+      if (ok) {
+        sent += n;
+        std::lock_guard<std::mutex> lock(mutex_);
+        sent_[path] += n;
+      }
       if (!midwayDone && sent * 2 >= route.body.size()) {
         midwayDone = true;
         route.midway();

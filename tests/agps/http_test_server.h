@@ -23,6 +23,7 @@ class HttpTestServer {
     size_t chunk = 0;                     // send in pieces of this size (0: all at once)
     int chunkDelayMs = 0;                 // pause after each piece
     std::function<void()> midway;         // run once when half the body has been sent
+    bool endless = false;  // no length; the body is sent again and again until the client goes
   };
 
   HttpTestServer() = default;
@@ -38,6 +39,10 @@ class HttpTestServer {
   void SetRoute(const std::string& path, Route route);
   // Requests received for `path` (any method).
   int Hits(const std::string& path);
+  // The head (request line and header lines) of the last request for `path`.
+  std::string LastHead(const std::string& path);
+  // Body bytes sent for `path`, over all requests.
+  size_t BytesSent(const std::string& path);
 
  private:
   void StopOnce();
@@ -52,6 +57,8 @@ class HttpTestServer {
   std::mutex mutex_;
   std::map<std::string, Route> routes_;
   std::map<std::string, int> hits_;
+  std::map<std::string, std::string> heads_;
+  std::map<std::string, size_t> sent_;
   std::vector<std::thread> connections_;
 };
 

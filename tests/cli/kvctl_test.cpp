@@ -123,9 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "300 records are not in the library yet\nSuccessfully deleted.\n", "",
                     [](sim::Kv70Sim& sim) { EXPECT_EQ(sim.Info().loggerRecordCount, 0u); }},
         CommandCase{"ImportFileMissing", "--port {port} plan import-raw 1 /nonexistent/t.bin", 1,
-                    "", "Failed to open the file: /nonexistent/t.bin\n"},
+                    "",
+                    "Failed to open the file: /nonexistent/t.bin\n"
+                    "/nonexistent/t.bin: No such file or directory\n"},
         CommandCase{"PortCannotBeOpened", "--port /dev/kv70-no-such-port info", 1, "",
-                    "Fail to open COM port.\nPlease unplug and plug KV-70.\n"},
+                    "Fail to open COM port.\nPlease unplug and plug KV-70.\n"
+                    "/dev/kv70-no-such-port: not found\n"},
         CommandCase{"PortsListTheGivenPortFirst", "ports --port /dev/kv70-given", 0,
                     "/dev/kv70-given\n...", ""},
         CommandCase{"Help", "--help", 0, "Usage: kvctl COMMAND...", ""},

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/kvctl_run.h"
 #include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {

@@ -70,7 +70,8 @@ TEST_F(KvctlExportTest, EveryExportWritesItsFile) {
 TEST_F(KvctlExportTest, FailuresAndUsage) {
   KvctlRun run = Kvctl("logger export-csv " + dir_.File("no/such/folder.csv") + Port());
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output, "Failed to save\n");
+  EXPECT_EQ(run.output,
+            "Failed to save\n" + dir_.File("no/such/folder.csv") + ": No such file or directory\n");
 
   run = Kvctl("logger export-nmea" + Port());
   EXPECT_EQ(run.status, 2);

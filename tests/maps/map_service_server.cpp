@@ -132,6 +132,10 @@ void MapServiceServer::Serve(int fd) {
   request.method = head.substr(0, methodEnd);
   request.path = head.substr(methodEnd + 1, pathEnd - methodEnd - 1);
   request.body = data.substr(headEnd + 4);
+  if (size_t at = head.find("\r\nUser-Agent: "); at != std::string::npos) {
+    const size_t begin = at + 14;
+    request.userAgent = head.substr(begin, head.find("\r\n", begin) - begin);
+  }
 
   HttpAnswer answer;
   if (request.method == "OPTIONS") {

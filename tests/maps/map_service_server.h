@@ -17,6 +17,7 @@ struct HttpRequest {
   std::string method;
   std::string path;  // with the query
   std::string body;
+  std::string userAgent;  // the User-Agent header
 };
 
 struct HttpAnswer {

@@ -61,6 +61,7 @@ void MapTestEnv::Destroy() {
 }
 
 MapTestEnv::MapTestEnv() {
+  dialogs_.confirmDefault = {ConfirmAnswer::Proceed, -1};
   tilePng_ = TilePng();
   routeAnswer_ = Fixture("route_roads.json");
   server_ = std::make_unique<MapServiceServer>([this](const HttpRequest& r) { return Answer(r); });
@@ -87,7 +88,7 @@ MapTestEnv::MapTestEnv() {
 }
 
 MapHost MapTestEnv::Host() {
-  return MapHost{&state_, &feedback_, mdiArea_, QStringLiteral(KV_BINARY_DIR)};
+  return MapHost{&state_, &feedback_, &dialogs_, mdiArea_, QStringLiteral(KV_BINARY_DIR)};
 }
 
 bool MapTestEnv::Connect() {

@@ -19,6 +19,7 @@
 #include "maps/map_window.h"
 #include "maps/map_window_kinds.h"
 #include "protocol/device_state.h"
+#include "shell/recording_dialogs.h"
 #include "sim/kv70_sim.h"
 
 class QMdiArea;
@@ -36,6 +37,9 @@ class MapTestEnv {
   MapServiceServer& Server() { return *server_; }
   DeviceState& State() { return state_; }
   RecordingFeedback& Feedback() { return feedback_; }
+  // The questions asked before a track is replaced; answered "replace" unless a test queues
+  // another answer.
+  kv::testing::RecordingDialogs& Dialogs() { return dialogs_; }
   QMdiArea* MdiArea() { return mdiArea_; }
   QMainWindow* Window() { return window_.get(); }
   MapHost Host();
@@ -76,6 +80,7 @@ class MapTestEnv {
   QMdiArea* mdiArea_ = nullptr;
   DeviceState state_;
   RecordingFeedback feedback_;
+  kv::testing::RecordingDialogs dialogs_;
   std::mutex mutex_;
   std::map<int32_t, int> heights_;
   std::string routeAnswer_;

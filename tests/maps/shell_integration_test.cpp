@@ -9,8 +9,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "maps/active_track_window.h"
+#include "maps/logger_window.h"
 #include "maps/map_test_env.h"
 #include "maps/plan_track_windows.h"
 #include "maps/register_map_windows.h"
@@ -117,6 +119,30 @@ TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpA
     EXPECT_EQ(main->MapWindowOf(kind), nullptr);
     EXPECT_FALSE(WindowItem(kind)->isVisible());
   }
+}
+
+TEST_F(MapWindowsInMainWindow, ViewDataLoggerShowsTheTripsOfTheUnit) {
+  EXPECT_TRUE(main->viewLoggerAction->isVisible());
+  EXPECT_TRUE(main->viewLoggerAction->isEnabled());
+  main->viewLoggerAction->trigger();
+  auto* logger = FormOf<LoggerWindow>(MapKind::Logger);
+  ASSERT_NE(logger, nullptr);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
+  EXPECT_TRUE(main->State().loggerRead);
+  EXPECT_EQ(logger->tripList->topLevelItemCount(), 2);
+  EXPECT_TRUE(WindowItem(MapKind::Logger)->isVisible());
+  EXPECT_TRUE(
+      WaitUntil([&] { return PageValue(logger, "document.body.dataset.points") == "300"; }));
+
+  std::vector<std::string> statements;
+  logger->Page().SetStatementObserver(
+      [&statements](const std::string& statement) { statements.push_back(statement); });
+  main->State().settings.distanceUnit = 1;
+  main->ReapplyMapPages();
+  EXPECT_EQ(statements,
+            std::vector<std::string>{"UnitOfKV70('imperial','mi','ft','MPH','Altitude','Speed')"});
+  EXPECT_TRUE(logger->tripList->headerItem()->text(3).endsWith("(MILE)"));
+  logger->Page().SetStatementObserver(nullptr);
 }
 
 }  // namespace

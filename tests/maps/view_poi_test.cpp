@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "link/app_settings.h"
 #include "maps/map_test_env.h"
 #include "maps/poi_windows.h"
 #include "maps/slot_combo_box.h"
@@ -63,6 +64,15 @@ TEST_F(ViewPoiWindowTest, ShowsAStoredPoint) {
 
   EXPECT_EQ(ShowSlot(2), std::vector<std::string>{"ShowMarker(-33.8568000,151.2153000,0)"});
   EXPECT_EQ(PageValue(form, "kvPoiMarker.getLatLng().lat"), "-33.8568");
+}
+
+TEST_F(ViewPoiWindowTest, RequestsToTheMapServicesNameTheProgram) {
+  ShowSlot(0);
+  ASSERT_TRUE(WaitUntil([] { return !MapTestEnv::Get().Server().Requests().empty(); }));
+  for (const auto& request : MapTestEnv::Get().Server().Requests()) {
+    EXPECT_EQ(request.userAgent, ProgramUserAgent()) << request.path;
+  }
+  EXPECT_TRUE(ProgramUserAgent().starts_with("KVconfig/" KV_VERSION " (+"));
 }
 
 TEST_F(ViewPoiWindowTest, ASlotWithoutLatitudeIsNotShown) {

@@ -390,7 +390,7 @@ std::vector<FaultRow> Rows() {
                         ::setenv("TMPDIR", c.dir.c_str(), 1);
                         test::HttpTestServer epo, probe;
                         if (!epo.Start() || !probe.Start()) return false;
-                        std::string file(kEpoFileSize, '\x5A');
+                        std::string file(kEpoFileSize, '\x05');  // binary, as EPO data are
                         epo.SetRoute("/EPO/MTK14.EPO", {file, 200, std::string::npos, 0, 0, {}});
                         probe.SetRoute("/", {});
                         AgpsOptions options;
@@ -404,7 +404,7 @@ std::vector<FaultRow> Rows() {
                   .boundMs = 1000 + 1000 + 800 + 3000 + 1000 + 1000 + 3 * 800,
                   .intact =
                       [](Context& c) {
-                        EXPECT_EQ(c.s.sim.EpoData(), std::vector<uint8_t>(10 * 180, 0x5A));
+                        EXPECT_EQ(c.s.sim.EpoData(), std::vector<uint8_t>(10 * 180, 0x05));
                         EXPECT_EQ(c.s.sim.EpoClosingPackets(), 0);
                         EXPECT_FALSE(c.s.feedback.busy);
                         EXPECT_FALSE(c.s.feedback.progressVisible);

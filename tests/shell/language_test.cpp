@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "link/string_table.h"
+#include "shell/program_data.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -23,12 +26,43 @@ TEST(LanguageTest, ModuleSitsBesideTheProgram) {
   EXPECT_EQ(LanguageModulePath("/opt/kv/kvconfig.exe", "JPN"), "/opt/kv/kvconfig.JPN");
 }
 
+TEST(LanguageTest, InstalledProgramFindsItsModulesInTheDataFolder) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("share/kvconfig"));
+  ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+  const QString installed = prefix.filePath("bin/kvconfig");
+  EXPECT_EQ(ProgramDataFolder(installed), prefix.filePath("share/kvconfig"));
+  EXPECT_EQ(LanguageModulePath(installed, "CHS"), prefix.filePath("share/kvconfig/kvconfig.CHS"));
+  // A program elsewhere, as in the build tree, keeps its data beside it.
+  EXPECT_EQ(ProgramDataFolder(prefix.filePath("build/src/kvconfig")), prefix.filePath("build/src"));
+  EXPECT_EQ(ProgramDataFolder(kProgram), KV_SHELL_BINARY_DIR);
+}
+
 TEST(LanguageTest, EachProgramPathKeepsItsOwnChoice) {
   ASSERT_TRUE(SetLocaleOverride("/opt/one/kvconfig", "CHT"));
   ASSERT_TRUE(SetLocaleOverride("/opt/two/kvconfig", "JPN"));
   EXPECT_EQ(StoredLocale("/opt/one/kvconfig"), "CHT");
   EXPECT_EQ(StoredLocale("/opt/two/kvconfig"), "JPN");
   EXPECT_EQ(StoredLocale("/opt/three/kvconfig"), "");
+}
+
+TEST(LanguageTest, TheUsersSettingsFileIsNeverRewritten) {
+  const QString config = QString::fromLocal8Bit(qgetenv("KVCONFIG_CONFIG"));
+  const QByteArray text =
+      "; my servers\n[General]\nprobe_url=http://probe.test/?a=1;b=2\n# the end\n";
+  {
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  ASSERT_TRUE(SetLocaleOverride("/opt/four/kvconfig", "CHS"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), text);
+  EXPECT_EQ(StoredLocale("/opt/four/kvconfig"), "CHS");
+  EXPECT_EQ(QFileInfo(LanguageFilePath()).dir(), QFileInfo(config).dir());
+  EXPECT_TRUE(QFile::exists(LanguageFilePath()));
+  QFile::remove(config);
 }
 
 TEST(LanguageTest, SubmenuMarksTheLanguageInUse) {

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   const std::string config = settings.filePath(QStringLiteral("kvconfig.ini")).toStdString();
   setenv("KVCONFIG_CONFIG", config.c_str(), 1);
 
+  // The same graphics set-up as the program, so that the screen test sees what users see.
+  kv::PrepareApplicationGraphics();
   QApplication app(argc, argv);
   kv::ApplyStyle(app);
   ::testing::InitGoogleTest(&argc, argv);

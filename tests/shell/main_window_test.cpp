@@ -83,7 +83,8 @@ TEST(MainWindowTest, StartsWithoutUnit) {
   EXPECT_EQ(w.settingsToolAction->toolTip(), "Setting");
   EXPECT_EQ(w.agpsToolAction->toolTip(), "Download AGPS");
   EXPECT_FALSE(w.progressBar->isVisible());
-  EXPECT_FALSE(w.viewLoggerAction->isVisible());
+  EXPECT_TRUE(w.viewLoggerAction->isVisible());
+  EXPECT_FALSE(w.viewLoggerAction->isEnabled());
   EXPECT_FALSE(w.helpAction->isVisible());
   for (QAction* item : w.windowActions) EXPECT_FALSE(item->isVisible());
 
@@ -214,6 +215,7 @@ TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
   MainWindow& w = *s.window;
   s.sim.WriteFlash(0xC000 + 16000, {0xBB});  // planned track 2 holds a track too
   ASSERT_TRUE(s.ConnectUnit());
+  s.dialogs.confirmDefault = {ConfirmAnswer::Proceed, -1};  // each deletion is agreed to
 
   // The demo unit holds two recorded tracks and planned track 1; track 2 was marked above.
   emit w.deletePlanTrackMenu->aboutToShow();
@@ -244,6 +246,9 @@ TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
     EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
   }
   EXPECT_EQ(s.dialogs.messages.count("Successfully deleted."), 4);
+  ASSERT_EQ(s.dialogs.confirmations.size(), 4);
+  EXPECT_TRUE(s.dialogs.confirmations[0].startsWith("Delete active track 2 on the KV-70?"));
+  EXPECT_TRUE(s.dialogs.confirmations[3].startsWith("Delete planned track 1 on the KV-70?"));
 }
 
 TEST(MainWindowTest, DeletePoiSubmenuOffersTheFilledSlotsAndDeletesByTag) {

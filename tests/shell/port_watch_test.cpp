@@ -23,13 +23,14 @@ struct WatchCase {
   bool refill;
   std::optional<int> select;
   bool disconnect;
+  bool linkGone = false;  // the connection's port hung up or failed
 };
 
 class PortWatchCaseTest : public ::testing::TestWithParam<WatchCase> {};
 
 TEST_P(PortWatchCaseTest, Decides) {
   const WatchCase& c = GetParam();
-  PortWatchOutcome outcome = WatchPorts(c.before, c.selected, c.linked, c.now);
+  PortWatchOutcome outcome = WatchPorts(c.before, c.selected, c.linked, c.now, c.linkGone);
   EXPECT_EQ(outcome.refillList, c.refill);
   EXPECT_EQ(outcome.select, c.select);
   EXPECT_EQ(outcome.disconnect, c.disconnect);
@@ -50,7 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
             "OtherUnitPulledWhileConnected", {"com3", "com7"}, 1, true, {"com7"}, true, 0, false},
         WatchCase{"ConnectedUnitPulled", {"com4"}, 0, true, {}, true, -1, true},
         WatchCase{"SelectedUnitPulledNotConnected", {"a", "b"}, 0, false, {"b"}, true, 0, false},
-        WatchCase{"NothingSelectedUnitPulled", {"a", "b"}, -1, true, {"b"}, true, 0, true}),
+        WatchCase{"NothingSelectedUnitPulled", {"a", "b"}, -1, true, {"b"}, true, 0, true},
+        WatchCase{"PortFailedUnitBackUnderTheSameName",
+                  {"a"},
+                  0,
+                  true,
+                  {"a"},
+                  false,
+                  std::nullopt,
+                  true,
+                  true},
+        WatchCase{"PortFailedAndAnotherUnitPluggedIn",
+                  {"a"},
+                  0,
+                  true,
+                  {"a", "b"},
+                  false,
+                  std::nullopt,
+                  true,
+                  true}),
     [](const auto& info) { return std::string(info.param.legend); });
 
 TEST(PortWatchTest, UnitPluggedInWhileNotConnectedBecomesTheSelection) {

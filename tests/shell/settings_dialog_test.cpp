@@ -92,13 +92,14 @@ TEST(SettingDialogTest, NewNameIsSentAndShownInTheStatusBar) {
   EXPECT_EQ(s.window->StatusPanelText(0), "Ann");
 }
 
-TEST(SettingDialogTest, TypedTextThatIsNoItemKeepsTheUnitsValue) {
+// The lists take no typed text; a list left without a selection keeps the unit's value.
+TEST(SettingDialogTest, ListWithoutASelectionKeepsTheUnitsValue) {
   ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
   const DeviceSettings before = s.window->State().settings;  // {0, 16, 0, 5, 3}
   s.sim.ClearRequests();
   WithSettingDialog(*s.window, [&](SettingsDialog& d) {
-    d.intervalCombo->setEditText("99");
+    d.intervalCombo->setCurrentIndex(-1);
     EXPECT_FALSE(SettingsDialog::Selection(d.intervalCombo).has_value());
     d.minSpeedCombo->setCurrentIndex(7);
     d.saveButton->click();

@@ -18,52 +18,10 @@
 #include <vector>
 
 #include "shell/main_window.h"
-#include "shell/user_dialogs.h"
+#include "shell/recording_dialogs.h"
 #include "sim/kv70_sim.h"
 
 namespace kv::testing {
-
-// Records every box in order; questions take the queued answers (No when none is queued), the
-// file dialogs answer the queued paths (cancel when none).
-class RecordingDialogs : public UserDialogs {
- public:
-  void Show(const QString& text) override {
-    messages << text;
-    if (onShow) onShow(text);
-  }
-  bool Ask(const QString& text) override {
-    questions << text;
-    if (answers.empty()) return false;
-    bool answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  QString SaveFileName(const QString& filter, const QString& suffix,
-                       const QString& proposed) override {
-    saveRequests << (filter + "|" + suffix + "|" + proposed);
-    return NextPath();
-  }
-  QString OpenFileName(const QString& filter) override {
-    openRequests << filter;
-    return NextPath();
-  }
-
-  QStringList messages;
-  QStringList questions;
-  QStringList saveRequests;
-  QStringList openRequests;
-  std::deque<bool> answers;
-  std::deque<QString> paths;
-  std::function<void(const QString&)> onShow;
-
- private:
-  QString NextPath() {
-    if (paths.empty()) return {};
-    QString path = paths.front();
-    paths.pop_front();
-    return path;
-  }
-};
 
 // Processes events until `done` or about `ms` have passed.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {

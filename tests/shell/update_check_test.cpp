@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -73,6 +74,10 @@ class UpdateCheckTest : public ::testing::Test {
 
   bool Run() { return RunUpdateCheck(request_, dialogs_, feedback_); }
   bool LocalFile(const char* name) { return QFile::exists(temp_.filePath(name)); }
+  // Nothing of the check is left in the temporary folder.
+  bool TempFolderEmpty() {
+    return QDir(temp_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 
   QTemporaryDir serverRoot_;
   QTemporaryDir temp_;
@@ -106,6 +111,7 @@ TEST_P(UpdateCompareTest, ShowsTheOutcome) {
   EXPECT_EQ(dialogs_.questions.size(), c.asked ? 1 : 0);
   EXPECT_FALSE(LocalFile("KVconfig_latest_version.txt"));
   EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+  EXPECT_TRUE(TempFolderEmpty());
   EXPECT_FALSE(feedback_.busy);
   EXPECT_FALSE(feedback_.progressVisible);
 }
@@ -129,11 +135,17 @@ TEST_F(UpdateCheckTest, VerifiedInstallerIsStarted) {
   EXPECT_TRUE(Run());
   EXPECT_EQ(dialogs_.questions, QStringList{"New version is available. Update?"});
   EXPECT_TRUE(dialogs_.messages.isEmpty());
-  EXPECT_EQ(started_, QStringList{temp_.filePath("KVconfig_setup.exe")});
-  QFile installer(temp_.filePath("KVconfig_setup.exe"));
+  // Started from a folder of the user's own, where nobody else can put or change a file.
+  ASSERT_EQ(started_.size(), 1);
+  const QFileInfo started(started_[0]);
+  EXPECT_EQ(started.fileName(), "KVconfig_setup.exe");
+  EXPECT_EQ(QFileInfo(started.absolutePath()).absolutePath(),
+            QFileInfo(temp_.path()).absoluteFilePath());
+  EXPECT_EQ(QFile::permissions(started.absolutePath()) & 0x0077, QFileDevice::Permissions());
+  QFile installer(started_[0]);
   ASSERT_TRUE(installer.open(QIODevice::ReadOnly));
   EXPECT_EQ(installer.readAll(), kInstaller);
-  EXPECT_FALSE(LocalFile("KVconfig_latest_version.txt"));
+  EXPECT_FALSE(QFile::exists(started.absolutePath() + "/KVconfig_latest_version.txt"));
   EXPECT_EQ(feedback_.progressValues.front(), 0);
   EXPECT_FALSE(feedback_.progressVisible);
 }
@@ -146,7 +158,28 @@ TEST_F(UpdateCheckTest, InstallerThatDoesNotMatchTheDigestNeverRuns) {
   EXPECT_TRUE(started_.isEmpty());
   ASSERT_EQ(dialogs_.messages.size(), 1);
   EXPECT_TRUE(dialogs_.messages[0].contains("could not be verified"));
-  EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+  EXPECT_TRUE(TempFolderEmpty());
+}
+
+TEST_F(UpdateCheckTest, PlantedFilesAndLinksAreNeitherFollowedNorStarted) {
+  QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath("victim");
+  {
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the user's file");
+  }
+  ASSERT_TRUE(QFile::link(victim, temp_.filePath("KVconfig_setup.exe")));
+  ASSERT_TRUE(QFile::link(victim, temp_.filePath("KVconfig_latest_version.txt")));
+  Serve("KVconfig_setup.exe", kInstaller);
+  ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
+  dialogs_.answers = {true};
+  EXPECT_TRUE(Run());
+  QFile file(victim);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "the user's file");
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_NE(started_[0], temp_.filePath("KVconfig_setup.exe"));
 }
 
 TEST_F(UpdateCheckTest, InstallerWithoutDigestNeverRuns) {
@@ -169,6 +202,7 @@ TEST_F(UpdateCheckTest, MissingFilesAndNoNetwork) {
   dialogs_.answers = {true};
   EXPECT_FALSE(Run());
   EXPECT_EQ(dialogs_.messages, QStringList{"Failed to download."});
+  EXPECT_TRUE(TempFolderEmpty());
 
   // The probe cannot reach its address.
   dialogs_.messages.clear();

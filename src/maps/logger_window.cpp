@@ -1,0 +1,233 @@
+#include "maps/logger_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include "link/feedback.h"
+#include "link/string_table.h"
+#include "maps/logger_statements.h"
+#include "protocol/device_state.h"
+
+namespace kv {
+namespace {
+
+// Captions of the string table.
+constexpr int kTextDistance = 1101;
+constexpr int kTextAltitude = 1110;
+constexpr int kTextSpeed = 1111;
+constexpr int kTextKm = 1113;
+constexpr int kTextMile = 1114;
+constexpr int kTextMetres = 1115;
+constexpr int kTextFeet = 1116;
+constexpr int kTextKmh = 1117;
+constexpr int kTextMph = 1118;
+constexpr int kTextTrip = 2371;
+constexpr int kTextStart = 2372;
+constexpr int kTextDuration = 2373;
+constexpr int kTextMovingTime = 2374;
+constexpr int kTextAscent = 2375;
+constexpr int kTextDescent = 2376;
+constexpr int kTextMaxSpeed = 2377;
+constexpr int kTextAverageSpeed = 2378;
+constexpr int kTextRecords = 2379;
+constexpr int kTextColourBy = 2380;
+constexpr int kTextExport = 2381;
+
+QString Text(int id) { return QString::fromStdString(LoadText(id)); }
+
+QString Hours(int64_t seconds) {
+  return QStringLiteral("%1:%2:%3")
+      .arg(seconds / 3600)
+      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString LocalTime(const DateTimeParts& t) {
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.yearSince2000 + 2000, t.month, t.day,
+                           t.hour, t.minute, t.second);
+}
+
+}  // namespace
+
+LoggerWindow::LoggerWindow(const MapHost& host, QWidget* parent) : MapWindow(host, parent) {
+  tripList = new QTreeWidget;
+  tripList->setObjectName(QStringLiteral("tripList"));
+  tripList->setRootIsDecorated(false);
+  tripList->setUniformRowHeights(true);
+  tripList->setAlternatingRowColors(true);
+  tripList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  colourCombo = new QComboBox;
+  colourCombo->setObjectName(QStringLiteral("colourCombo"));
+  colourCombo->addItems({Text(kTextSpeed), Text(kTextAltitude)});
+  exportButton = new QPushButton(Text(kTextExport));
+  exportButton->setObjectName(QStringLiteral("exportButton"));
+  auto* exportMenu = new QMenu(exportButton);
+  const std::pair<const char*, LoggerFormat> formats[] = {{"KML", LoggerFormat::Kml},
+                                                          {"GPX", LoggerFormat::Gpx},
+                                                          {"CSV", LoggerFormat::Csv},
+                                                          {"NMEA", LoggerFormat::Nmea}};
+  for (const auto& [name, format] : formats) {
+    exportMenu->addAction(QString::fromLatin1(name), this, [this, f = format] { ExportChosen(f); });
+  }
+  exportButton->setMenu(exportMenu);
+
+  auto* panel = new QWidget;
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(6, 6, 6, 6);
+  panelLayout->addWidget(tripList, 1);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(Text(kTextColourBy)));
+  row->addWidget(colourCombo, 1);
+  row->addWidget(exportButton);
+  panelLayout->addLayout(row);
+
+  // The list beside the map: the browser moves from the form's layout into a splitter.
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  layout()->removeWidget(webView);
+  splitter->addWidget(panel);
+  splitter->addWidget(webView);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({420, 560});
+  layout()->addWidget(splitter);
+  resize(980, 620);
+
+  connect(&Page(), &MapPage::DocumentComplete, this, &LoggerWindow::onPageLoaded);
+  connect(tripList, &QTreeWidget::itemSelectionChanged, this,
+          &LoggerWindow::onTripSelectionChanged);
+  connect(colourCombo, &QComboBox::currentIndexChanged, this, &LoggerWindow::onColourChanged);
+  FillList();
+}
+
+bool LoggerWindow::Metric() const { return !set_.source.miles; }
+
+void LoggerWindow::SetTrips(TripSet set) {
+  set_ = std::move(set);
+  FillList();
+  if (!set_.trips.empty()) ChooseTrips({0});
+  if (pageReady_) SendTrips();
+}
+
+void LoggerWindow::FillList() {
+  const bool metric = Metric();
+  const QString speedUnit = Text(metric ? kTextKmh : kTextMph);
+  tripList->setHeaderLabels({
+      Text(kTextTrip),
+      Text(kTextStart),
+      Text(kTextDuration),
+      Text(kTextDistance) + " (" + Text(metric ? kTextKm : kTextMile) + ")",
+      Text(kTextMovingTime),
+      Text(kTextAscent) + " (" + Text(metric ? kTextMetres : kTextFeet) + ")",
+      Text(kTextDescent) + " (" + Text(metric ? kTextMetres : kTextFeet) + ")",
+      Text(kTextMaxSpeed) + " (" + speedUnit + ")",
+      Text(kTextAverageSpeed) + " (" + speedUnit + ")",
+      Text(kTextRecords),
+  });
+  const std::vector<int> chosen = ChosenTrips();
+  QSignalBlocker quiet(tripList);
+  tripList->clear();
+  const double distanceScale = metric ? 0.001 : 1 / kMetresPerMile;
+  const double heightScale = metric ? 1 : kFeetPerMetre;
+  const double speedScale = metric ? 1 : kMilesPerKm;
+  QList<QTreeWidgetItem*> items;
+  for (size_t i = 0; i < set_.trips.size(); ++i) {
+    const Trip& t = set_.trips[i];
+    auto* item = new QTreeWidgetItem(QStringList{
+        QString::number(i + 1),
+        LocalTime(t.startLocal),
+        Hours(t.durationSeconds),
+        QString::number(t.distanceMetres * distanceScale, 'f', 2),
+        Hours(t.movingSeconds),
+        QString::number(t.ascentMetres * heightScale, 'f', 0),
+        QString::number(t.descentMetres * heightScale, 'f', 0),
+        QString::number(t.maxSpeedKmh * speedScale, 'f', 1),
+        QString::number(t.averageMovingKmh * speedScale, 'f', 1),
+        QString::number(t.recordCount),
+    });
+    for (int column = 2; column < item->columnCount(); ++column) {
+      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    items.append(item);
+  }
+  tripList->addTopLevelItems(items);
+  for (int i = 0; i < tripList->columnCount(); ++i) tripList->resizeColumnToContents(i);
+  for (int i : chosen) {
+    if (i < tripList->topLevelItemCount()) tripList->topLevelItem(i)->setSelected(true);
+  }
+}
+
+std::vector<int> LoggerWindow::ChosenTrips() const {
+  std::vector<int> chosen;
+  for (int i = 0; i < tripList->topLevelItemCount(); ++i) {
+    if (tripList->topLevelItem(i)->isSelected()) chosen.push_back(i);
+  }
+  return chosen;
+}
+
+void LoggerWindow::ChooseTrips(const std::vector<int>& trips) {
+  {
+    QSignalBlocker quiet(tripList);
+    tripList->clearSelection();
+    for (int i : trips) {
+      if (i >= 0 && i < tripList->topLevelItemCount()) {
+        tripList->topLevelItem(i)->setSelected(true);
+      }
+    }
+  }
+  onTripSelectionChanged();
+}
+
+void LoggerWindow::onPageLoaded() {
+  Page().WaitBrowserIdle();
+  pageReady_ = Page().HasDocument();
+  if (!pageReady_) return;
+  SendUnits();
+  Page().RunPageScript(ColourByStatement(colourCombo->currentIndex() == 1));
+  SendTrips();
+}
+
+void LoggerWindow::SendUnits() {
+  const bool metric = Metric();
+  Page().RunPageScript(LoggerUnitStatement(
+      metric, metric ? "km" : "mi", LoadText(metric ? kTextMetres : kTextFeet),
+      LoadText(metric ? kTextKmh : kTextMph), LoadText(kTextAltitude), LoadText(kTextSpeed)));
+}
+
+void LoggerWindow::SendTrips() {
+  Page().RunPageScript(LoadTripsStatement(set_.records, set_.trips));
+  Page().RunPageScript(ShowTripsStatement(ChosenTrips()));
+}
+
+void LoggerWindow::onTripSelectionChanged() {
+  if (pageReady_) Page().RunPageScript(ShowTripsStatement(ChosenTrips()));
+}
+
+void LoggerWindow::onColourChanged() {
+  if (pageReady_) Page().RunPageScript(ColourByStatement(colourCombo->currentIndex() == 1));
+}
+
+void LoggerWindow::ReapplyPageSetup() {
+  // The unit's settings may have changed its units or time zone.
+  set_.source.miles = State().settings.distanceUnit != 0;
+  FillList();
+  if (pageReady_) SendUnits();
+}
+
+bool LoggerWindow::ExportChosen(LoggerFormat format) {
+  std::vector<Trip> chosen;
+  for (int i : ChosenTrips()) chosen.push_back(set_.trips[static_cast<size_t>(i)]);
+  const std::vector<LoggerRecord> records = RecordsOfTrips(set_.records, chosen);
+  const ChooseSaveFile& choose = Host().chooseSaveFile;
+  if (!choose) return false;
+  return ExportLoggerRecords(format, records, set_.source, choose, Messages());
+}
+
+}  // namespace kv

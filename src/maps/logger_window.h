@@ -1,0 +1,61 @@
+// The data logger window: the trips of a set of logger records listed with their figures
+// beside the map. Choosing trips draws them on the map, coloured by speed or altitude, with
+// their altitude and speed profiles under it; the chosen trips can be exported as KML, GPX,
+// CSV or NMEA. The records come in as a TripSet, from the unit's logger or from anywhere
+// else, so any window that holds logger records can show them here.
+#pragma once
+
+#include <vector>
+
+#include "maps/map_window.h"
+#include "shell/map_windows.h"
+#include "trips/trip_set.h"
+
+class QComboBox;
+class QPushButton;
+class QTreeWidget;
+
+namespace kv {
+
+class LoggerWindow : public MapWindow, public MapPageSetup {
+  Q_OBJECT
+
+ public:
+  LoggerWindow(const MapHost& host, QWidget* parent = nullptr);
+
+  // Lists the trips and hands every record to the page (now, or once it has loaded). The
+  // first trip is chosen.
+  void SetTrips(TripSet set);
+  const TripSet& Trips() const { return set_; }
+
+  // The chosen trips (indices into Trips().trips), in list order.
+  std::vector<int> ChosenTrips() const;
+  void ChooseTrips(const std::vector<int>& trips);
+
+  // The chosen trips' records written as `format`, through the save dialog.
+  bool ExportChosen(LoggerFormat format);
+
+  // After new settings were saved: the units of the list and of the page follow.
+  void ReapplyPageSetup() override;
+
+  QTreeWidget* tripList;
+  QComboBox* colourCombo;     // speed, altitude
+  QPushButton* exportButton;  // a menu of the four formats
+
+ public slots:
+  // Sends the units, the trips and the choice to the page.
+  void onPageLoaded();
+  void onTripSelectionChanged();
+  void onColourChanged();
+
+ private:
+  bool Metric() const;
+  void FillList();
+  void SendUnits();
+  void SendTrips();
+
+  TripSet set_;
+  bool pageReady_ = false;
+};
+
+}  // namespace kv

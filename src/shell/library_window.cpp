@@ -1,0 +1,218 @@
+#include "shell/library_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "library/library_sync.h"
+#include "link/feedback.h"
+#include "link/string_table.h"
+#include "protocol/records.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+namespace {
+
+enum Column {
+  kNumber,
+  kStart,
+  kDuration,
+  kMoving,
+  kDistance,
+  kAscent,
+  kDescent,
+  kMaxSpeed,
+  kAverageSpeed,
+  kRecords,
+  kUnit,
+  kColumnCount
+};
+
+// "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
+QString QtFilter(const std::string& filter) {
+  QString text = QString::fromStdString(filter);
+  return text.left(text.indexOf('|'));
+}
+
+QString Clock(int64_t seconds) {
+  return QStringLiteral("%1:%2:%3")
+      .arg(seconds / 3600)
+      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Local(const DateTimeParts& t) {
+  return QStringLiteral("%1-%2-%3 %4:%5:%6")
+      .arg(2000 + t.yearSince2000)
+      .arg(t.month, 2, 10, QLatin1Char('0'))
+      .arg(t.day, 2, 10, QLatin1Char('0'))
+      .arg(t.hour, 2, 10, QLatin1Char('0'))
+      .arg(t.minute, 2, 10, QLatin1Char('0'))
+      .arg(t.second, 2, 10, QLatin1Char('0'));
+}
+
+QString Figure(double value, int decimals, int unitText) {
+  return QString::number(value, 'f', decimals) + QLatin1Char(' ') +
+         QString::fromStdString(LoadText(unitText));
+}
+
+QStringList RowOf(const LibraryTrip& entry) {
+  const Trip& trip = entry.trip;
+  const bool miles = entry.miles;
+  const double distance = miles ? trip.distanceMetres / kMetresPerMile : trip.distanceMetres / 1000;
+  const double height = miles ? kFeetPerMetre : 1.0;
+  const double speed = miles ? kMilesPerKm : 1.0;
+  const int lengthUnit = miles ? 1114 : 1113, heightUnit = miles ? 1116 : 1115,
+            speedUnit = miles ? 1118 : 1117;
+  QStringList row(kColumnCount);
+  row[kNumber] = QString::number(entry.number);
+  row[kStart] = Local(trip.startLocal);
+  row[kDuration] = Clock(trip.durationSeconds);
+  row[kMoving] = Clock(trip.movingSeconds);
+  row[kDistance] = Figure(distance, 2, lengthUnit);
+  row[kAscent] = Figure(trip.ascentMetres * height, 0, heightUnit);
+  row[kDescent] = Figure(trip.descentMetres * height, 0, heightUnit);
+  row[kMaxSpeed] = Figure(trip.maxSpeedKmh * speed, 1, speedUnit);
+  row[kAverageSpeed] = Figure(trip.averageMovingKmh * speed, 1, speedUnit);
+  row[kRecords] = QString::number(trip.recordCount);
+  row[kUnit] = QStringLiteral("%1").arg(entry.serial, 9, 10, QLatin1Char('0'));
+  return row;
+}
+
+}  // namespace
+
+LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), feedback_(feedback) {
+  setObjectName("LibraryWindow");
+  setWindowTitle(tr("Library"));
+
+  TripList = new QTreeWidget(this);
+  TripList->setObjectName("TripList");
+  TripList->setRootIsDecorated(false);
+  TripList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  TripList->setHeaderLabels({tr("Trip"), tr("Start"), tr("Duration"), tr("Moving time"),
+                             tr("Distance"), tr("Ascent"), tr("Descent"), tr("Maximum speed"),
+                             tr("Average speed"), tr("Records"), tr("Unit")});
+  TripList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(TripList, &QTreeWidget::itemSelectionChanged, this, [this] {
+    UpdateButtons();
+    emit TripsChosen();
+  });
+
+  LabelSummary = new QLabel(this);
+  LabelSummary->setObjectName("LabelSummary");
+  ButtonExportKML = new QPushButton(tr("Export to KML..."), this);
+  ButtonExportKML->setObjectName("ButtonExportKML");
+  ButtonExportGPX = new QPushButton(tr("Export to GPX..."), this);
+  ButtonExportGPX->setObjectName("ButtonExportGPX");
+  ButtonExportCSV = new QPushButton(tr("Export to CSV..."), this);
+  ButtonExportCSV->setObjectName("ButtonExportCSV");
+  ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
+  ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
+  connect(ButtonExportKML, &QPushButton::clicked, this,
+          [this] { ExportChosen(LoggerFormat::Kml); });
+  connect(ButtonExportGPX, &QPushButton::clicked, this,
+          [this] { ExportChosen(LoggerFormat::Gpx); });
+  connect(ButtonExportCSV, &QPushButton::clicked, this,
+          [this] { ExportChosen(LoggerFormat::Csv); });
+  connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(LabelSummary, 1);
+  for (QPushButton* button :
+       {ButtonExportKML, ButtonExportGPX, ButtonExportCSV, ButtonDeleteTrip}) {
+    buttons->addWidget(button);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(TripList, 1);
+  layout->addLayout(buttons);
+  Reload();
+}
+
+void LibraryWindow::ShowFault(const LibraryFault& fault) {
+  dialogs_.Show(QString::fromStdString(LibraryFaultText(fault)));
+}
+
+void LibraryWindow::Reload() {
+  TripList->clear();
+  trips_.clear();
+  LibraryFault fault;
+  open_ = library_.Open(LibraryPath(), Library::Check::Quick, &fault);
+  if (!open_ || !ListTrips(library_, &trips_, &fault)) {
+    trips_.clear();
+    ShowFault(fault);
+  }
+  for (const LibraryTrip& entry : trips_) {
+    auto* item = new QTreeWidgetItem(TripList, RowOf(entry));
+    for (int column : {kNumber, kDuration, kMoving, kDistance, kAscent, kDescent, kMaxSpeed,
+                       kAverageSpeed, kRecords}) {
+      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+  }
+  size_t records = 0;
+  for (const LibraryTrip& entry : trips_) records += entry.trip.recordCount;
+  LabelSummary->setText(
+      tr("%1 trips, %2 records")
+          .arg(trips_.size())
+          .arg(QString::fromStdString(GroupedNumber(static_cast<int64_t>(records)))));
+  UpdateButtons();
+}
+
+std::vector<LibraryTrip> LibraryWindow::ChosenTrips() const {
+  std::vector<LibraryTrip> chosen;
+  for (int row = 0; row < TripList->topLevelItemCount(); ++row) {
+    if (TripList->topLevelItem(row)->isSelected() && row < static_cast<int>(trips_.size())) {
+      chosen.push_back(trips_[static_cast<size_t>(row)]);
+    }
+  }
+  return chosen;
+}
+
+void LibraryWindow::UpdateButtons() {
+  const size_t chosen = ChosenTrips().size();
+  for (QPushButton* button : {ButtonExportKML, ButtonExportGPX, ButtonExportCSV}) {
+    button->setEnabled(chosen > 0);
+  }
+  ButtonDeleteTrip->setEnabled(chosen == 1);
+}
+
+void LibraryWindow::ExportChosen(LoggerFormat format) {
+  const std::vector<LibraryTrip> chosen = ChosenTrips();
+  if (chosen.empty()) return;
+  const ChooseSaveFile choose = [this](const SaveDialogOptions& options) {
+    return dialogs_
+        .SaveFileName(QtFilter(options.filter), QString::fromStdString(options.defaultExtension),
+                      QString())
+        .toStdString();
+  };
+  LibraryFault fault;
+  if (!ExportLibraryTrips(library_, chosen, format, choose, feedback_, &fault) &&
+      fault.kind != LibraryFault::None) {
+    ShowFault(fault);
+  }
+}
+
+void LibraryWindow::DeleteChosen() {
+  const std::vector<LibraryTrip> chosen = ChosenTrips();
+  if (chosen.size() != 1) return;
+  const LibraryTrip& trip = chosen.front();
+  const QString question =
+      tr("Delete trip %1 of %2 (%3 records) from the library?\nThe trip cannot be brought back "
+         "unless the unit still holds it.")
+          .arg(trip.number)
+          .arg(Local(trip.trip.startLocal))
+          .arg(trip.trip.recordCount);
+  if (!dialogs_.Ask(question)) return;
+  LibraryFault fault;
+  if (!DeleteTrip(library_, trip, &fault)) {
+    ShowFault(fault);
+    return;
+  }
+  Reload();
+}
+
+}  // namespace kv

@@ -1,0 +1,68 @@
+// The main window and the trip library: the Library window, the sync after each connect and
+// the library's line in the logger's delete question.
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "library/library_sync.h"
+#include "link/string_table.h"
+#include "shell/library_window.h"
+#include "shell/main_window.h"
+#include "shell/shell_feedback.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+
+void MainWindow::onLibrary() {
+  if (libraryWindow_) {
+    mdiArea_->setActiveSubWindow(libraryWindow_);
+    return;
+  }
+  auto* content = new LibraryWindow(*dialogs_, *feedback_);
+  libraryWindow_ = mdiArea_->addSubWindow(content);
+  libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  libraryWindow_->setWindowTitle(content->windowTitle());
+  connect(libraryWindow_, &QObject::destroyed, this, [this] { libraryWindow_ = nullptr; });
+  libraryWindow_->resize(900, 420);
+  libraryWindow_->show();
+}
+
+void MainWindow::SyncLibraryAfterConnect() {
+  if (!LibrarySyncEnabled() || state_.loggerRecordCount == 0) return;
+  Library library;
+  LibraryFault fault;
+  SyncCounts counts;
+  if (!library.Open(LibraryPath(), Library::Check::Full, &fault) ||
+      !SyncLibrary(state_, library, *feedback_, &counts, &fault)) {
+    // A logger that could not be read has told its own message.
+    if (fault.kind != LibraryFault::None) {
+      libraryStatus->clear();
+      dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
+    }
+    return;
+  }
+  libraryStatus->setText(Text(kTextLibrarySynced)
+                             .arg(QString::fromStdString(GroupedNumber(counts.newRecords)))
+                             .arg(QString::fromStdString(GroupedNumber(counts.trips))));
+  if (libraryWindow_) {
+    if (auto* content = qobject_cast<LibraryWindow*>(libraryWindow_->widget())) content->Reload();
+  }
+}
+
+QString MainWindow::LibraryCoverageLine() {
+  Library library;
+  LibraryFault fault;
+  const bool exists = QFile::exists(QString::fromStdString(LibraryPath()));
+  std::string text;
+  if ((exists && !library.Open(LibraryPath(), Library::Check::Quick, &fault)) ||
+      !LibraryCoverageText(state_, exists ? &library : nullptr, *feedback_, &text, &fault)) {
+    if (fault.kind != LibraryFault::None) {
+      dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
+    }
+    return {};
+  }
+  return QString::fromStdString(text);
+}
+
+}  // namespace kv

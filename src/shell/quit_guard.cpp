@@ -1,0 +1,79 @@
+#include "shell/quit_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <cerrno>
+
+#include "shell/shell_feedback.h"
+
+namespace kv {
+namespace {
+
+constexpr int kCloseRetryMs = 50;
+
+// A signal only writes a byte here; the window's thread reads it through a socket notifier.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnQuitSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+QuitGuard::QuitGuard(QWidget* window, ShellFeedback& feedback)
+    : window_(window), feedback_(feedback) {
+  window_->installEventFilter(this);
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+          [this](QSessionManager&) { StopAndClose(); });
+  if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  signalNotifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+  connect(signalNotifier_, &QSocketNotifier::activated, this, &QuitGuard::OnSignal);
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signo : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signo, &action, nullptr);
+}
+
+QuitGuard::~QuitGuard() {
+  for (int signo : {SIGINT, SIGTERM, SIGHUP}) ::signal(signo, SIG_DFL);
+}
+
+bool QuitGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Close && feedback_.Pumping()) {
+    // The procedure below us is still running: it stops first, then the window closes.
+    StopAndClose();
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void QuitGuard::StopAndClose() {
+  feedback_.RequestStop();
+  if (feedback_.Pumping()) {
+    QTimer::singleShot(kCloseRetryMs, this, [this] { StopAndClose(); });
+  } else {
+    window_->close();
+  }
+}
+
+void QuitGuard::OnSignal() {
+  char bytes[16];
+  while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  }
+  StopAndClose();
+}
+
+}  // namespace kv

@@ -1,0 +1,73 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>kv::Confirmation</name>
+    <message>
+        <source>Delete planned track %1 on the KV-70?</source>
+        <translation>Delete planned track %1 on the KV-70?</translation>
+    </message>
+    <message>
+        <source>Delete active track %1 on the KV-70?</source>
+        <translation>Delete active track %1 on the KV-70?</translation>
+    </message>
+    <message>
+        <source>Planned track %1 on the KV-70 already holds a track. Replace it?</source>
+        <translation>Planned track %1 on the KV-70 already holds a track. Replace it?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Delete the data logger on the KV-70?</source>
+        <translation>Delete the data logger on the KV-70?</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitSummary</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 miles</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MainWindow</name>
+    <message>
+        <source>Export to GPX first…</source>
+        <translation>Export to GPX first…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+// The Library window on a library file, without a unit: its list of trips, the exports of the
+// chosen ones, and a trip deleted only after a Yes.
+#include "shell/library_window.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "library/library_fixture.h"
+#include "library/library_trips.h"
+#include "link/recording_feedback.h"
+#include "shell_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::ImageOf;
+using testing::Join;
+using testing::kMorning;
+using testing::LibraryFolder;
+using testing::RecordsFrom;
+
+// Sets an environment variable for a test and puts the old value back.
+class EnvironmentScope {
+ public:
+  EnvironmentScope(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentScope() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Three trips of one unit in a library that $KVCONFIG_LIBRARY names.
+struct LibraryWindowSession {
+  LibraryWindowSession() {
+    Library library;
+    LibraryFault fault;
+    EXPECT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+    const auto records = Join(Join(RecordsFrom(kMorning, 120), RecordsFrom(kMorning + 3600, 200)),
+                              RecordsFrom(kMorning + 7200, 80));
+    const auto image = ImageOf(records);
+    SyncCounts counts;
+    EXPECT_TRUE(library.AddRecords(testing::UnitWithSerial(12345), image.data(), records.size(),
+                                   &counts, &fault));
+  }
+  LibraryFolder folder;
+  EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
+  testing::RecordingDialogs dialogs;
+  RecordingFeedback feedback;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Choose(LibraryWindow& window, int row) {
+  window.TripList->clearSelection();
+  window.TripList->topLevelItem(row)->setSelected(true);
+}
+
+TEST(LibraryWindowTest, ListsEveryTripWithItsFiguresWithoutAUnit) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  ASSERT_EQ(window.TripList->topLevelItemCount(), 3);
+  const QTreeWidgetItem* second = window.TripList->topLevelItem(1);
+  EXPECT_EQ(second->text(0), "2");
+  // 09:00 UTC in the unit's zone of +8 hours.
+  EXPECT_EQ(second->text(1), "2026-12-01 17:00:00");
+  EXPECT_EQ(second->text(9), "200");
+  EXPECT_EQ(second->text(10), "000012345");
+  EXPECT_EQ(window.LabelSummary->text(), "3 trips, 400 records");
+  EXPECT_FALSE(window.ButtonDeleteTrip->isEnabled());
+  EXPECT_TRUE(s.dialogs.messages.isEmpty());
+}
+
+TEST(LibraryWindowTest, DeletesATripOnlyAfterYes) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  Choose(window, 1);
+  ASSERT_TRUE(window.ButtonDeleteTrip->isEnabled());
+  s.dialogs.answers = {false};
+  window.ButtonDeleteTrip->click();
+  ASSERT_EQ(s.dialogs.questions.size(), 1);
+  EXPECT_TRUE(
+      s.dialogs.questions[0].startsWith("Delete trip 2 of 2026-12-01 17:00:00 (200 "
+                                        "records) from the library?"))
+      << s.dialogs.questions[0].toStdString();
+  EXPECT_EQ(window.TripList->topLevelItemCount(), 3);
+
+  s.dialogs.answers = {true};
+  window.ButtonDeleteTrip->click();
+  EXPECT_EQ(window.TripList->topLevelItemCount(), 2);
+  EXPECT_EQ(window.LabelSummary->text(), "2 trips, 200 records");
+}
+
+TEST(LibraryWindowTest, ExportsTheChosenTrips) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  window.TripList->topLevelItem(0)->setSelected(true);
+  window.TripList->topLevelItem(2)->setSelected(true);
+  const QString path = QString::fromStdString(s.folder.dir + "/chosen.csv");
+  s.dialogs.paths = {path};
+  window.ButtonExportCSV->click();
+  EXPECT_EQ(s.feedback.messages, std::vector<std::string>{"Successfully saved"});
+  const std::string csv = ReadFile(path.toStdString());
+  // The header and one row per record of trips 1 and 3.
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 120 + 80);
+}
+
+TEST(LibraryWindowTest, AFileThatIsNotALibraryIsToldAndLeftAlone) {
+  LibraryFolder folder;
+  std::ofstream(folder.path) << "not a library\n";
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::RecordingDialogs dialogs;
+  RecordingFeedback feedback;
+  LibraryWindow window(dialogs, feedback);
+  EXPECT_EQ(window.TripList->topLevelItemCount(), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0].toStdString(), "This file is not a trip library: " + folder.path +
+                                                   "\nthe file is not an SQLite database");
+  EXPECT_EQ(ReadFile(folder.path), "not a library\n");
+}
+
+// The main window's part: the Library command needs no unit, and a connect syncs the logger
+// when the setting allows it.
+
+TEST(LibraryMainWindowTest, LibraryOpensWithoutAUnit) {
+  LibraryWindowSession library;
+  testing::ShellSession s(testing::ShellSession::ReadyUnit(), false);
+  ASSERT_TRUE(s.window->libraryAction->isEnabled());
+  s.window->libraryAction->trigger();
+  const auto children = s.window->MdiArea()->subWindowList();
+  ASSERT_EQ(children.size(), 1);
+  auto* content = qobject_cast<LibraryWindow*>(children[0]->widget());
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->TripList->topLevelItemCount(), 3);
+  // Chosen again, the same window comes forward.
+  s.window->libraryAction->trigger();
+  EXPECT_EQ(s.window->MdiArea()->subWindowList().size(), 1);
+}
+
+TEST(LibraryMainWindowTest, ConnectSyncsTheLoggerIntoTheLibrary) {
+  LibraryFolder folder;
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::ShellSession s;
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_EQ(s.window->libraryStatus->text(), "Library: 300 new records, 2 trips");
+  EXPECT_TRUE(s.window->State().loggerRead);
+  EXPECT_TRUE(s.dialogs.messages.isEmpty()) << s.dialogs.messages.join("|").toStdString();
+
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+  LibraryStats stats;
+  ASSERT_TRUE(library.Stats(&stats, &fault));
+  EXPECT_EQ(stats.records, 300);
+  EXPECT_EQ(stats.trips, 2);
+}
+
+TEST(LibraryMainWindowTest, SyncTurnedOffLeavesTheLoggerUnread) {
+  testing::ShellSession s;
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_FALSE(s.window->State().loggerRead);
+  EXPECT_EQ(s.window->libraryStatus->text(), "");
+}
+
+}  // namespace
+}  // namespace kv

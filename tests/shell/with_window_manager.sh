@@ -1,0 +1,11 @@
+#!/bin/sh
+# Runs a command on a fresh Xvfb display with the openbox window manager, as a user's desktop
+# would show the program: `with_window_manager.sh COMMAND ARGS...`.
+exec xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  QT_QPA_PLATFORM=xcb "$@"
+  status=$?
+  kill $wm
+  exit $status' with-window-manager "$@"
