@@ -13,8 +13,6 @@ namespace kv {
 namespace {
 
 constexpr size_t kTrackAreas = 4;
-constexpr int64_t kMaxLatitude = 900000000;
-constexpr int64_t kMaxLongitude = 1800000000;
 
 bool Fail(BackupProblem* problem, BackupFault fault, std::string part, std::string detail) {
   *problem = {fault, std::move(part), std::move(detail)};
@@ -68,26 +66,18 @@ bool CheckParts(const std::map<std::string, std::vector<uint8_t>>& entries,
   return true;
 }
 
-// A planned track the unit is to take back: a whole trailer with its checksum, at most 1000
-// points, every point on the globe.
+// A planned track the unit is to take back: the raw-file import's check (trailer checksum,
+// at most 1000 points, every point on the globe).
 bool CheckPlannedTrack(const uint8_t* block, const std::string& name, BackupProblem* problem) {
   if (!BlockHoldsTrack(block)) return true;  // an empty slot
   switch (CheckRawTrack(block, kTrackBlockSize)) {
     case RawFileCheck::WrongFormat:
-      return Fail(problem, BackupFault::DamagedPart, name, "the trailer checksum does not match");
+      return Fail(problem, BackupFault::DamagedPart, name,
+                  "the trailer checksum does not match, or a point lies off the globe");
     case RawFileCheck::TooManyPoints:
       return Fail(problem, BackupFault::OutOfRange, name, "more than 1000 points");
     case RawFileCheck::Ok:
       break;
-  }
-  const uint16_t count = ReadTrailer(block).pointCount;
-  for (size_t i = 0; i < count; ++i) {
-    const TrackPoint point = ReadTrackPoint(block, i);
-    if (point.latitude < -kMaxLatitude || point.latitude > kMaxLatitude ||
-        point.longitude < -kMaxLongitude || point.longitude > kMaxLongitude) {
-      return Fail(problem, BackupFault::OutOfRange, name,
-                  "point " + std::to_string(i + 1) + " lies outside the globe");
-    }
   }
   return true;
 }

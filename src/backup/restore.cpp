@@ -2,6 +2,7 @@
 #include "backup/restore.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backup/backup_texts.h"
 #include "link/string_table.h"
@@ -52,10 +53,11 @@ SettingsChoice ChoiceOf(const DeviceSettings& settings) {
 
 bool RestoreSettingsAndName(DeviceState& state, const UnitBackup& backup, const RestorePlan& plan,
                             StepFeedback& steps) {
-  const std::string name = plan.name ? backup.userName : UserNameText(state.userName);
   steps.Begin();
   if (plan.settings) {
-    // Saves the name too when it differs.
+    // Saves the name too when it is to be restored.
+    const std::optional<std::string> name =
+        plan.name ? std::optional<std::string>(backup.userName) : std::nullopt;
     if (!SaveSettings(state, ChoiceOf(backup.settings), name, steps)) {
       return steps.Fail(LoadText(kTextLabelSettings));
     }
@@ -63,7 +65,7 @@ bool RestoreSettingsAndName(DeviceState& state, const UnitBackup& backup, const 
   }
   if (!plan.name) return true;
   PumpScope pump(state.Comm(), steps);
-  switch (SendUserName(state, name)) {
+  switch (SendUserName(state, backup.userName)) {
     case Outcome::SendFailed:
       steps.ShowMessage(LoadText(kTextFailSend));
       return steps.Fail(LoadText(kTextLabelUserName));

@@ -39,6 +39,11 @@ struct RestorePlan {
   bool Empty() const { return changes.empty(); }
 };
 
+// A restore compares the backup with what the unit reported at connect: true when it reported
+// its information, version and settings; otherwise shows "KV-70 did not report everything
+// that was asked for.".
+bool RestoreTargetKnown(const DeviceState& state, Feedback& feedback);
+
 // Compares the backup with the unit. With kRestorePlans the unit's planned tracks must be read
 // (EnsurePlanTracks) first.
 RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsigned parts);

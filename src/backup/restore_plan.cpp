@@ -37,6 +37,12 @@ void AddSetting(RestorePlan& plan, int label, int before, int after) {
 
 }  // namespace
 
+bool RestoreTargetKnown(const DeviceState& state, Feedback& feedback) {
+  if (state.reported.All()) return true;
+  feedback.ShowMessage(LoadText(kTextInfoNotReported));
+  return false;
+}
+
 RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsigned parts) {
   RestorePlan plan;
   if (parts & kRestoreName) {

@@ -25,6 +25,11 @@ bool Failed(Feedback& feedback) {
 }  // namespace
 
 bool TakeBackup(DeviceState& state, int64_t now, Feedback& feedback, UnitBackup* backup) {
+  // A backup holds what the unit said, never the values a missing reply left behind.
+  if (!state.reported.All()) {
+    feedback.ShowMessage(LoadText(kTextInfoNotReported));
+    return false;
+  }
   if (!EnsureActiveTracks(state, feedback) || !EnsurePlanTracks(state, feedback)) return false;
   if (state.loggerRecordCount > 0 && !EnsureLogger(state, feedback)) return false;
   *backup = UnitBackup{};

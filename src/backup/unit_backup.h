@@ -11,7 +11,8 @@
 namespace kv {
 
 // Fills `backup` from what the connect read and from the unit's flash: both track halves and
-// the logger are read when they are not read yet. Shows the reads' failure messages.
+// the logger are read when they are not read yet. Refuses a unit that did not report its
+// information, version or settings at connect. Shows the reads' failure messages.
 bool TakeBackup(DeviceState& state, int64_t now, Feedback& feedback, UnitBackup* backup);
 
 // The backup command: takes a backup and writes it to `path` whole or not at all. Shows

@@ -66,6 +66,7 @@ int RunRestore(const Invocation& in) {
   const bool force = in.Has("force");
   const bool dryRun = in.Has("dry-run");
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
+    if (!RestoreTargetKnown(state, feedback)) return false;
     if (backup.serialNumber != state.serialNumber && !force) {
       feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialText(backup.serialNumber));
       feedback.ShowMessage("The connected unit is " + SerialText(state.serialNumber) +

@@ -10,6 +10,8 @@
 #include "link/feedback.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
+#include "shell/main_window.h"
+#include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -44,6 +46,7 @@ void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs
     feedback.ShowMessage(DescribeProblem(problem));
     return;
   }
+  if (!RestoreTargetKnown(state, feedback)) return;
   if (backup.serialNumber != state.serialNumber &&
       !dialogs.Ask(Text(kTextBackupOtherUnit) + SerialText(backup.serialNumber) + "\n" +
                    Tr("The connected unit is %1. Restore this backup to it anyway?")
@@ -65,6 +68,13 @@ void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs
   if (restored) restored();
 }
 
-QString BackUpFirstCaption() { return Tr("Back up first"); }
+void MainWindow::onBackUp() { BackUpCommand(state_, *feedback_, *dialogs_); }
+
+void MainWindow::onRestore() {
+  RestoreCommand(state_, *feedback_, *dialogs_, [this] {
+    SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
+    ReapplyMapPages();
+  });
+}
 
 }  // namespace kv

@@ -89,6 +89,8 @@ class MainWindow : public QMainWindow {
   QAction* connectAction;
   QAction* settingsAction;
   QAction* downloadAgpsAction;
+  QAction* backUpAction;
+  QAction* restoreAction;
   QMenu* poiMenu;
   QAction* viewPoiAction;
   QAction* setPoiAction;
@@ -145,6 +147,8 @@ class MainWindow : public QMainWindow {
   void onConnect();
   void onSettings();
   void onDownloadAgps();
+  void onBackUp();
+  void onRestore();
   void onViewPoi();
   void onSetPoi();
   void onDeletePoiMenuShown();

@@ -28,6 +28,8 @@ void MainWindow::EnableDeviceCommands(bool enabled) {
   settingsToolAction->setVisible(enabled);
   downloadAgpsAction->setEnabled(enabled);
   agpsToolAction->setVisible(enabled);
+  backUpAction->setEnabled(enabled);
+  restoreAction->setEnabled(enabled);
   viewPoiAction->setEnabled(enabled && hasOpener(MapKind::ViewPoi));
   setPoiAction->setEnabled(enabled && hasOpener(MapKind::SetPoi));
   deletePoiMenu->menuAction()->setEnabled(enabled);

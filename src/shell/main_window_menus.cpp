@@ -63,6 +63,10 @@ void MainWindow::BuildMenus() {
       AddItem(actionMenu, "settingsAction", tr("Setting"), &MainWindow::onSettings, "settings");
   downloadAgpsAction = AddItem(actionMenu, "downloadAgpsAction", tr("Download AGPS"),
                                &MainWindow::onDownloadAgps, "agps");
+  actionMenu->addSeparator();
+  backUpAction =
+      AddItem(actionMenu, "backUpAction", tr("Back Up KV-70…"), &MainWindow::onBackUp);
+  restoreAction = AddItem(actionMenu, "restoreAction", tr("Restore…"), &MainWindow::onRestore);
 
   poiMenu = bar->addMenu(tr("&POI"));
   poiMenu->setObjectName("poiMenu");

@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteU32(o.Data("planTrack1.bin").data() + 16 * 3 + 4, 910000000);
                   });
                 },
-                BackupFault::OutOfRange, "planTrack1.bin"},
+                BackupFault::DamagedPart, "planTrack1.bin"},
         BadCase{"MissingLogger",
                 [] {
                   return Spoiled([](Opened& o) {

@@ -210,6 +210,29 @@ TEST_F(KvctlBackupTest, BackupIntoAMissingFolderAsksNothing) {
   EXPECT_TRUE(sim_.Requests().empty());
 }
 
+// A unit that did not report its settings at connect is neither backed up nor restored: the
+// values in hand would be the program's, not the unit's.
+TEST_F(KvctlBackupTest, UnitThatDidNotReportIsRefused) {
+  BackUp();
+  fs::remove(file_ + ".old");
+  fs::rename(file_, file_ + ".old");
+  sim::Fault silent;
+  silent.requestId = PID_GET_SETTINGS;
+  silent.count = 0;
+  sim_.AddFault(silent);
+  Result r = Kvctl({"backup", file_});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "KV-70 did not report everything that was asked for.\nFailed to back up.\n");
+  EXPECT_FALSE(fs::exists(file_));
+
+  test::ChangeUnit(sim_);
+  sim_.ClearRequests();
+  r = Kvctl({"restore", file_ + ".old"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "KV-70 did not report everything that was asked for.\n");
+  EXPECT_EQ(test::WriteCount(sim_), 0u);
+}
+
 TEST_F(KvctlBackupTest, UnknownPartIsAUsageError) {
   Result r = Kvctl({"restore", file_, "--only", "settings,logger"});
   EXPECT_EQ(r.status, 2);

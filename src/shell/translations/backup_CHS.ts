@@ -134,4 +134,34 @@
         <translation>设置</translation>
     </message>
 </context>
+<context>
+    <name>kv::MainWindow</name>
+    <message>
+        <source>Back Up KV-70…</source>
+        <translation>备份 KV-70…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>恢复…</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 备份 (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 备份 (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>当前连接的设备是 %1。仍要将此备份恢复到该设备吗？</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>现在将这些更改写入 KV-70 吗？</translation>
+    </message>
+</context>
 </TS>

@@ -134,4 +134,34 @@
         <translation>設定</translation>
     </message>
 </context>
+<context>
+    <name>kv::MainWindow</name>
+    <message>
+        <source>Back Up KV-70…</source>
+        <translation>備份 KV-70…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>還原…</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 備份 (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 備份 (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>目前連接的裝置是 %1。仍要將此備份還原到該裝置嗎？</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>現在將這些變更寫入 KV-70 嗎？</translation>
+    </message>
+</context>
 </TS>

@@ -134,4 +134,34 @@
         <translation>Settings</translation>
     </message>
 </context>
+<context>
+    <name>kv::MainWindow</name>
+    <message>
+        <source>Back Up KV-70…</source>
+        <translation>Back Up KV-70…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restore…</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 Backups (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 Backups (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>The connected unit is %1. Restore this backup to it anyway?</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>Write these changes to the KV-70 now?</translation>
+    </message>
+</context>
 </TS>

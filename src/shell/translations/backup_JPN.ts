@@ -134,4 +134,34 @@
         <translation>設定</translation>
     </message>
 </context>
+<context>
+    <name>kv::MainWindow</name>
+    <message>
+        <source>Back Up KV-70…</source>
+        <translation>KV-70 をバックアップ…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>復元…</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 バックアップ (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 バックアップ (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>接続中の本体は %1 です。それでもこのバックアップを復元しますか？</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>これらの変更を今すぐ KV-70 に書き込みますか？</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,110 @@
+// Action > Back Up KV-70… and Action > Restore… in the main window, against the simulated
+// unit: the dialogs asked, the questions before writing, and what the unit holds afterwards.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "backup/backup_fixture.h"
+#include "backup/unit_backup.h"
+#include "shell_fixture.h"
+
+namespace kv {
+namespace {
+
+using testing::ShellSession;
+
+void WriteBackup(const QString& path, const UnitBackup& backup) {
+  std::vector<uint8_t> archive;
+  ASSERT_TRUE(EncodeBackup(backup, &archive));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(archive.data()), static_cast<qint64>(archive.size()));
+}
+
+TEST(BackupCommandsTest, OfferedOnlyWhileConnected) {
+  ShellSession s;
+  EXPECT_FALSE(s.window->backUpAction->isEnabled());
+  EXPECT_FALSE(s.window->restoreAction->isEnabled());
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_TRUE(s.window->backUpAction->isEnabled());
+  EXPECT_TRUE(s.window->restoreAction->isEnabled());
+}
+
+TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
+  ShellSession s;
+  ASSERT_TRUE(s.ConnectUnit());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("unit.tar.gz");
+  s.dialogs.paths = {path};
+  s.window->backUpAction->trigger();
+  ASSERT_EQ(s.dialogs.saveRequests.size(), 1);
+  EXPECT_TRUE(
+      s.dialogs.saveRequests[0].startsWith("KV-70 Backups (*.tar.gz)|tar.gz|kv70-000012345-"))
+      << s.dialogs.saveRequests[0].toStdString();
+  EXPECT_EQ(s.dialogs.messages.last(), "Backup saved: " + path);
+  UnitBackup backup;
+  BackupProblem problem;
+  ASSERT_TRUE(ReadBackupFile(path.toStdString(), &backup, &problem));
+
+  s.window->onConnect();  // disconnect, change the unit, connect again
+  test::ChangeUnit(s.sim);
+  ASSERT_TRUE(s.ConnectUnit());
+  s.sim.ClearRequests();
+  s.dialogs.paths = {path};
+  s.dialogs.answers = {true};
+  s.window->restoreAction->trigger();
+  ASSERT_EQ(s.dialogs.questions.size(), 1);
+  EXPECT_TRUE(s.dialogs.questions[0].startsWith(
+      "These changes will be written to the KV-70:\n  User name: Bob -> USER\n"))
+      << s.dialogs.questions[0].toStdString();
+  EXPECT_EQ(s.dialogs.messages.last(), "Successfully restored.");
+  test::ExpectUnitHolds(s.sim, backup);
+  EXPECT_EQ(s.window->StatusPanelText(0), "USER");
+}
+
+TEST(BackupCommandsTest, AnsweringNoWritesNothing) {
+  ShellSession s;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("unit.tar.gz");
+  UnitBackup other = test::DemoBackup();
+  other.serialNumber = 999;
+  other.settings.language = 4;
+  WriteBackup(path, other);
+  ASSERT_TRUE(s.ConnectUnit());
+  s.sim.ClearRequests();
+
+  // Another unit's backup: asked first.
+  s.dialogs.paths = {path};
+  s.window->restoreAction->trigger();
+  ASSERT_EQ(s.dialogs.questions.size(), 1);
+  EXPECT_TRUE(s.dialogs.questions[0].startsWith(
+      "This backup was taken from another KV-70: SNO: 000000999\nThe connected unit is SNO: "
+      "000012345."))
+      << s.dialogs.questions[0].toStdString();
+  // Yes to the other unit, No to the changes.
+  s.dialogs.paths = {path};
+  s.dialogs.answers = {true, false};
+  s.window->restoreAction->trigger();
+  EXPECT_EQ(s.dialogs.questions.size(), 3);
+  EXPECT_EQ(test::WriteCount(s.sim), 0u);
+}
+
+TEST(BackupCommandsTest, DamagedFileIsRefusedBeforeAnyQuestion) {
+  ShellSession s;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("unit.tar.gz");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a backup");
+  file.close();
+  ASSERT_TRUE(s.ConnectUnit());
+  s.sim.ClearRequests();
+  s.dialogs.paths = {path};
+  s.window->restoreAction->trigger();
+  EXPECT_TRUE(s.dialogs.questions.isEmpty());
+  EXPECT_TRUE(s.dialogs.messages.last().startsWith("The backup file cannot be read: "));
+  EXPECT_TRUE(s.sim.Requests().empty());
+}
+
+}  // namespace
+}  // namespace kv
