@@ -29,12 +29,14 @@ class LocalServer {
                    {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root});
     QRegularExpression served("port (\\d+)");
     QByteArray output;
-    testing::WaitFor([&] {
-      output += process_.readAll();
-      auto match = served.match(QString::fromLatin1(output));
-      if (match.hasMatch()) url_ = "http://127.0.0.1:" + match.captured(1).toStdString();
-      return !url_.empty();
-    });
+    testing::WaitFor(
+        [&] {
+          output += process_.readAll();
+          auto match = served.match(QString::fromLatin1(output));
+          if (match.hasMatch()) url_ = "http://127.0.0.1:" + match.captured(1).toStdString();
+          return !url_.empty();
+        },
+        30000);  // python3 takes its time to start on a loaded machine
   }
   ~LocalServer() {
     process_.kill();
