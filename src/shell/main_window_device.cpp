@@ -2,8 +2,10 @@
 // tracks and the logger, raw data files, the exports and the AGPS update. Each handler gathers
 // what the user chose, calls the procedure and leaves the reporting to it.
 #include <QAction>
+#include <QDate>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "agps/agps_update.h"
 #include "export/exports.h"
@@ -71,7 +73,9 @@ void MainWindow::onConnect() {
 
 void MainWindow::ConnectProcedure() {
   connecting_ = true;
+  statusBar()->showMessage(tr("Connecting…"));
   const bool connected = Connect(state_, *feedback_);
+  statusBar()->clearMessage();
   connecting_ = false;
 
   // A reply that did not come leaves its fields and panels as they were.
@@ -191,12 +195,27 @@ void MainWindow::onImportPlanTrack() {
 
 namespace {
 
-// The main window's save dialog for the exporters; the active-track export proposes the name
-// used last.
-ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
-  return [&dialogs, lastName](const SaveDialogOptions& options) {
+// The file type of an export by its extension, named in the user's language.
+QString SaveFilter(const std::string& extension, const std::string& filter) {
+  if (extension == "csv") return MainWindow::tr("CSV files (*.csv)");
+  if (extension == "kml") return MainWindow::tr("KML files (*.kml)");
+  if (extension == "gpx") return MainWindow::tr("GPX files (*.gpx)");
+  if (extension == "txt") return MainWindow::tr("NMEA text files (*.txt)");
+  return QtFilter(filter);
+}
+
+// The main window's save dialog for the exporters. It proposes the unit, the content and the
+// date ("KV70-logger-2026-12-14.gpx"); the active-track export proposes the name used last.
+ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content) {
+  return [&dialogs, lastName, content](const SaveDialogOptions& options) {
     QString proposed = options.clearFileName ? QString() : *lastName;
-    QString path = dialogs.SaveFileName(QtFilter(options.filter),
+    if (proposed.isEmpty()) {
+      proposed = QStringLiteral("KV70-%1-%2.%3")
+                     .arg(QLatin1String(content),
+                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                          QString::fromStdString(options.defaultExtension));
+    }
+    QString path = dialogs.SaveFileName(SaveFilter(options.defaultExtension, options.filter),
                                         QString::fromStdString(options.defaultExtension), proposed);
     if (!path.isEmpty()) *lastName = path;
     return path.toStdString();
@@ -206,27 +225,27 @@ ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
 }  // namespace
 
 void MainWindow::onExportActiveTracksKml() {
-  ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_, "active-tracks"), *feedback_);
 }
 
 void MainWindow::onExportActiveTracksGpx() {
-  ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_, "active-tracks"), *feedback_);
 }
 
 void MainWindow::onExportLoggerGpx() {
-  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 void MainWindow::onExportLoggerKml() {
-  ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 void MainWindow::onExportLoggerNmea() {
-  ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 void MainWindow::onExportLoggerCsv() {
-  ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 // ----- AGPS -------------------------------------------------------------------------------
