@@ -65,7 +65,7 @@ void MainWindow::BuildMenus() {
                                &MainWindow::onDownloadAgps, "agps");
   actionMenu->addSeparator();
   quitAction = AddItem(actionMenu, "quitAction", tr("Quit"), &MainWindow::onQuit);
-  quitAction->setShortcut(QKeySequence::Quit);
+  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   poiMenu = bar->addMenu(tr("&POI"));
   poiMenu->setObjectName("poiMenu");

@@ -38,7 +38,6 @@ TEST(DesktopFlowTest, QuitIsInTheActionMenuOnCtrlQ) {
   ShellSession s(ShellSession::ReadyUnit(), false);
   MainWindow& w = *s.window;
   EXPECT_TRUE(w.actionMenu->actions().contains(w.quitAction));
-  EXPECT_EQ(w.quitAction->shortcut(), QKeySequence(QKeySequence::Quit));
   EXPECT_EQ(w.quitAction->shortcut().toString(), "Ctrl+Q");
   w.show();
   w.quitAction->trigger();
