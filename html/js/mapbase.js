@@ -17,14 +17,34 @@ var KvPage = (function() {
                    maxZoom: 19,
                    attribution: '&copy; OpenStreetMap contributors',
                  }).addTo(map);
+    // A failed tile stays told in a small corner note until tiles load again.
     tiles.on('tileerror', function() {
-      note('Map tiles could not be loaded.');
+      tileNote(true);
+    });
+    tiles.on('load', function() {
+      tileNote(false);
     });
     kvServiceListeners.push(function(config) {
       tiles.setUrl(config.tileUrl);
     });
     map.setView([20, 0], 2);
     return map;
+  }
+
+  var TILE_NOTE_TEXT = 'Map tiles could not be loaded.';
+
+  function tileNote(show) {
+    var box = document.getElementById('tileNote');
+    if (!box && !show) return;
+    if (!box) {
+      box = document.createElement('div');
+      box.id = 'tileNote';
+      box.className = 'kv-tile-note';
+      box.setAttribute('role', 'status');
+      document.body.appendChild(box);
+    }
+    box.textContent = TILE_NOTE_TEXT;
+    box.hidden = !show;
   }
 
   // Shows a short text over the map for a few seconds.

@@ -21,7 +21,7 @@ ActiveTrackWindow::ActiveTrackWindow(const MapHost& host, QWidget* parent)
     : MapWindow(host, parent) {
   slotCombo = new SlotComboBox({"1", "2"}, SlotPictures(SlotPictureKind::ActiveTrack, 2), this);
   slotCombo->setObjectName(QStringLiteral("slotCombo"));
-  showOnMapButton = NewButton(QStringLiteral("Show on map"), false);
+  showOnMapButton = NewButton(tr("Show on map"), false);
   showOnMapButton->setObjectName(QStringLiteral("showOnMapButton"));
   PlaceControls(slotCombo, showOnMapButton);
   connect(&Page(), &MapPage::DocumentComplete, this, &ActiveTrackWindow::onPageLoaded);

@@ -9,8 +9,9 @@
 namespace kv {
 namespace {
 
-const QRect kSelectorRect(288, 8, 56, 22);
-const QRect kButtonRect(360, 8, 132, 22);
+// Tall enough for the pictures and the 16 px captions; the button grows with its caption.
+const QRect kSelectorRect(288, 8, 64, 30);
+const QRect kButtonRect(360, 8, 132, 30);
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {
   combo_ = combo;
   button_ = button;
   combo->setGeometry(kSelectorRect);
-  button->setGeometry(kButtonRect);
+  button->setGeometry(QRect(kButtonRect.topLeft(),
+                            button->sizeHint().expandedTo(kButtonRect.size()) + QSize(8, 0)));
   combo->hide();
   button->hide();
 }

@@ -99,7 +99,7 @@ bool PlanTrackWindow::MayReplaceSlot(int slot) {
 
 RoadsWindow::RoadsWindow(const MapHost& host, QWidget* parent)
     : PlanTrackWindow(host, "roads.html", parent) {
-  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton = NewButton(tr("Save to KV-70"), true);
   saveButton->setObjectName(QStringLiteral("saveButton"));
   PlaceControls(slotCombo, saveButton);
   connect(saveButton, &QPushButton::clicked, this, &RoadsWindow::onSave);
@@ -117,7 +117,7 @@ RouteVerdict RoadsWindow::BuildBlock(const RouteTexts& texts, uint32_t created, 
 
 TrailsWindow::TrailsWindow(const MapHost& host, QWidget* parent)
     : PlanTrackWindow(host, "trails.html", parent) {
-  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton = NewButton(tr("Save to KV-70"), true);
   saveButton->setObjectName(QStringLiteral("saveButton"));
   PlaceControls(slotCombo, saveButton);
   connect(saveButton, &QPushButton::clicked, this, &TrailsWindow::onSave);

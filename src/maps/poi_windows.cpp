@@ -25,7 +25,7 @@ SlotComboBox* NewPoiSelector(QWidget* parent) {
 ViewPoiWindow::ViewPoiWindow(const MapHost& host, QWidget* parent) : MapWindow(host, parent) {
   slotCombo = NewPoiSelector(this);
   slotCombo->setObjectName(QStringLiteral("slotCombo"));
-  showOnMapButton = NewButton(QStringLiteral("Show on map"), false);
+  showOnMapButton = NewButton(tr("Show on map"), false);
   showOnMapButton->setObjectName(QStringLiteral("showOnMapButton"));
   PlaceControls(slotCombo, showOnMapButton);
   connect(&Page(), &MapPage::DocumentComplete, this, &ViewPoiWindow::onPageLoaded);
@@ -51,7 +51,7 @@ void ViewPoiWindow::onShowOnMap() {
 SetPoiWindow::SetPoiWindow(const MapHost& host, QWidget* parent) : MapWindow(host, parent) {
   slotCombo = NewPoiSelector(this);
   slotCombo->setObjectName(QStringLiteral("slotCombo"));
-  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton = NewButton(tr("Save to KV-70"), true);
   saveButton->setObjectName(QStringLiteral("saveButton"));
   PlaceControls(slotCombo, saveButton);
   connect(&Page(), &MapPage::DocumentComplete, this, &SetPoiWindow::onPageLoaded);

@@ -14,7 +14,7 @@ using Opener = QMdiSubWindow* (*)(const MapHost&);
 void Register(MapKind kind, Opener open) {
   RegisterMapWindow(kind, [open](MainWindow& main) {
     const MapHost host{&main.State(), &main.Feedback(), &main.Dialogs(), main.MdiArea(),
-                       ProgramDataFolder(main.ProgramPath()), SaveDialog(main.Dialogs(), nullptr)};
+                       ProgramDataFolder(main.ProgramPath()), SaveDialog(main.Dialogs(), nullptr, "trips")};
     return open(host);
   });
 }

@@ -13,6 +13,8 @@ constexpr int kPictureHeight = 16;
 constexpr int kItemHeight = 22;
 
 const QColor kInk(0x1d, 0x2a, 0x3a);
+// The slot number is drawn light: the lists lie on the dark theme's base and highlight.
+const QColor kNumber(0xf2, 0xf6, 0xfb);
 const QColor kBlue(0x1f, 0x6f, 0xb2);
 const QColor kGreen(0x2e, 0x9d, 0x57);
 const QColor kOrange(0xe8, 0x70, 0x2a);
@@ -80,7 +82,7 @@ QList<QPixmap> SlotPictures(SlotPictureKind kind, int count) {
         DrawTrack(painter, kGreen, true);
         break;
     }
-    DrawNumber(painter, QRect(16, 0, 16, kPictureHeight), slot + 1, kInk);
+    DrawNumber(painter, QRect(16, 0, 16, kPictureHeight), slot + 1, kNumber);
     pictures.append(picture);
   }
   return pictures;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -60,7 +61,30 @@ QString LoadChosenLanguage(const QString& programPath, QTranslator& translator) 
   if (code.isEmpty()) return QStringLiteral("ENU");
   if (!translator.load(LanguageModulePath(programPath, code))) return QStringLiteral("ENU");
   QCoreApplication::installTranslator(&translator);
+  InstallQtTranslations(code);
   return QString::fromStdString(LoadText(kTextLanguageCode));
+}
+
+QString QtLocaleOf(const QString& code) {
+  if (code == QLatin1String("CHS")) return QStringLiteral("zh_CN");
+  if (code == QLatin1String("CHT")) return QStringLiteral("zh_TW");
+  if (code == QLatin1String("JPN")) return QStringLiteral("ja");
+  return {};
+}
+
+bool InstallQtTranslations(const QString& code) {
+  // Qt's own texts (standard buttons, file dialogs, the overwrite question) as the system
+  // ships them; one set for the whole run.
+  static QTranslator qtTexts;
+  QCoreApplication::removeTranslator(&qtTexts);
+  const QString locale = QtLocaleOf(code);
+  if (locale.isEmpty()) return false;
+  if (!qtTexts.load(QStringLiteral("qtbase_") + locale,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  QCoreApplication::installTranslator(&qtTexts);
+  return true;
 }
 
 void InstallTextLookup() {

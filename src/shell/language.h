@@ -31,6 +31,11 @@ QString StoredLocale(const QString& programPath);
 // the built-in English texts stay. Returns the code in force ("ENU" when built in).
 QString LoadChosenLanguage(const QString& programPath, QTranslator& translator);
 
+// Installs Qt's own translations (qtbase_<locale>.qm of the system) for language `code`
+// ("CHS", "CHT", "JPN") in place of those installed before; false for English (Qt's own
+// English then shows) or when the system lacks them.
+bool InstallQtTranslations(const QString& code);
+
 // Answers kv::LoadText from the installed translators; English when they lack a number.
 void InstallTextLookup();
 

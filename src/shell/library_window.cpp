@@ -12,6 +12,7 @@
 #include "link/feedback.h"
 #include "link/string_table.h"
 #include "protocol/records.h"
+#include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -31,12 +32,6 @@ enum Column {
   kUnit,
   kColumnCount
 };
-
-// "KML Files (*.kml)|*.kml" -> "KML Files (*.kml)".
-QString QtFilter(const std::string& filter) {
-  QString text = QString::fromStdString(filter);
-  return text.left(text.indexOf('|'));
-}
 
 QString Clock(int64_t seconds) {
   return QStringLiteral("%1:%2:%3")
@@ -183,12 +178,7 @@ void LibraryWindow::UpdateButtons() {
 void LibraryWindow::ExportChosen(LoggerFormat format) {
   const std::vector<LibraryTrip> chosen = ChosenTrips();
   if (chosen.empty()) return;
-  const ChooseSaveFile choose = [this](const SaveDialogOptions& options) {
-    return dialogs_
-        .SaveFileName(QtFilter(options.filter), QString::fromStdString(options.defaultExtension),
-                      QString())
-        .toStdString();
-  };
+  const ChooseSaveFile choose = SaveDialog(dialogs_, nullptr, "trips");
   LibraryFault fault;
   if (!ExportLibraryTrips(library_, chosen, format, choose, feedback_, &fault) &&
       fault.kind != LibraryFault::None) {

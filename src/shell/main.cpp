@@ -27,6 +27,7 @@ namespace {
 struct CommandLine {
   std::string userPort;
   bool checkInstall = false;
+  bool portGiven = false;  // --port: the user named the unit's port, so connect at once
 };
 
 CommandLine ParseCommandLine(const QApplication& app) {
@@ -47,6 +48,7 @@ CommandLine ParseCommandLine(const QApplication& app) {
   line.checkInstall = parser.isSet(checkInstall);
   if (parser.isSet(port)) {
     line.userPort = parser.value(port).toStdString();
+    line.portGiven = true;
   } else if (const char* env = std::getenv("KVCONFIG_PORT")) {
     line.userPort = env;
   }
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
 #endif
     kv::ShellOptions options;
     options.userPort = commandLine.userPort;
+    options.connectAtStart = commandLine.portGiven;
     kv::MainWindow formMain(options);
     // Closing the window, ending the session or a signal stops a running procedure first.
     kv::QuitGuard quitGuard(&formMain, static_cast<kv::ShellFeedback&>(formMain.Feedback()));

@@ -33,7 +33,6 @@ MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
   setObjectName("MainWindow");
   setWindowTitle(QStringLiteral("KVconfig"));
   setWindowIcon(ShellIcon("kvconfig"));
-  QApplication::setApplicationDisplayName(QStringLiteral("KVconfig"));
   if (options_.programPath.isEmpty()) options_.programPath = QApplication::applicationFilePath();
   if (!options_.dialogs) {
     ownDialogs_ = std::make_unique<QtUserDialogs>(this);
@@ -99,6 +98,11 @@ void MainWindow::StartUp() {
   settingsToolAction->setToolTip(Text(2008));
   agpsToolAction->setToolTip(Text(2009));
   portWatchTimer->start();
+  if (options_.connectAtStart) {
+    QTimer::singleShot(0, this, [this] {
+      if (!state_.linked && state_.selectedPort >= 0) onConnect();
+    });
+  }
 }
 
 // Caption of the connect command and picture and hint of its tool button.

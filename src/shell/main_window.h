@@ -38,6 +38,9 @@ class UserDialogs;
 struct ShellOptions {
   QString programPath;   // its data folder holds the modules, html/, driver/; default: this program
   std::string userPort;  // --port or KVCONFIG_PORT: listed first while it exists
+  bool connectAtStart = false;
+  std::function<void()> restart;  // after a language change; default: start again and close  //
+                                  // connect to the first listed port once the window is up
   PortEnumerator enumeratePorts = EnumerateUsbUnits;
   UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs
   std::function<bool()> driverInstalled;  // default: the udev rule or the serial group
@@ -139,6 +142,7 @@ class MainWindow : public QMainWindow {
   QAction* japaneseAction;
   QAction* checkUpdatesAction;
   QAction* aboutAction;
+  QAction* quitAction;
 
  public slots:
   void onPortWatchTick();
@@ -193,6 +197,7 @@ class MainWindow : public QMainWindow {
   void onChooseJapanese();
   void onCheckForUpdates();
   void onAbout();
+  void onQuit() { close(); }
 
  private:
   void StartUp();
@@ -226,6 +231,7 @@ class MainWindow : public QMainWindow {
   // Whatever else the user should see or may do before (a backup) goes in here.
   Confirmation LoggerDeletionQuestion();
   void ChooseLanguage(QAction* item, const QString& code);
+  void RestartProgram();
   static int Tag(QObject* sender);
   QString Text(int id) const;
 

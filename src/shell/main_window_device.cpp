@@ -2,8 +2,10 @@
 // tracks and the logger, raw data files, the exports and the AGPS update. Each handler gathers
 // what the user chose, calls the procedure and leaves the reporting to it.
 #include <QAction>
+#include <QDate>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "agps/agps_update.h"
 #include "export/exports.h"
@@ -68,7 +70,9 @@ void MainWindow::onConnect() {
 
 void MainWindow::ConnectProcedure() {
   connecting_ = true;
+  statusBar()->showMessage(tr("Connecting…"));
   const bool connected = Connect(state_, *feedback_);
+  statusBar()->clearMessage();
   connecting_ = false;
 
   // A reply that did not come leaves its fields and panels as they were.
@@ -188,27 +192,27 @@ void MainWindow::onImportPlanTrack() {
 // ----- Exports ----------------------------------------------------------------------------
 
 void MainWindow::onExportActiveTracksKml() {
-  ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportActiveTracksKml(state_, SaveDialog(*dialogs_, &lastSaveName_, "active-tracks"), *feedback_);
 }
 
 void MainWindow::onExportActiveTracksGpx() {
-  ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_, "active-tracks"), *feedback_);
 }
 
 void MainWindow::onExportLoggerGpx() {
-  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 void MainWindow::onExportLoggerKml() {
-  ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 void MainWindow::onExportLoggerNmea() {
-  ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 void MainWindow::onExportLoggerCsv() {
-  ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_), *feedback_);
+  ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 // ----- AGPS -------------------------------------------------------------------------------

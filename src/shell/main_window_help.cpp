@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
@@ -50,7 +51,19 @@ void MainWindow::ChooseLanguage(QAction* item, const QString& code) {
     return;
   }
   SetLocaleOverride(options_.programPath, code);
-  dialogs_->Show(Text(kTextRestart));
+  if (dialogs_->Ask(Text(kTextRestart) + QStringLiteral("\n\n") + tr("Restart KVconfig now?"))) {
+    RestartProgram();
+  }
+}
+
+void MainWindow::RestartProgram() {
+  if (options_.restart) {
+    options_.restart();
+    return;
+  }
+  // The new program starts once this one has closed its window; it connects again itself.
+  if (close())
+    QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1));
 }
 
 void MainWindow::onChooseEnglish() { ChooseLanguage(englishAction, QStringLiteral("ENU")); }

@@ -67,6 +67,9 @@ void MainWindow::BuildMenus() {
   backUpAction =
       AddItem(actionMenu, "backUpAction", tr("Back Up KV-70…"), &MainWindow::onBackUp);
   restoreAction = AddItem(actionMenu, "restoreAction", tr("Restore…"), &MainWindow::onRestore);
+  actionMenu->addSeparator();
+  quitAction = AddItem(actionMenu, "quitAction", tr("Quit"), &MainWindow::onQuit);
+  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   poiMenu = bar->addMenu(tr("&POI"));
   poiMenu->setObjectName("poiMenu");
@@ -99,8 +102,9 @@ void MainWindow::BuildMenus() {
   for (int i = 0; i < 2; ++i) {
     QString icon = QStringLiteral("active%1").arg(i + 1);
     QByteArray exportName = "activeTrackRaw" + QByteArray::number(i);
-    activeTrackRawActions[i] = AddItem(activeTrackRawMenu, exportName.constData(), tr("Export"),
-                                       &MainWindow::onExportActiveTrackRaw, icon);
+    activeTrackRawActions[i] =
+        AddItem(activeTrackRawMenu, exportName.constData(), tr("Track %1").arg(i + 1),
+                &MainWindow::onExportActiveTrackRaw, icon);
     activeTrackRawActions[i]->setData(i);
     QByteArray deleteName = "deleteActiveTrack" + QByteArray::number(i);
     deleteActiveTrackActions[i] =
@@ -131,12 +135,14 @@ void MainWindow::BuildMenus() {
   for (int i = 0; i < 2; ++i) {
     QString icon = QStringLiteral("plan%1").arg(i + 1);
     QByteArray importName = "importPlanTrack" + QByteArray::number(i);
-    importPlanTrackActions[i] = AddItem(importPlanTrackMenu, importName.constData(), tr("Import"),
-                                        &MainWindow::onImportPlanTrack, icon);
+    importPlanTrackActions[i] =
+        AddItem(importPlanTrackMenu, importName.constData(), tr("Track %1").arg(i + 1),
+                &MainWindow::onImportPlanTrack, icon);
     importPlanTrackActions[i]->setData(i);
     QByteArray exportName = "planTrackRaw" + QByteArray::number(i);
-    planTrackRawActions[i] = AddItem(planTrackRawMenu, exportName.constData(), tr("Export"),
-                                     &MainWindow::onExportPlanTrackRaw, icon);
+    planTrackRawActions[i] =
+        AddItem(planTrackRawMenu, exportName.constData(), tr("Track %1").arg(i + 1),
+                &MainWindow::onExportPlanTrackRaw, icon);
     planTrackRawActions[i]->setData(i);
     QByteArray deleteName = "deletePlanTrack" + QByteArray::number(i);
     deletePlanTrackActions[i] =

@@ -114,8 +114,12 @@ void MainWindow::PortWatch() {
   }
   if (outcome.disconnect) {
     if (state_.linked) onConnect();
-    if (settingsDialog_->isVisible()) settingsDialog_->reject();
-    dialogs_->Show(Text(kTextUnitDisconnected));
+    QString text = Text(kTextUnitDisconnected);
+    if (settingsDialog_->isVisible()) {
+      settingsDialog_->reject();
+      text += QStringLiteral("\n") + tr("Your changes to the settings were not saved.");
+    }
+    dialogs_->Show(text);
   }
 }
 

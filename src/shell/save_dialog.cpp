@@ -1,5 +1,8 @@
 #include "shell/save_dialog.h"
 
+#include <QCoreApplication>
+#include <QDate>
+
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -11,12 +14,31 @@ QString QtFilter(const std::string& filter) {
   return text.left(text.indexOf('|'));
 }
 
+// The file type of an export by its extension, named in the user's language (the main
+// window's translations carry these texts).
+QString SaveFilter(const std::string& extension, const std::string& filter) {
+  const auto tr = [](const char* text) {
+    return QCoreApplication::translate("kv::MainWindow", text);
+  };
+  if (extension == "csv") return tr("CSV files (*.csv)");
+  if (extension == "kml") return tr("KML files (*.kml)");
+  if (extension == "gpx") return tr("GPX files (*.gpx)");
+  if (extension == "txt") return tr("NMEA text files (*.txt)");
+  return QtFilter(filter);
+}
+
 }  // namespace
 
-ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName) {
-  return [&dialogs, lastName](const SaveDialogOptions& options) {
+ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content) {
+  return [&dialogs, lastName, content](const SaveDialogOptions& options) {
     QString proposed = options.clearFileName || !lastName ? QString() : *lastName;
-    QString path = dialogs.SaveFileName(QtFilter(options.filter),
+    if (proposed.isEmpty()) {
+      proposed = QStringLiteral("KV70-%1-%2.%3")
+                     .arg(QLatin1String(content),
+                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                          QString::fromStdString(options.defaultExtension));
+    }
+    QString path = dialogs.SaveFileName(SaveFilter(options.defaultExtension, options.filter),
                                         QString::fromStdString(options.defaultExtension), proposed);
     if (!path.isEmpty() && lastName) *lastName = path;
     return path.toStdString();

@@ -9,8 +9,10 @@ namespace kv {
 
 class UserDialogs;
 
-// The user's save dialog prepared as the exporter says; a name chosen is kept in `*lastName`
-// (when given), and proposed again when the exporter does not ask for an empty name.
-ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName);
+// The user's save dialog prepared as the exporter says, filtered by the file type. A name chosen
+// is kept in `*lastName` (when given) and proposed again when the exporter does not ask for an
+// empty name; otherwise the dialog proposes the unit, the `content` and the date
+// ("KV70-logger-2026-12-14.gpx").
+ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content);
 
 }  // namespace kv

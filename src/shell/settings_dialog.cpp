@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "link/string_table.h"
 #include "protocol/settings_save.h"
@@ -88,7 +89,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   intervalUnitLabel = new QLabel(tr("(sec)"), loggerGroup);
   intervalUnitLabel->setObjectName("intervalUnitLabel");
   intervalCombo = MakeList("intervalCombo", Numbers(0, 15));
-  minSpeedLabel = new QLabel(tr("Minimun Speed"), loggerGroup);
+  minSpeedLabel = new QLabel(tr("Minimum Speed"), loggerGroup);
   minSpeedLabel->setObjectName("minSpeedLabel");
   speedUnitLabel = new QLabel(tr("(km/h)"), loggerGroup);
   speedUnitLabel->setObjectName("speedUnitLabel");
@@ -102,9 +103,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   logger->addWidget(speedUnitLabel, 1, 2);
   logger->setColumnStretch(1, 1);
 
-  auto* groupBox2 = new QGroupBox(this);
-  groupBox2->setObjectName("DeviceGroup");
-  languageGroup = new QGroupBox(tr("Language"), groupBox2);
+  languageGroup = new QGroupBox(tr("Language"), this);
   languageGroup->setObjectName("languageGroup");
   languageCombo =
       MakeList("languageCombo",
@@ -114,38 +113,57 @@ SettingsDialog::SettingsDialog(MainWindow& main)
                 QStringLiteral("Pусский"),  // the unit's own spelling, with a Latin capital P
                 QStringLiteral("español")});
   (new QHBoxLayout(languageGroup))->addWidget(languageCombo);
-  timeZoneGroup = new QGroupBox(tr("Time Zone"), groupBox2);
+  timeZoneGroup = new QGroupBox(tr("Time Zone"), this);
   timeZoneGroup->setObjectName("timeZoneGroup");
   QStringList zones;
   for (int i = 0; i < kTimeZoneCount; ++i) zones << TimeZoneText(i - kTimeZoneOffset);
   timeZoneCombo = MakeList("timeZoneCombo", zones);
   (new QHBoxLayout(timeZoneGroup))->addWidget(timeZoneCombo);
-  unitLabel = new QLabel(tr("Unit"), groupBox2);
+  unitGroup = new QGroupBox(tr("Unit"), this);
+  unitGroup->setObjectName("unitGroup");
+  unitLabel = new QLabel(tr("Distances in"), unitGroup);
   unitLabel->setObjectName("unitLabel");
-  unitCombo = MakeList("unitCombo", {QStringLiteral("KM"), QStringLiteral("MILE")});
-  auto* unitRow = new QHBoxLayout;
+  // Item 0 is KM, item 1 MILE, as the unit numbers them.
+  unitCombo = MakeList("unitCombo", {tr("km"), tr("miles")});
+  auto* unitRow = new QHBoxLayout(unitGroup);
   unitRow->addWidget(unitLabel);
   unitRow->addWidget(unitCombo, 1);
-  auto* right = new QVBoxLayout(groupBox2);
-  right->addWidget(languageGroup);
-  right->addWidget(timeZoneGroup);
-  right->addLayout(unitRow);
+
+  // The speed unit changes with the distance unit; its label keeps the width of the wider
+  // text so that nothing moves.
+  int speedWidth = 0;
+  for (int text : {kTextKmh, kTextMph}) {
+    speedWidth = std::max(speedWidth, speedUnitLabel->fontMetrics().horizontalAdvance(
+                                          "(" + QString::fromStdString(LoadText(text)) + ")"));
+  }
+  speedUnitLabel->setMinimumWidth(speedWidth + 4);
 
   saveButton = new QPushButton(tr("Save to KV-70"), this);
   saveButton->setObjectName("saveButton");
   saveButton->setIcon(QIcon(QStringLiteral(":/icons/save.svg")));
   saveButton->setDefault(true);
+  cancelButton = new QPushButton(tr("Cancel"), this);
+  cancelButton->setObjectName("cancelButton");
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(userNameGroup);
-  left->addWidget(loggerGroup);
-  left->addStretch(1);
-  auto* columns = new QHBoxLayout;
-  columns->addLayout(left, 1);
-  columns->addWidget(groupBox2, 1);
+  // Two columns of group boxes whose edges line up: user name beside language, the logger
+  // beside time zone and unit.
+  auto* grid = new QGridLayout;
+  grid->addWidget(userNameGroup, 0, 0);
+  grid->addWidget(languageGroup, 0, 1);
+  grid->addWidget(loggerGroup, 1, 0, 2, 1);
+  grid->addWidget(timeZoneGroup, 1, 1);
+  grid->addWidget(unitGroup, 2, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(saveButton);
+  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns);
-  layout->addWidget(saveButton, 0, Qt::AlignRight);
+  layout->addLayout(grid);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
 
   for (QComboBox* list : {intervalCombo, minSpeedCombo, languageCombo, timeZoneCombo, unitCombo}) {
     QFont font = list->font();

@@ -46,9 +46,11 @@ class SettingsDialog : public QDialog {
   QComboBox* languageCombo;
   QGroupBox* timeZoneGroup;
   QComboBox* timeZoneCombo;
+  QGroupBox* unitGroup;
   QLabel* unitLabel;
   QComboBox* unitCombo;
   QPushButton* saveButton;
+  QPushButton* cancelButton;
 
  public slots:
   void onUnitChanged();

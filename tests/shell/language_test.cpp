@@ -86,8 +86,11 @@ TEST(LanguageTest, ChoosingAPresentModuleStoresItForTheNextStart) {
   ASSERT_TRUE(QFile::exists(kProgram + ".CHS"));
   emit s.window->languageMenu->aboutToShow();
   s.window->simplifiedChineseAction->trigger();
-  EXPECT_EQ(s.dialogs.messages,
-            QStringList{"You will have to restart the application for this to take effect."});
+  // The user is offered to restart at once; answered No, the program runs on.
+  EXPECT_TRUE(s.dialogs.messages.isEmpty());
+  EXPECT_EQ(s.dialogs.questions,
+            QStringList{"You will have to restart the application for this to take effect.\n\n"
+                        "Restart KVconfig now?"});
   EXPECT_EQ(StoredLocale(kProgram), "CHS");
   EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());  // still English until the restart
   EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
@@ -152,6 +155,25 @@ TEST(LanguageTest, StoredChoiceIsLoadedAtStart) {
             "70\xe3\x81\x8c\xe5\x88\x87\xe6\x96\xad\xe3\x81\x95\xe3\x82\x8c\xe3\x81\xbe\xe3\x81\x97"
             "\xe3\x81\x9f\xe3\x80\x82");
   QCoreApplication::removeTranslator(&translator);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Qt's own texts follow the chosen language: the standard buttons, the file dialogs.
+TEST(LanguageTest, QtOwnTextsFollowTheLanguage) {
+  EXPECT_FALSE(InstallQtTranslations("ENU"));
+  ASSERT_TRUE(InstallQtTranslations("JPN"));
+  const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+  EXPECT_NE(cancel, "Cancel");
+  EXPECT_EQ(cancel, QString::fromUtf8("キャンセル"));
+  ASSERT_TRUE(InstallQtTranslations("CHS"));  // the same translator, reloaded
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("取消"));
+  EXPECT_FALSE(InstallQtTranslations("ENU"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 }  // namespace

@@ -134,7 +134,9 @@ TEST(PortWatchTest, ConnectedUnitPulledWhileTheSettingsDialogIsOpen) {
   EXPECT_TRUE(dialogWasOpen);
   EXPECT_FALSE(w.SettingsWindow()->isVisible());
   EXPECT_FALSE(w.State().linked);
-  EXPECT_EQ(s.dialogs.messages, QStringList{"KV-70 is disconnected."});
+  // The user learns that the changes in the dialog went nowhere.
+  EXPECT_EQ(s.dialogs.messages,
+            QStringList{"KV-70 is disconnected.\nYour changes to the settings were not saved."});
   EXPECT_EQ(w.portCombo->count(), 0);
   EXPECT_EQ(w.State().selectedPort, -1);
   EXPECT_EQ(w.connectAction->text(), "Connect");

@@ -1,6 +1,7 @@
 // Pictures of the main window connected to the simulated unit and of the settings dialog, in
 // English and in Traditional Chinese, saved under screenshots/ in the build folder for a look.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <QTranslator>
 
 #include "shell/about_dialog.h"
+#include "shell/confirmation.h"
 #include "shell/language.h"
 #include "shell/settings_dialog.h"
 #include "shell_fixture.h"
@@ -32,6 +34,7 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
     ASSERT_TRUE(translator.load(LanguageModulePath(KV_SHELL_BINARY_DIR "/kvconfig", code)));
     QCoreApplication::installTranslator(&translator);
   }
+  InstallQtTranslations(code);
   InstallTextLookup();
   {
     testing::ShellSession s;
@@ -51,6 +54,19 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
     });
     w.onSettings();
 
+    // The question before the logger is deleted, in the program's own box.
+    QtUserDialogs boxes(&w);
+    Confirmation question = DeleteLoggerQuestion(w.State());
+    question.AddOffer(MainWindow::tr("Export to GPX first…"), [] {});
+    QTimer::singleShot(0, &w, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      testing::WaitFor([] { return false; }, 100);
+      Save(*box, "logger_question_" + code);
+      box->close();
+    });
+    boxes.Confirm(question);
+
     w.onAbout();
     testing::WaitFor([] { return false; }, 100);
     Save(*w.AboutWindow(), "about_" + code);
@@ -62,9 +78,10 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
     w.activeTrackMenu->close();
   }
   QCoreApplication::removeTranslator(&translator);
+  InstallQtTranslations("ENU");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values("ENU", "CHT"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values("ENU", "CHT", "JPN"));
 
 }  // namespace
 }  // namespace kv

@@ -39,7 +39,8 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
 // A main window whose COM list sees `ports`, with a simulated unit that answers the
 // handshake at once.
 struct ShellSession {
-  explicit ShellSession(sim::SimOptions simOptions = ReadyUnit(), bool startUnit = true)
+  explicit ShellSession(sim::SimOptions simOptions = ReadyUnit(), bool startUnit = true,
+                        const std::function<void(ShellOptions&)>& adjust = {})
       : sim(std::move(simOptions)) {
     if (startUnit) {
       EXPECT_TRUE(sim.Start());
@@ -50,6 +51,7 @@ struct ShellSession {
     options.dialogs = &dialogs;
     options.splashMs = 0;
     options.programPath = QStringLiteral(KV_SHELL_BINARY_DIR "/kvconfig");
+    if (adjust) adjust(options);
     window = std::make_unique<MainWindow>(options);
     window->portWatchTimer->stop();  // tests run the timer's tick themselves
   }

@@ -69,5 +69,99 @@
         <source>Export to GPX first…</source>
         <translation>先匯出為 GPX…</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>軌跡 %1</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>您對設定所做的變更未儲存。</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>要立即重新啟動 KVconfig 嗎？</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML 檔案 (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX 檔案 (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA 文字檔 (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsDialog</name>
+    <message>
+        <source>Minimum Speed</source>
+        <translation>最低速度</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>距離單位</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>公里</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>英里</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
+    </message>
 </context>
 </TS>

@@ -69,5 +69,99 @@
         <source>Export to GPX first…</source>
         <translation>Export to GPX first…</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Track %1</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>Your changes to the settings were not saved.</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>Restart KVconfig now?</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML files (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX files (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA text files (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsDialog</name>
+    <message>
+        <source>Minimum Speed</source>
+        <translation>Minimum Speed</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Distances in</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
+    </message>
 </context>
 </TS>

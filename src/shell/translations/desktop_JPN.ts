@@ -69,5 +69,99 @@
         <source>Export to GPX first…</source>
         <translation>先に GPX にエクスポート…</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>トラック %1</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>設定の変更は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>今すぐ KVconfig を再起動しますか？</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML ファイル (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX ファイル (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA テキストファイル (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsDialog</name>
+    <message>
+        <source>Minimum Speed</source>
+        <translation>最低速度</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>距離の単位</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>マイル</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
+    </message>
 </context>
 </TS>
