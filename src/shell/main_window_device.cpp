@@ -14,6 +14,7 @@
 #include "protocol/connection.h"
 #include "protocol/memory.h"
 #include "protocol/poi.h"
+#include "shell/backup_commands.h"
 #include "shell/confirmation.h"
 #include "shell/main_window.h"
 #include "shell/save_dialog.h"
@@ -141,7 +142,10 @@ void MainWindow::DeleteTrackAsked(bool planned, int slot) {
 
 Confirmation MainWindow::LoggerDeletionQuestion() {
   Confirmation question = DeleteLoggerQuestion(state_);
+  const QString coverage = LibraryCoverageLine();
+  if (!coverage.isEmpty()) question.AddLine(coverage);
   question.AddOffer(tr("Export to GPX first…"), [this] { onExportLoggerGpx(); });
+  question.AddOffer(tr("Back up first…"), [this] { BackUpCommand(state_, *feedback_, *dialogs_); });
   return question;
 }
 
