@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   QMdiArea area;
   area.resize(1280, 800);
   area.show();
-  const kv::MapHost host{&state, &feedback, &area, QStringLiteral(KV_BINARY_DIR)};
+  const kv::MapHost host{&state, &feedback, nullptr, &area, QStringLiteral(KV_BINARY_DIR)};
   auto* form = new kv::LoggerWindow(host);
   area.addSubWindow(form)->showMaximized();
   form->Navigate(QStringLiteral(KV_BINARY_DIR "/html/logger.html"));
