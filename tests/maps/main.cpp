@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   // The user's own settings file must not point the pages anywhere.
   setenv("KVCONFIG_CONFIG", "/nonexistent/kvconfig.ini", 1);
+  setenv("KVCONFIG_LIBRARY_SYNC", "0", 1);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "maps/map_test_env.h"
 #include "maps/plan_track_windows.h"
@@ -145,9 +146,14 @@ TEST_F(RoadsWindowTest, TheRoutedRoadReachesTheSecondSlot) {
   EXPECT_EQ(Flash(1), expected);
   EXPECT_EQ(Image(1), expected);
   EXPECT_EQ(Flash(0), firstSlot);
+  // The planned tracks are read first (the question before replacing a track needs them);
+  // the first write is the erase of the second slot.
   const auto requests = env.Sim().Requests();
-  ASSERT_FALSE(requests.empty());
-  EXPECT_EQ(requests.front(), (std::vector<uint8_t>{PID_SFM_ERASE, 3}));
+  const auto firstWrite = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+    return request[0] != PID_SFM_READ;
+  });
+  ASSERT_NE(firstWrite, requests.end());
+  EXPECT_EQ(*firstWrite, (std::vector<uint8_t>{PID_SFM_ERASE, 3}));
 }
 
 TEST_F(RoadsWindowTest, RoutesThatCannotBeSavedSendNothing) {

@@ -58,7 +58,7 @@ TEST(ConfirmationTest, CancelledTrackDeletionSendsNothing) {
   EXPECT_EQ(asked.proceedCaption, "Delete");
 }
 
-TEST(ConfirmationTest, LoggerQuestionNamesRecordsAndTimesAndOffersAnExportFirst) {
+TEST(ConfirmationTest, LoggerQuestionNamesRecordsTimesAndLibraryAndOffersExportAndBackup) {
   ShellSession s;
   MainWindow& w = *s.window;
   s.sim.SetLoggerRecords(ThreeRecords());
@@ -73,8 +73,11 @@ TEST(ConfirmationTest, LoggerQuestionNamesRecordsAndTimesAndOffersAnExportFirst)
   EXPECT_EQ(s.dialogs.confirmations[0],
             "Delete the data logger on the KV-70?\n"
             "3 records, 2026-12-01 09:00 – 2026-12-01 09:02\n"
-            "This cannot be undone.");
-  ASSERT_EQ(s.dialogs.lastConfirmation.offers.size(), 1u);
+            "This cannot be undone.\n"
+            "3 records are not in the library yet");
+  ASSERT_EQ(s.dialogs.lastConfirmation.offers.size(), 2u);
+  EXPECT_EQ(s.dialogs.lastConfirmation.offers[0].caption, "Export to GPX first…");
+  EXPECT_EQ(s.dialogs.lastConfirmation.offers[1].caption, "Back up first…");
 
   // Export first, then delete: the export's dialog comes between the two questions.
   QTemporaryDir folder;

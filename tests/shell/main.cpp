@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;
   const std::string config = settings.filePath(QStringLiteral("kvconfig.ini")).toStdString();
   setenv("KVCONFIG_CONFIG", config.c_str(), 1);
+  // No test syncs or reads the user's trip library unless it names one of its own.
+  setenv("KVCONFIG_LIBRARY_SYNC", "0", 1);
+  const std::string library = settings.filePath(QStringLiteral("library.sqlite")).toStdString();
+  setenv("KVCONFIG_LIBRARY", library.c_str(), 1);
 
   // The same graphics set-up as the program, so that the screen test sees what users see.
   kv::PrepareApplicationGraphics();

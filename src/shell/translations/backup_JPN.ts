@@ -101,7 +101,7 @@
     <message>
         <source>POI </source>
         <comment>2449</comment>
-        <translation>POI </translation>
+        <translation>地点 </translation>
     </message>
     <message>
         <source>Plan Track </source>
