@@ -185,7 +185,9 @@ bool ParseUtc(const std::string& text, int64_t* seconds) {
 std::string WriteManifest(const UnitBackup& backup, const std::vector<ManifestPart>& parts) {
   json pois = json::array();
   for (const auto& poi : backup.pois) {
-    pois.push_back({{"latitude", poi.latitude}, {"longitude", poi.longitude}});
+    // Copies: the record is packed, and json binds its values by reference.
+    const int32_t latitude = poi.latitude, longitude = poi.longitude;
+    pois.push_back({{"latitude", latitude}, {"longitude", longitude}});
   }
   json list = json::array();
   for (const auto& part : parts) {
