@@ -8,13 +8,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 suffix=${KV_SANITIZE_SUFFIX:-}
 asan=build-asan$suffix tsan=build-tsan$suffix
-common=(-DKV_BUILD_GUI=OFF -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# -O1 with line tables: what the sanitizers recommend, and quicker to build.
+common=(-DKV_BUILD_GUI=OFF -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 KV_BUILD_DIR=$asan ./scripts/build.sh "${common[@]}" -DKV_SANITIZE=address -DKV_BUILD_FUZZ=ON
 # std::regex matches recursively, and the instrumented frames are several times larger: the
 # tests that use it need more than the usual 8 MiB of stack.
 (ulimit -s 65536 && cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest -j2 --output-on-failure --timeout 300 -L 'link|protocol|export|agps|cli|trips|import|fuzz')
+  ctest -j2 --output-on-failure --timeout 300 -L 'link|protocol|export|agps|cli|trips|import|library|backup|fuzz')
 
 cmake -S . -B "$tsan" -G Ninja "${common[@]}" -DKV_SANITIZE=thread >/dev/null
 cmake --build "$tsan" -j2 --target kvtest_link kvtest_protocol
