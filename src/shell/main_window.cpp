@@ -121,11 +121,15 @@ void MainWindow::onCascade() { mdiArea_->cascadeSubWindows(); }
 
 void MainWindow::onTile() { mdiArea_->tileSubWindows(); }
 
-void MainWindow::onCloseAll() {
+void MainWindow::onCloseAll() { CloseWindows(false); }
+
+void MainWindow::CloseWindows(bool keepLibrary) {
   const QList<QMdiSubWindow*> children = mdiArea_->subWindowList(QMdiArea::CreationOrder);
   for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i) {
     QMdiSubWindow* child = children[i];
-    if (!child->close()) continue;
+    const bool library =
+        child == libraryWindow_ || child == mapWindows_[static_cast<int>(MapKind::LibraryMap)];
+    if ((keepLibrary && library) || !child->close()) continue;
     for (int kind = 0; kind < kMapKindCount; ++kind) {
       if (mapWindows_[kind] == child) {
         mapWindows_[kind] = nullptr;
@@ -196,6 +200,7 @@ void MainWindow::onShowRoadsWindow() { ShowMapWindow(MapKind::Roads); }
 void MainWindow::onShowTrailsWindow() { ShowMapWindow(MapKind::Trails); }
 void MainWindow::onShowLoggerWindow() { ShowMapWindow(MapKind::Logger); }
 void MainWindow::onShowImportRouteWindow() { ShowMapWindow(MapKind::ImportRoute); }
+void MainWindow::onShowLibraryMapWindow() { ShowMapWindow(MapKind::LibraryMap); }
 
 void MainWindow::onViewPoi() { OpenMapWindow(MapKind::ViewPoi); }
 void MainWindow::onSetPoi() { OpenMapWindow(MapKind::SetPoi); }

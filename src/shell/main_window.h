@@ -190,6 +190,7 @@ class MainWindow : public QMainWindow {
   void onShowTrailsWindow();
   void onShowLoggerWindow();
   void onShowImportRouteWindow();
+  void onShowLibraryMapWindow();
   void onLanguageMenuShown();
   void onChooseEnglish();
   void onChooseSimplifiedChinese();
@@ -217,6 +218,11 @@ class MainWindow : public QMainWindow {
   // "All N records are in the library" or "N records are not in the library yet" for the
   // logger already read; empty when the library cannot tell (its message shown).
   QString LibraryCoverageLine();
+  // Draws the Library window's chosen trips on the Library Map, opening it when `open`.
+  void ShowLibraryTripsOnMap(bool open);
+  // Closes the child windows; the library's windows, which need no unit, stay when
+  // `keepLibrary`.
+  void CloseWindows(bool keepLibrary);
   void DisconnectProcedure();
   void DriverCheck();
   void PortWatch();

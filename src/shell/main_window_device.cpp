@@ -96,7 +96,7 @@ void MainWindow::DisconnectProcedure() {
   EnableDeviceCommands(false);
   UpdateConnectCommand();
   Disconnect(state_);
-  onCloseAll();
+  CloseWindows(true);
 }
 
 // ----- Settings ---------------------------------------------------------------------------
