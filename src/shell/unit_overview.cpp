@@ -71,6 +71,23 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
   return row;
 }
 
+// Caption and value, one pair a line from `line` on, in a grid of the card; the next line.
+int AddRows(QGridLayout* grid, QWidget* card, int line,
+            std::initializer_list<std::pair<QString, QWidget*>> rows) {
+  for (const auto& [caption, value] : rows) {
+    grid->addWidget(Caption(caption, card), line, 0);
+    grid->addWidget(value, line++, 1);
+  }
+  return line;
+}
+
+QGridLayout* CardGrid(QGroupBox* card) {
+  auto* grid = new QGridLayout(card);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setColumnStretch(1, 1);  // the values' column
+  return grid;
+}
+
 QGroupBox* Card(const char* name, const QString& title) {
   auto* card = new QGroupBox(title);
   card->setObjectName(name);
@@ -191,19 +208,22 @@ QPushButton* UnitOverview::MenuButton(const QByteArray& name, const QString& cap
   return button;
 }
 
+QPushButton* UnitOverview::ReadButton(const char* name, void (UnitOverview::*read)()) {
+  auto* button = new QPushButton(tr("Read from KV-70"));
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, read);
+  return button;
+}
+
 QGroupBox* UnitOverview::BuildUnitCard() {
   QGroupBox* card = Card("unitCard", QStringLiteral("KV-70"));
   userNameValue = Value("userNameValue", card);
   serialNumberValue = Value("serialNumberValue", card);
   firmwareValue = Value("firmwareValue", card);
-  auto* grid = new QGridLayout(card);
-  grid->setContentsMargins(4, 4, 4, 4);
+  QGridLayout* grid = CardGrid(card);
   grid->addWidget(userNameValue, 0, 0, 1, 2);
-  grid->addWidget(Caption(tr("Serial number"), card), 1, 0);
-  grid->addWidget(serialNumberValue, 1, 1);
-  grid->addWidget(Caption(tr("Firmware"), card), 2, 0);
-  grid->addWidget(firmwareValue, 2, 1);
-  grid->setColumnStretch(1, 1);
+  AddRows(grid, card, 1,
+          {{tr("Serial number"), serialNumberValue}, {tr("Firmware"), firmwareValue}});
   return card;
 }
 
@@ -215,35 +235,28 @@ QGroupBox* UnitOverview::BuildSettingsCard() {
   logIntervalValue = Value("logIntervalValue", card);
   logMinSpeedValue = Value("logMinSpeedValue", card);
   settingsButton = CommandButton("settingsButton", tr("Change…"), main_.settingsAction, "settings");
-  auto* grid = new QGridLayout(card);
-  grid->setContentsMargins(4, 4, 4, 4);
-  const std::pair<QString, QLabel*> rows[] = {{tr("Language"), languageValue},
-                                              {tr("Time zone"), timeZoneValue},
-                                              {tr("Distances in"), distanceUnitValue},
-                                              {tr("Logging interval"), logIntervalValue},
-                                              {tr("Logging minimum speed"), logMinSpeedValue}};
-  int line = 0;
-  for (const auto& [caption, value] : rows) {
-    grid->addWidget(Caption(caption, card), line, 0);
-    grid->addWidget(value, line++, 1);
-  }
+  QGridLayout* grid = CardGrid(card);
+  const int line = AddRows(grid, card, 0,
+                           {{tr("Language"), languageValue},
+                            {tr("Time zone"), timeZoneValue},
+                            {tr("Distances in"), distanceUnitValue},
+                            {tr("Logging interval"), logIntervalValue},
+                            {tr("Logging minimum speed"), logMinSpeedValue}});
   grid->addLayout(ButtonRow({settingsButton}), line, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
   return card;
 }
 
 QGroupBox* UnitOverview::BuildPoiCard() {
   QGroupBox* card = Card("poiCard", tr("Points of interest"));
-  auto* grid = new QGridLayout(card);
-  grid->setContentsMargins(4, 4, 4, 4);
+  QGridLayout* grid = CardGrid(card);
   for (int i = 0; i < 4; ++i) {
     auto* caption = new QLabel(tr("POI %1").arg(i + 1), card);
     caption->setProperty("role", "slot");
     const QByteArray valueName = "poiValue" + QByteArray::number(i);
-    poiValues[i] = Value(valueName.constData(), card);
+    poiValues[i] = Value(valueName, card);
     const QByteArray deleteName = "poiDeleteButton" + QByteArray::number(i);
     poiDeleteButtons[i] =
-        CommandButton(deleteName.constData(), tr("Delete"), main_.deletePoiActions[i], "delete");
+        CommandButton(deleteName, tr("Delete"), main_.deletePoiActions[i], "delete");
     grid->addWidget(caption, i, 0);
     grid->addWidget(poiValues[i], i, 1);
     grid->addWidget(poiDeleteButtons[i], i, 2);
@@ -251,16 +264,13 @@ QGroupBox* UnitOverview::BuildPoiCard() {
   poiMapButton = CommandButton("poiMapButton", tr("Show on map"), main_.viewPoiAction, "map");
   setPoiButton = CommandButton("setPoiButton", tr("Set POI…"), main_.setPoiAction, "pin");
   grid->addLayout(ButtonRow({poiMapButton, setPoiButton}), 4, 0, 1, 3);
-  grid->setColumnStretch(1, 1);
   return card;
 }
 
 QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
   QGroupBox* card = planned ? Card("planTrackCard", tr("Planned tracks"))
                             : Card("activeTrackCard", tr("Active tracks"));
-  auto* grid = new QGridLayout(card);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setColumnStretch(1, 1);
+  QGridLayout* grid = CardGrid(card);
   std::array<TrackSlotView, 2>& views = planned ? planSlots : activeSlots;
   for (int slot = 0; slot < 2; ++slot) {
     TrackSlotView& view = views[slot];
@@ -287,14 +297,10 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     grid->addLayout(commands, 2 * slot + 1, 0, 1, 2);
   }
   if (planned) {
-    readPlanButton = new QPushButton(tr("Read from KV-70"));
-    readPlanButton->setObjectName("readPlanButton");
-    connect(readPlanButton, &QPushButton::clicked, this, &UnitOverview::ReadPlanTracks);
+    readPlanButton = ReadButton("readPlanButton", &UnitOverview::ReadPlanTracks);
     grid->addLayout(ButtonRow({readPlanButton}), 4, 0, 1, 2);
   } else {
-    readActiveButton = new QPushButton(tr("Read from KV-70"));
-    readActiveButton->setObjectName("readActiveButton");
-    connect(readActiveButton, &QPushButton::clicked, this, &UnitOverview::ReadActiveTracks);
+    readActiveButton = ReadButton("readActiveButton", &UnitOverview::ReadActiveTracks);
     activeMapButton =
         CommandButton("activeMapButton", tr("Show on map"), main_.viewActiveTrackAction, "map");
     activeExportButton =
@@ -316,9 +322,7 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
   loggerMemoryBar->setObjectName("loggerMemoryBar");
   loggerMemoryBar->setRange(0, static_cast<int>(kMaxLoggerRecords));
   loggerMemoryBar->setTextVisible(false);
-  readLoggerButton = new QPushButton(tr("Read from KV-70"));
-  readLoggerButton->setObjectName("readLoggerButton");
-  connect(readLoggerButton, &QPushButton::clicked, this, &UnitOverview::ReadLogger);
+  readLoggerButton = ReadButton("readLoggerButton", &UnitOverview::ReadLogger);
   loggerMapButton =
       CommandButton("loggerMapButton", tr("Show on map"), main_.viewLoggerAction, "map");
   loggerExportButton = MenuButton(
@@ -327,21 +331,15 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
       "export");
   loggerDeleteButton =
       CommandButton("loggerDeleteButton", tr("Delete"), main_.deleteLoggerAction, "delete");
-  auto* grid = new QGridLayout(card);
-  grid->setContentsMargins(4, 4, 4, 4);
-  const std::pair<QString, QWidget*> rows[] = {{tr("Records"), loggerRecordsValue},
-                                               {tr("First record"), loggerFirstValue},
-                                               {tr("Last record"), loggerLastValue},
-                                               {tr("Memory used"), loggerMemoryValue}};
-  int line = 0;
-  for (const auto& [caption, value] : rows) {
-    grid->addWidget(Caption(caption, card), line, 0);
-    grid->addWidget(value, line++, 1);
-  }
+  QGridLayout* grid = CardGrid(card);
+  int line = AddRows(grid, card, 0,
+                     {{tr("Records"), loggerRecordsValue},
+                      {tr("First record"), loggerFirstValue},
+                      {tr("Last record"), loggerLastValue},
+                      {tr("Memory used"), loggerMemoryValue}});
   grid->addWidget(loggerMemoryBar, line++, 0, 1, 2);
   grid->addLayout(ButtonRow({readLoggerButton, loggerMapButton}), line++, 0, 1, 2);
   grid->addLayout(ButtonRow({loggerExportButton, loggerDeleteButton}), line, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
   return card;
 }
 

@@ -87,6 +87,8 @@ class UnitOverview : public QScrollArea {
   // A button whose menu holds the main window's own items.
   QPushButton* MenuButton(const QByteArray& name, const QString& caption,
                           const std::vector<QAction*>& commands, const QString& icon = {});
+  // A button that reads what a command would read first, with `read`.
+  QPushButton* ReadButton(const char* name, void (UnitOverview::*read)());
   // Puts the cards into as many columns as the width takes.
   void Arrange(int columns);
   void RefreshUnit();

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,11 +41,16 @@ std::vector<QLabel*> UnitLabels(UnitOverview& o) {
           o.activeSlots[0].summary, o.planSlots[1].summary};
 }
 
-TEST(UnitOverviewTest, ShowsWhatTheConnectReadAndEmptiesOnDisconnect) {
+// A shown main window on the simulated unit, not connected yet.
+class UnitOverviewTest : public ::testing::Test {
+ protected:
+  UnitOverviewTest() { w.show(); }
   ShellSession s;
   MainWindow& w = *s.window;
-  w.show();
   UnitOverview& o = *w.Overview();
+};
+
+TEST_F(UnitOverviewTest, ShowsWhatTheConnectReadAndEmptiesOnDisconnect) {
   EXPECT_FALSE(o.isVisibleTo(&w));
   ASSERT_TRUE(s.ConnectUnit());
   EXPECT_TRUE(o.isVisibleTo(&w));
@@ -86,11 +93,7 @@ TEST(UnitOverviewTest, ShowsWhatTheConnectReadAndEmptiesOnDisconnect) {
   }
 }
 
-TEST(UnitOverviewTest, ReadButtonsTakeTheCommandsReadPath) {
-  ShellSession s;
-  MainWindow& w = *s.window;
-  w.show();
-  UnitOverview& o = *w.Overview();
+TEST_F(UnitOverviewTest, ReadButtonsTakeTheCommandsReadPath) {
   ASSERT_TRUE(s.ConnectUnit());
   DeviceState& state = w.State();
 
@@ -123,11 +126,7 @@ TEST(UnitOverviewTest, ReadButtonsTakeTheCommandsReadPath) {
   EXPECT_TRUE(s.dialogs.messages.isEmpty()) << s.dialogs.messages.join('|').toStdString();
 }
 
-TEST(UnitOverviewTest, FollowsTheSettingsSaveTheLoggerDeleteAndAMapWindowsSave) {
-  ShellSession s;
-  MainWindow& w = *s.window;
-  w.show();
-  UnitOverview& o = *w.Overview();
+TEST_F(UnitOverviewTest, FollowsTheSettingsSaveTheLoggerDeleteAndAMapWindowsSave) {
   ASSERT_TRUE(s.ConnectUnit());
 
   // Settings saved through the dialog that the overview's button opens.
@@ -165,11 +164,7 @@ TEST(UnitOverviewTest, FollowsTheSettingsSaveTheLoggerDeleteAndAMapWindowsSave) 
   EXPECT_TRUE(o.poiDeleteButtons[2]->isEnabled());
 }
 
-TEST(UnitOverviewTest, ItemButtonsRunTheMainWindowsCommands) {
-  ShellSession s;
-  MainWindow& w = *s.window;
-  w.show();
-  UnitOverview& o = *w.Overview();
+TEST_F(UnitOverviewTest, ItemButtonsRunTheMainWindowsCommands) {
   ASSERT_TRUE(s.ConnectUnit());
 
   // POI 1 deleted by the POI menu's command.
@@ -208,6 +203,34 @@ TEST(UnitOverviewTest, ItemButtonsRunTheMainWindowsCommands) {
                              w.loggerCsvAction}));
   EXPECT_EQ(o.activeExportButton->menu()->actions(),
             (QList<QAction*>{w.activeTrackKmlAction, w.activeTrackGpxAction}));
+}
+
+TEST_F(UnitOverviewTest, UnpluggedUnitHidesIt) {
+  ASSERT_TRUE(s.ConnectUnit());
+  s.ports.clear();
+  w.onPortWatchTick();
+  EXPECT_FALSE(w.State().linked);
+  EXPECT_FALSE(o.isVisibleTo(&w));
+  EXPECT_TRUE(o.userNameValue->text().isEmpty());
+}
+
+TEST_F(UnitOverviewTest, LiesUnderTheChildWindowsAndFillsTheArea) {
+  ASSERT_TRUE(s.ConnectUnit());
+  QWidget* area = w.MdiArea()->viewport();
+  EXPECT_EQ(o.geometry(), area->rect());
+  QMdiSubWindow* child = w.MdiArea()->addSubWindow(new QWidget);
+  child->setGeometry(0, 0, 300, 200);
+  child->show();
+  WaitFor([] { return false; }, 50);
+  QWidget* top = area->childAt(QPoint(150, 100));
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top == child || child->isAncestorOf(top));
+  // Where no child window lies, the overview takes the clicks.
+  QWidget* below = area->childAt(QPoint(area->width() - 40, area->height() / 2));
+  EXPECT_TRUE(below && o.isAncestorOf(below));
+  w.resize(w.width() + 100, w.height());
+  WaitFor([] { return false; }, 50);
+  EXPECT_EQ(o.geometry(), area->rect());
 }
 
 }  // namespace
