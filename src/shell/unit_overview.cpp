@@ -158,8 +158,9 @@ bool UnitOverview::eventFilter(QObject* watched, QEvent* event) {
 
 void UnitOverview::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
-  const int width = event->size().width() - 2 * kMargin + kMargin;
-  Arrange(std::clamp(width / (columnWidth_ + kMargin), 1, 3));
+  // n columns take n cards and n + 1 margins.
+  const int fitting = (event->size().width() - kMargin) / (columnWidth_ + kMargin);
+  Arrange(std::clamp(fitting, 1, 3));
 }
 
 void UnitOverview::Arrange(int columns) {
@@ -171,12 +172,14 @@ void UnitOverview::Arrange(int columns) {
   for (QVBoxLayout* column : columns_) {
     while (QLayoutItem* item = column->takeAt(0)) delete item;
   }
+  auto* row = static_cast<QHBoxLayout*>(content_->layout());
   int next = 0;
   for (int c = 0; c < 3; ++c) {
     for (int i = 0; i < kPerColumn[columns - 1][c]; ++i) {
       columns_[c]->addWidget(cards_[kOrder[columns - 1][next++]]);
     }
     columns_[c]->addStretch(1);
+    row->setStretch(c, c < columns ? 1 : 0);  // an empty column takes no room
   }
 }
 

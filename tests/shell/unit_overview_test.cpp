@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <set>
 
 #include "protocol/memory.h"
 #include "protocol/poi.h"
@@ -231,6 +233,23 @@ TEST_F(UnitOverviewTest, LiesUnderTheChildWindowsAndFillsTheArea) {
   w.resize(w.width() + 100, w.height());
   WaitFor([] { return false; }, 50);
   EXPECT_EQ(o.geometry(), area->rect());
+}
+
+TEST_F(UnitOverviewTest, NarrowWindowTakesFewerColumnsAndCutsNothing) {
+  ASSERT_TRUE(s.ConnectUnit());
+  w.setWindowState(Qt::WindowNoState);
+  for (int width : {1400, 760, 420}) {
+    w.resize(width, 700);
+    WaitFor([] { return false; }, 50);
+    std::set<int> columns;
+    for (QGroupBox* card : o.widget()->findChildren<QGroupBox*>()) {
+      columns.insert(card->x());
+      EXPECT_GE(card->width(), card->minimumWidth()) << width;
+    }
+    // The cards keep their width: fewer columns, and a sideways scroll only when one card
+    // does not fit.
+    EXPECT_EQ(columns.size(), width > 1000 ? 3u : width > 700 ? 2u : 1u) << width;
+  }
 }
 
 }  // namespace
