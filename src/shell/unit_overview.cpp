@@ -483,7 +483,7 @@ void UnitOverview::RefreshLogger() {
     }
   }
   const uint32_t used = std::min(count, kMaxLoggerRecords);
-  loggerMemoryValue->setText(known ? tr("%1 % of %2 records")
+  loggerMemoryValue->setText(known ? tr("%1% of %2 records")
                                          .arg(100.0 * used / kMaxLoggerRecords, 0, 'f', 1)
                                          .arg(QLocale(QLocale::English).toString(kMaxLoggerRecords))
                                    : QString());

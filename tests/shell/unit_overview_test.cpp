@@ -83,7 +83,7 @@ TEST_F(UnitOverviewTest, ShowsWhatTheConnectReadAndEmptiesOnDisconnect) {
   EXPECT_TRUE(o.readPlanButton->isVisibleTo(&w));
   EXPECT_EQ(o.loggerRecordsValue->text(), "300");
   EXPECT_EQ(o.loggerFirstValue->text(), "Not read from the unit yet");
-  EXPECT_EQ(o.loggerMemoryValue->text(), "0.2 % of 129,024 records");
+  EXPECT_EQ(o.loggerMemoryValue->text(), "0.2% of 129,024 records");
   EXPECT_EQ(o.loggerMemoryBar->value(), 300);
   EXPECT_TRUE(o.readLoggerButton->isVisibleTo(&w));
   EXPECT_TRUE(o.loggerDeleteButton->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(UnitOverviewTest, FollowsTheSettingsSaveTheLoggerDeleteAndAMapWindowsSave
   o.loggerDeleteButton->click();
   EXPECT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_TRUE(WaitFor([&] { return o.loggerRecordsValue->text() == "0"; }, 2000));
-  EXPECT_EQ(o.loggerMemoryValue->text(), "0.0 % of 129,024 records");
+  EXPECT_EQ(o.loggerMemoryValue->text(), "0.0% of 129,024 records");
   EXPECT_FALSE(o.loggerDeleteButton->isEnabled());
   EXPECT_FALSE(o.readLoggerButton->isVisibleTo(&w));
 

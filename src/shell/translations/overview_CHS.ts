@@ -136,7 +136,7 @@
         <translation>尚未从设备读取</translation>
     </message>
     <message>
-        <source>%1 % of %2 records</source>
+        <source>%1% of %2 records</source>
         <translation>%1%（容量 %2 条记录）</translation>
     </message>
 </context>

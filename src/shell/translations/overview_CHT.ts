@@ -136,7 +136,7 @@
         <translation>尚未從裝置讀取</translation>
     </message>
     <message>
-        <source>%1 % of %2 records</source>
+        <source>%1% of %2 records</source>
         <translation>%1%（容量 %2 筆記錄）</translation>
     </message>
 </context>

@@ -136,8 +136,8 @@
         <translation>Not read from the unit yet</translation>
     </message>
     <message>
-        <source>%1 % of %2 records</source>
-        <translation>%1 % of %2 records</translation>
+        <source>%1% of %2 records</source>
+        <translation>%1% of %2 records</translation>
     </message>
 </context>
 </TS>

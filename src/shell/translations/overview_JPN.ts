@@ -136,7 +136,7 @@
         <translation>まだ本体から読み込んでいません</translation>
     </message>
     <message>
-        <source>%1 % of %2 records</source>
+        <source>%1% of %2 records</source>
         <translation>%1%（容量 %2 件）</translation>
     </message>
 </context>
