@@ -19,6 +19,7 @@
 #include "shell/resources.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
+#include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -60,6 +61,8 @@ MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
   StartUp();
   settingsDialog_ = new SettingsDialog(*this);
   aboutDialog_ = new AboutDialog(this, &state_.programVersion);
+  overview_ = new UnitOverview(*this);
+  feedback_->SetAfterMessage([this] { overview_->RefreshSoon(); });
 }
 
 MainWindow::~MainWindow() {

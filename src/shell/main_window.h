@@ -32,6 +32,7 @@ class ShellFeedback;
 class AboutDialog;
 struct Confirmation;
 class SettingsDialog;
+class UnitOverview;
 class UserDialogs;
 
 // What differs between the program and its tests.
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   QMdiArea* MdiArea() { return mdiArea_; }
   SettingsDialog* SettingsWindow() { return settingsDialog_; }
   AboutDialog* AboutWindow() { return aboutDialog_; }
+  UnitOverview* Overview() { return overview_; }  // shown behind the map windows while connected
   QString StatusPanelText(int panel) const;
   void SetStatusPanel(int panel, const QString& text);
   QString ProgramPath() const { return options_.programPath; }
@@ -252,6 +254,7 @@ class MainWindow : public QMainWindow {
   QMdiSubWindow* libraryWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
+  UnitOverview* overview_ = nullptr;
   QString lastSaveName_;  // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;
