@@ -31,7 +31,8 @@ bool BackUpCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs)
   const QString name = QString::fromStdString(
       BackupFileName(state.serialNumber, static_cast<int64_t>(std::time(nullptr))));
   const QString path =
-      dialogs.SaveFileName(Tr("KV-70 Backups (*.tar.gz)"), QStringLiteral("tar.gz"), name);
+      dialogs.SaveFileName(Tr("Back up the KV-70"), Tr("KV-70 Backups (*.tar.gz)"),
+                           QStringLiteral("tar.gz"), name);
   if (path.isEmpty()) return false;
   return BackUpUnit(state, path.toStdString(), feedback);
 }

@@ -169,7 +169,8 @@ void MainWindow::onPlanTrackRawMenuShown() { PrepareTrackSubmenu(true, planTrack
 
 void MainWindow::onExportActiveTrackRaw() {
   const int slot = Tag(sender());
-  QString path = dialogs_->SaveFileName(tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
+  QString path = dialogs_->SaveFileName(tr("Export active track %1 as raw data").arg(slot + 1),
+                                        tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
                                         QString::fromStdString(RawFileName(false, slot)));
   if (path.isEmpty()) return;
   ExportRawTrack(state_, false, slot, path.toStdString(), *feedback_);
@@ -177,7 +178,8 @@ void MainWindow::onExportActiveTrackRaw() {
 
 void MainWindow::onExportPlanTrackRaw() {
   const int slot = Tag(sender());
-  QString path = dialogs_->SaveFileName(tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
+  QString path = dialogs_->SaveFileName(tr("Export planned track %1 as raw data").arg(slot + 1),
+                                        tr("Raw Data Files (*.bin)"), QStringLiteral("bin"),
                                         QString::fromStdString(RawFileName(true, slot)));
   if (path.isEmpty()) return;
   ExportRawTrack(state_, true, slot, path.toStdString(), *feedback_);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <string_view>
 
 #include "shell/user_dialogs.h"
 
@@ -27,6 +28,18 @@ QString SaveFilter(const std::string& extension, const std::string& filter) {
   return QtFilter(filter);
 }
 
+// What an export saves, for the dialog's title.
+QString SaveTitle(const char* content) {
+  const auto tr = [](const char* text) {
+    return QCoreApplication::translate("kv::MainWindow", text);
+  };
+  const std::string_view what = content;
+  if (what == "active-tracks") return tr("Export the active tracks");
+  if (what == "logger") return tr("Export the data logger");
+  if (what == "trips") return tr("Export the chosen trips");
+  return tr("Export");
+}
+
 }  // namespace
 
 ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content) {
@@ -38,7 +51,8 @@ ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* c
                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
                           QString::fromStdString(options.defaultExtension));
     }
-    QString path = dialogs.SaveFileName(SaveFilter(options.defaultExtension, options.filter),
+    QString path = dialogs.SaveFileName(SaveTitle(content),
+                                        SaveFilter(options.defaultExtension, options.filter),
                                         QString::fromStdString(options.defaultExtension), proposed);
     if (!path.isEmpty() && lastName) *lastName = path;
     return path.toStdString();

@@ -23,9 +23,9 @@ bool QtUserDialogs::Ask(const QString& text) {
          QMessageBox::Yes;
 }
 
-QString QtUserDialogs::SaveFileName(const QString& filter, const QString& defaultSuffix,
-                                    const QString& proposedName) {
-  QFileDialog dialog(parent_);
+QString QtUserDialogs::SaveFileName(const QString& title, const QString& filter,
+                                    const QString& defaultSuffix, const QString& proposedName) {
+  QFileDialog dialog(parent_, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);

@@ -19,9 +19,10 @@ class UserDialogs {
   virtual void Show(const QString& text) = 0;
   // A Yes/No box titled "KVconfig"; true for Yes.
   virtual bool Ask(const QString& text) = 0;
-  // The save dialog, asking before an existing file is replaced; empty when cancelled.
-  virtual QString SaveFileName(const QString& filter, const QString& defaultSuffix,
-                               const QString& proposedName) = 0;
+  // The save dialog titled `title` (what is saved), asking before an existing file is
+  // replaced; empty when cancelled.
+  virtual QString SaveFileName(const QString& title, const QString& filter,
+                               const QString& defaultSuffix, const QString& proposedName) = 0;
   // The open dialog for an existing file; empty when cancelled.
   virtual QString OpenFileName(const QString& filter) = 0;
   // The question before data is destroyed (see confirmation.h), Cancel as the default button.
@@ -41,7 +42,7 @@ class QtUserDialogs : public UserDialogs {
   explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
   void Show(const QString& text) override;
   bool Ask(const QString& text) override;
-  QString SaveFileName(const QString& filter, const QString& defaultSuffix,
+  QString SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,
                        const QString& proposedName) override;
   QString OpenFileName(const QString& filter) override;
   ConfirmAnswer Confirm(const Confirmation& confirmation) override;

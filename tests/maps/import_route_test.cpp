@@ -24,7 +24,9 @@ class ScriptedDialogs : public UserDialogs {
     asked.push_back(text.toStdString());
     return answer;
   }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override {
+    return {};
+  }
   QString OpenFileName(const QString&) override { return QString::fromStdString(file); }
   int Choose(const QString&, const QStringList& items) override {
     offered = items;

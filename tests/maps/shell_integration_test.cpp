@@ -32,7 +32,9 @@ class Dialogs : public UserDialogs {
  public:
   void Show(const QString& text) override { messages.push_back(text.toStdString()); }
   bool Ask(const QString&) override { return false; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override {
+    return {};
+  }
   QString OpenFileName(const QString&) override { return {}; }
   std::vector<std::string> messages;
 };

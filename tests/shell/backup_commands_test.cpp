@@ -38,6 +38,7 @@ TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
   s.dialogs.paths = {path};
   s.window->backUpAction->trigger();
   ASSERT_EQ(s.dialogs.saveRequests.size(), 1);
+  EXPECT_EQ(s.dialogs.saveTitles, QStringList{"Back up the KV-70"});
   EXPECT_TRUE(
       s.dialogs.saveRequests[0].startsWith("KV-70 Backups (*.tar.gz)|tar.gz|kv70-000012345-"))
       << s.dialogs.saveRequests[0].toStdString();

@@ -281,6 +281,7 @@ TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   s.dialogs.paths = {path};
   w.activeTrackRawActions[1]->trigger();
   EXPECT_EQ(s.dialogs.saveRequests, QStringList{"Raw Data Files (*.bin)|bin|activeTrack2.bin"});
+  EXPECT_EQ(s.dialogs.saveTitles, QStringList{"Export active track 2 as raw data"});
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully saved"});
   const std::vector<uint8_t> unit = s.sim.ReadFlash(0x4000, 0x4000);
   QFile file(path);

@@ -26,8 +26,9 @@ class RecordingDialogs : public UserDialogs {
     answers.pop_front();
     return answer;
   }
-  QString SaveFileName(const QString& filter, const QString& suffix,
+  QString SaveFileName(const QString& title, const QString& filter, const QString& suffix,
                        const QString& proposed) override {
+    saveTitles << title;
     saveRequests << (filter + "|" + suffix + "|" + proposed);
     return NextPath();
   }
@@ -49,6 +50,7 @@ class RecordingDialogs : public UserDialogs {
   QStringList messages;
   QStringList questions;
   QStringList saveRequests;
+  QStringList saveTitles;  // the save dialogs' titles, in order
   QStringList openRequests;
   std::deque<bool> answers;
   std::deque<QString> paths;

@@ -148,6 +148,10 @@
 <context>
     <name>kv::BackupCommands</name>
     <message>
+        <source>Back up the KV-70</source>
+        <translation>备份 KV-70</translation>
+    </message>
+    <message>
         <source>KV-70 Backups (*.tar.gz)</source>
         <translation>KV-70 备份 (*.tar.gz)</translation>
     </message>

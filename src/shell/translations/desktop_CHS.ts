@@ -66,6 +66,26 @@
 <context>
     <name>kv::MainWindow</name>
     <message>
+        <source>Export the active tracks</source>
+        <translation>导出活动轨迹</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>导出数据记录器</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>导出所选行程</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>将活动轨迹 %1 导出为原始数据</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>将规划轨迹 %1 导出为原始数据</translation>
+    </message>
+    <message>
         <source>Export to GPX first…</source>
         <translation>先导出为 GPX…</translation>
     </message>

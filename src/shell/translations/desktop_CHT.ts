@@ -66,6 +66,26 @@
 <context>
     <name>kv::MainWindow</name>
     <message>
+        <source>Export the active tracks</source>
+        <translation>匯出活動軌跡</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>匯出資料記錄器</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>匯出所選行程</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>將活動軌跡 %1 匯出為原始資料</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>將規劃軌跡 %1 匯出為原始資料</translation>
+    </message>
+    <message>
         <source>Export to GPX first…</source>
         <translation>先匯出為 GPX…</translation>
     </message>

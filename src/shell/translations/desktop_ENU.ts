@@ -66,6 +66,26 @@
 <context>
     <name>kv::MainWindow</name>
     <message>
+        <source>Export the active tracks</source>
+        <translation>Export the active tracks</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>Export the data logger</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>Export the chosen trips</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>Export active track %1 as raw data</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>Export planned track %1 as raw data</translation>
+    </message>
+    <message>
         <source>Export to GPX first…</source>
         <translation>Export to GPX first…</translation>
     </message>

@@ -66,6 +66,26 @@
 <context>
     <name>kv::MainWindow</name>
     <message>
+        <source>Export the active tracks</source>
+        <translation>アクティブトラックのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>データロガーのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>選択したトリップのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>アクティブトラック %1 を生データにエクスポート</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>計画トラック %1 を生データにエクスポート</translation>
+    </message>
+    <message>
         <source>Export to GPX first…</source>
         <translation>先に GPX にエクスポート…</translation>
     </message>
