@@ -26,6 +26,8 @@ var KvPage = (function() {
     zoomIn: 'Zoom in',
     zoomOut: 'Zoom out',
     duration: '{h} h {m} min',
+    km: 'km',
+    mi: 'mi',
   });
   var labelListeners = [];
 

@@ -143,8 +143,9 @@ function kvShowSummary() {
   var summary = document.getElementById('routeSummary');
   summary.hidden = !kvRoute;
   if (!kvRoute) return;
-  var length = kvImperial ? (kvRoute.distanceM / KvGeo.METRES_PER_MILE).toFixed(2) + ' mi' :
-                            (kvRoute.distanceM / 1000).toFixed(2) + ' km';
+  var length = kvImperial ?
+      (kvRoute.distanceM / KvGeo.METRES_PER_MILE).toFixed(2) + ' ' + KvPage.text('mi') :
+      (kvRoute.distanceM / 1000).toFixed(2) + ' ' + KvPage.text('km');
   document.getElementById('lengthText').textContent = length;
   document.getElementById('pointsText').textContent = String(kvRoute.fit.points.length);
   document.getElementById('deviationText').textContent = kvRoute.fit.deviationM.toFixed(1) + ' m';
@@ -175,4 +176,5 @@ kvMap.on('click', function(event) {
 });
 
 document.getElementById('directionsButton').addEventListener('click', kvGetDirections);
+KvPage.onLabels(kvShowSummary);
 kvSetTarget('from');

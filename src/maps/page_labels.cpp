@@ -15,6 +15,8 @@ struct LabelText {
 // Keys shared by several pages (points, length, start) carry one text everywhere.
 constexpr LabelText kLabelTexts[] = {
     {"distance", 1101},
+    {"km", 1113},
+    {"mi", 1114},
     {"tileFailed", 2200},
     {"failed", 2201},
     {"noAnswer", 2202},

@@ -40,11 +40,7 @@ const Language kLanguages[] = {
 class PageLabelsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    MapTestEnv& env = MapTestEnv::Get();
-    DeviceSettings settings = env.Sim().Settings();
-    settings.distanceUnit = 0;
-    env.Sim().SetSettings(settings);
-    ASSERT_TRUE(env.Connect());
+    ASSERT_TRUE(MapTestEnv::Get().Connect());  // the demo unit counts in kilometres
     // The program's style for the pictures; the other suites keep Qt's own.
     previous_ = {QApplication::style()->name(), qApp->palette(), qApp->font(), qApp->styleSheet()};
     ASSERT_TRUE(ApplyStyle(*qApp));

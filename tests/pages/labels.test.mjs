@@ -124,6 +124,26 @@ test('notes built by the scripts come in the given language', async () => {
   assert.deepEqual(roads.errors, []);
 });
 
+test('the active track page gives its summary in the given words', async () => {
+  const view = await openPage(browser, 'ActiveTrack.html');
+  await view.run(`SetLabels({length: '长度', km: '公里', end: '结束时间'}, 'zh-CN')`);
+  await view.run(`AddMarker(25.0,121.5,10,'2013-05-20 08:30:15')`);
+  await view.run(`AddMarker(25.01,121.5,10,'2013-05-20 08:50:15')`);
+  await view.run('Redraw()');
+  const shown = await view.page.evaluate(
+      () => ({
+        captions: [...document.querySelectorAll('#trackPanel dt')].map((e) => e.textContent),
+        length: document.getElementById('trackLength').textContent,
+        lang: document.documentElement.lang,
+      }));
+  assert.deepEqual(shown, {
+    captions: ['Points', '长度', 'Start', '结束时间'],
+    length: '1.11 公里',
+    lang: 'zh-CN',
+  });
+  assert.deepEqual(view.errors, []);
+});
+
 test('a failed tile load stays told, in the given language, until tiles load again', async () => {
   const view = await openPage(browser, 'viewPOI.html', {
     services: Object.assign({}, testServices, {tileUrl: 'https://tiles.test/{z}/{x}/{y}.gif'}),
