@@ -15,7 +15,7 @@
 namespace kv::test {
 namespace {
 
-const std::string kFixture = KV_TEST_DATA "/import/two_tracks_and_route.gpx";
+const std::string kFixture = std::string(KV_TEST_DATA) + "/import/two_tracks_and_route.gpx";
 
 class ScriptedDialogs : public UserDialogs {
  public:
@@ -115,7 +115,7 @@ TEST_F(ImportRouteWindowTest, AsksBeforeReplacingATrackAndWritesTheFittedBlock) 
 
 TEST_F(ImportRouteWindowTest, ARefusedFileOpensNothingAndSendsNothing) {
   ScriptedDialogs refused;
-  refused.file = KV_TEST_DATA "/import/bad_xml.gpx";
+  refused.file = std::string(KV_TEST_DATA) + "/import/bad_xml.gpx";
   MapHost host = MapTestEnv::Get().Host();
   host.dialogs = &refused;
   EXPECT_EQ(OpenImportRouteWindow(host), nullptr);

@@ -173,11 +173,7 @@ StatementLog::StatementLog(MapWindow* form) : form(form) {
 StatementLog::~StatementLog() { form->Page().SetStatementObserver(nullptr); }
 
 std::string Fixture(const std::string& name) {
-  // Appended, not chained: GCC 12 sees a false overflow in a chain of temporaries when the
-  // build folder's path is long, and warnings are errors.
-  std::string path = KV_TEST_DATA "/maps/";
-  path += name;
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(std::string(KV_TEST_DATA) + "/maps/" + name, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
