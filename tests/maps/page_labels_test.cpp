@@ -116,6 +116,27 @@ TEST_F(PageLabelsTest, TrailsPageAndButtonInTheChosenLanguage) {
   });
 }
 
+TEST_F(PageLabelsTest, RoadsPageWithARouteInTheChosenLanguage) {
+  InEachLanguage([](const Language& language) {
+    MapTestEnv& env = MapTestEnv::Get();
+    env.SetHeights({{250000000, 10}, {250010000, 12}, {250020000, -5}});
+    auto* form = env.Open<RoadsWindow>(OpenRoadsWindow);
+    ASSERT_NE(form, nullptr);
+    PageValue(form, "document.getElementById('fromInput').value = '25.0, 121.5'");
+    PageValue(form, "document.getElementById('toInput').value = '25.002, 121.5'");
+    PageValue(form, "document.getElementById('directionsButton').click()");
+    ASSERT_TRUE(WaitUntil([&] {
+      return PageValue(form, "document.getElementById('number').textContent") == "3" &&
+             PageValue(form, "document.body.dataset.busy") == "0";
+    }));
+    EXPECT_EQ(Text(form, "#routeSummary dt:nth-of-type(2)"), language.points);
+    EXPECT_EQ(Text(form, "#lengthText"), "12.35 " + LoadText(1113));
+    EXPECT_EQ(Text(form, "#fromCaption"), LoadText(1800));
+    env.Screenshot(form, QStringLiteral("roads_") + language.code);
+    Close(form);
+  });
+}
+
 TEST_F(PageLabelsTest, SetPoiPageInTheChosenLanguage) {
   InEachLanguage([](const Language& language) {
     auto* form = MapTestEnv::Get().Open<SetPoiWindow>(OpenSetPoiWindow);
