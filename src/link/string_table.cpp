@@ -163,6 +163,7 @@ constexpr Entry kEnglish[] = {
     {2474, "This trip library was written by a newer version of the program: "},
     {2475, "This trip library is damaged: "},
     {2476, "Failed to use the trip library: "},
+    {2477, "Library Map"},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));

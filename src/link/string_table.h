@@ -47,6 +47,7 @@ enum TextId : int {
   kTextNewerLibrary = 2474,
   kTextDamagedLibrary = 2475,
   kTextLibraryFailed = 2476,
+  kTextLibraryMap = 2477,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

@@ -116,6 +116,13 @@ void LoggerWindow::SetTrips(TripSet set) {
   if (pageReady_) SendTrips();
 }
 
+void LoggerWindow::ShowTrips(TripSet set) {
+  SetTrips(std::move(set));
+  std::vector<int> every(set_.trips.size());
+  for (size_t i = 0; i < every.size(); ++i) every[i] = static_cast<int>(i);
+  ChooseTrips(every);
+}
+
 void LoggerWindow::FillList() {
   const bool metric = Metric();
   const QString speedUnit = Text(metric ? kTextKmh : kTextMph);

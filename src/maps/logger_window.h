@@ -17,7 +17,7 @@ class QTreeWidget;
 
 namespace kv {
 
-class LoggerWindow : public MapWindow, public MapPageSetup {
+class LoggerWindow : public MapWindow, public MapPageSetup, public TripsView {
   Q_OBJECT
 
  public:
@@ -26,6 +26,8 @@ class LoggerWindow : public MapWindow, public MapPageSetup {
   // Lists the trips and hands every record to the page (now, or once it has loaded). The
   // first trip is chosen.
   void SetTrips(TripSet set);
+  // Lists the trips like SetTrips and chooses every one of them.
+  void ShowTrips(TripSet set) override;
   const TripSet& Trips() const { return set_; }
 
   // The chosen trips (indices into Trips().trips), in list order.

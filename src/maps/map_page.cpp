@@ -95,10 +95,13 @@ void MapPage::RunPageScript(const std::string& statement) {
   const QString script = QStringLiteral("try{") + QString::fromStdString(statement) +
                          QStringLiteral("\n;true}catch(e){false}");
   Feedback* feedback = &feedback_;
-  view_->page()->runJavaScript(script, [feedback, statement](const QVariant& result) {
-    if (result.typeId() == QMetaType::Bool && result.toBool()) return;
+  // A page that closes answers its pending statements with nothing; by then the window and
+  // the feedback it reports through may be gone, so the report goes only while the page lives.
+  QPointer<MapPage> page(this);
+  view_->page()->runJavaScript(script, [page, feedback, statement](const QVariant& result) {
+    if (!page || (result.typeId() == QMetaType::Bool && result.toBool())) return;
     // Shown from the application's own loop, not from within the browser's answer.
-    QTimer::singleShot(0, qApp, [feedback, statement] {
+    QTimer::singleShot(0, page, [feedback, statement] {
       feedback->ShowMessage("Debug Msg: execScript(" + statement + ") fail");
     });
   });

@@ -21,6 +21,7 @@ constexpr int kCaptionActiveTrack = 1003;
 constexpr int kCaptionRoads = 1004;
 constexpr int kCaptionTrails = 1005;
 constexpr int kCaptionLogger = 2370;
+constexpr int kCaptionLibraryMap = kTextLibraryMap;
 
 template <typename Form>
 QMdiSubWindow* Open(const MapHost& host, const MapWindowSpec& spec) {
@@ -65,6 +66,10 @@ QMdiSubWindow* OpenLoggerWindow(const MapHost& host) {
     static_cast<LoggerWindow*>(window->widget())->SetTrips(TripSetOfLogger(state));
   }
   return window;
+}
+
+QMdiSubWindow* OpenLibraryMapWindow(const MapHost& host) {
+  return Open<LoggerWindow>(host, {"logger.html", kCaptionLibraryMap});
 }
 
 }  // namespace kv

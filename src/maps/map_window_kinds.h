@@ -19,5 +19,8 @@ QMdiSubWindow* OpenTrailsWindow(const MapHost& host);
 // Reads the logger when the unit is connected and it is not read yet, then shows its trips;
 // the window stays open when that fails or the logger is empty.
 QMdiSubWindow* OpenLoggerWindow(const MapHost& host);
+// The logger viewer for trips of the trip library: it reads nothing from the unit; the trips
+// come through TripsView.
+QMdiSubWindow* OpenLibraryMapWindow(const MapHost& host);
 
 }  // namespace kv

@@ -29,6 +29,7 @@ void RegisterMapWindows() {
   Register(MapKind::Trails, OpenTrailsWindow);
   Register(MapKind::Logger, OpenLoggerWindow);
   Register(MapKind::ImportRoute, OpenImportRouteWindow);
+  Register(MapKind::LibraryMap, OpenLibraryMapWindow);
 }
 
 }  // namespace kv

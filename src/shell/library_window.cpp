@@ -106,6 +106,8 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   ButtonExportGPX->setObjectName("ButtonExportGPX");
   ButtonExportCSV = new QPushButton(tr("Export to CSV..."), this);
   ButtonExportCSV->setObjectName("ButtonExportCSV");
+  ButtonShowOnMap = new QPushButton(tr("Show on map"), this);
+  ButtonShowOnMap->setObjectName("ButtonShowOnMap");
   ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
   ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
   connect(ButtonExportKML, &QPushButton::clicked, this,
@@ -115,11 +117,12 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   connect(ButtonExportCSV, &QPushButton::clicked, this,
           [this] { ExportChosen(LoggerFormat::Csv); });
   connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);
+  connect(ButtonShowOnMap, &QPushButton::clicked, this, &LibraryWindow::ShowOnMapRequested);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(LabelSummary, 1);
   for (QPushButton* button :
-       {ButtonExportKML, ButtonExportGPX, ButtonExportCSV, ButtonDeleteTrip}) {
+       {ButtonShowOnMap, ButtonExportKML, ButtonExportGPX, ButtonExportCSV, ButtonDeleteTrip}) {
     buttons->addWidget(button);
   }
   auto* layout = new QVBoxLayout(this);
@@ -169,7 +172,7 @@ std::vector<LibraryTrip> LibraryWindow::ChosenTrips() const {
 
 void LibraryWindow::UpdateButtons() {
   const size_t chosen = ChosenTrips().size();
-  for (QPushButton* button : {ButtonExportKML, ButtonExportGPX, ButtonExportCSV}) {
+  for (QPushButton* button : {ButtonShowOnMap, ButtonExportKML, ButtonExportGPX, ButtonExportCSV}) {
     button->setEnabled(chosen > 0);
   }
   ButtonDeleteTrip->setEnabled(chosen == 1);

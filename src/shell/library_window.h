@@ -1,5 +1,6 @@
 // The Library window: every trip of the library on this computer by date with its figures;
-// the chosen trips are exported (KML, GPX, CSV) and a trip is deleted only after a question.
+// the chosen trips are shown on the Library Map, exported (KML, GPX, CSV), and a trip is
+// deleted only after a question.
 // It needs no unit: it reads the library file alone.
 #pragma once
 
@@ -39,10 +40,13 @@ class LibraryWindow : public QWidget {
   QPushButton* ButtonExportGPX;
   QPushButton* ButtonExportCSV;
   QPushButton* ButtonDeleteTrip;
+  QPushButton* ButtonShowOnMap;
 
  signals:
   // The chosen trips changed (a map beside the list draws them).
   void TripsChosen();
+  // "Show on map": the chosen trips are to be drawn on the Library Map.
+  void ShowOnMapRequested();
 
  private:
   void ExportChosen(LoggerFormat format);

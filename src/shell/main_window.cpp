@@ -19,6 +19,7 @@
 #include "shell/resources.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
+#include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -60,6 +61,8 @@ MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
   StartUp();
   settingsDialog_ = new SettingsDialog(*this);
   aboutDialog_ = new AboutDialog(this, &state_.programVersion);
+  overview_ = new UnitOverview(*this);
+  feedback_->SetAfterMessage([this] { overview_->RefreshSoon(); });
 }
 
 MainWindow::~MainWindow() {
@@ -121,11 +124,15 @@ void MainWindow::onCascade() { mdiArea_->cascadeSubWindows(); }
 
 void MainWindow::onTile() { mdiArea_->tileSubWindows(); }
 
-void MainWindow::onCloseAll() {
+void MainWindow::onCloseAll() { CloseWindows(false); }
+
+void MainWindow::CloseWindows(bool keepLibrary) {
   const QList<QMdiSubWindow*> children = mdiArea_->subWindowList(QMdiArea::CreationOrder);
   for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i) {
     QMdiSubWindow* child = children[i];
-    if (!child->close()) continue;
+    const bool library =
+        child == libraryWindow_ || child == mapWindows_[static_cast<int>(MapKind::LibraryMap)];
+    if ((keepLibrary && library) || !child->close()) continue;
     for (int kind = 0; kind < kMapKindCount; ++kind) {
       if (mapWindows_[kind] == child) {
         mapWindows_[kind] = nullptr;
@@ -196,6 +203,7 @@ void MainWindow::onShowRoadsWindow() { ShowMapWindow(MapKind::Roads); }
 void MainWindow::onShowTrailsWindow() { ShowMapWindow(MapKind::Trails); }
 void MainWindow::onShowLoggerWindow() { ShowMapWindow(MapKind::Logger); }
 void MainWindow::onShowImportRouteWindow() { ShowMapWindow(MapKind::ImportRoute); }
+void MainWindow::onShowLibraryMapWindow() { ShowMapWindow(MapKind::LibraryMap); }
 
 void MainWindow::onViewPoi() { OpenMapWindow(MapKind::ViewPoi); }
 void MainWindow::onSetPoi() { OpenMapWindow(MapKind::SetPoi); }

@@ -32,6 +32,7 @@ class ShellFeedback;
 class AboutDialog;
 struct Confirmation;
 class SettingsDialog;
+class UnitOverview;
 class UserDialogs;
 
 // What differs between the program and its tests.
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   QMdiArea* MdiArea() { return mdiArea_; }
   SettingsDialog* SettingsWindow() { return settingsDialog_; }
   AboutDialog* AboutWindow() { return aboutDialog_; }
+  UnitOverview* Overview() { return overview_; }  // shown behind the map windows while connected
   QString StatusPanelText(int panel) const;
   void SetStatusPanel(int panel, const QString& text);
   QString ProgramPath() const { return options_.programPath; }
@@ -190,6 +192,7 @@ class MainWindow : public QMainWindow {
   void onShowTrailsWindow();
   void onShowLoggerWindow();
   void onShowImportRouteWindow();
+  void onShowLibraryMapWindow();
   void onLanguageMenuShown();
   void onChooseEnglish();
   void onChooseSimplifiedChinese();
@@ -217,6 +220,11 @@ class MainWindow : public QMainWindow {
   // "All N records are in the library" or "N records are not in the library yet" for the
   // logger already read; empty when the library cannot tell (its message shown).
   QString LibraryCoverageLine();
+  // Draws the Library window's chosen trips on the Library Map, opening it when `open`.
+  void ShowLibraryTripsOnMap(bool open);
+  // Closes the child windows; the library's windows, which need no unit, stay when
+  // `keepLibrary`.
+  void CloseWindows(bool keepLibrary);
   void DisconnectProcedure();
   void DriverCheck();
   void PortWatch();
@@ -246,6 +254,7 @@ class MainWindow : public QMainWindow {
   QMdiSubWindow* libraryWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
+  UnitOverview* overview_ = nullptr;
   QString lastSaveName_;  // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;

@@ -20,6 +20,7 @@
 #include "shell/save_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
+#include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -88,6 +89,7 @@ void MainWindow::ConnectProcedure() {
   UpdateConnectCommand();
   EnableDeviceCommands(true);
   SyncLibraryAfterConnect();
+  overview_->Refresh();
 }
 
 void MainWindow::DisconnectProcedure() {
@@ -96,7 +98,8 @@ void MainWindow::DisconnectProcedure() {
   EnableDeviceCommands(false);
   UpdateConnectCommand();
   Disconnect(state_);
-  onCloseAll();
+  CloseWindows(true);
+  overview_->Refresh();
 }
 
 // ----- Settings ---------------------------------------------------------------------------

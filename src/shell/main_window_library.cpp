@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "library/library_sync.h"
+#include "library/library_trip_set.h"
 #include "link/string_table.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
@@ -24,6 +25,9 @@ void MainWindow::onLibrary() {
   libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
   libraryWindow_->setWindowTitle(content->windowTitle());
   connect(libraryWindow_, &QObject::destroyed, this, [this] { libraryWindow_ = nullptr; });
+  connect(content, &LibraryWindow::ShowOnMapRequested, this,
+          [this] { ShowLibraryTripsOnMap(true); });
+  connect(content, &LibraryWindow::TripsChosen, this, [this] { ShowLibraryTripsOnMap(false); });
   libraryWindow_->resize(900, 420);
   libraryWindow_->show();
 }
@@ -47,6 +51,24 @@ void MainWindow::SyncLibraryAfterConnect() {
                              .arg(QString::fromStdString(GroupedNumber(counts.trips))));
   if (libraryWindow_) {
     if (auto* content = qobject_cast<LibraryWindow*>(libraryWindow_->widget())) content->Reload();
+  }
+}
+
+void MainWindow::ShowLibraryTripsOnMap(bool open) {
+  auto* content = libraryWindow_ ? qobject_cast<LibraryWindow*>(libraryWindow_->widget()) : nullptr;
+  if (!content) return;
+  const std::vector<LibraryTrip> chosen = content->ChosenTrips();
+  if (chosen.empty() || (!open && !MapWindowOf(MapKind::LibraryMap))) return;
+  TripSet set;
+  LibraryFault fault;
+  if (!TripSetOfLibraryTrips(content->Store(), chosen, &set, &fault)) {
+    dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
+    return;
+  }
+  if (open) OpenMapWindow(MapKind::LibraryMap);
+  QMdiSubWindow* window = MapWindowOf(MapKind::LibraryMap);
+  if (auto* view = window ? dynamic_cast<TripsView*>(window->widget()) : nullptr) {
+    view->ShowTrips(std::move(set));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "link/string_table.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
 
@@ -180,15 +181,16 @@ void MainWindow::BuildMenus() {
   const char* windowNames[kMapKindCount] = {
       "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
       "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction",
-      "showImportRouteWindowAction"};
+      "showImportRouteWindowAction", "showLibraryMapWindowAction"};
   const QString windowCaptions[kMapKindCount] = {
       tr("View POI"), tr("Set POI"), tr("View Active Track"),
-      tr("Roads"),    tr("Trails"),  tr("View Data Logger"), tr("Import Route")};
+      tr("Roads"),    tr("Trails"),  tr("View Data Logger"), tr("Import Route"),
+      Text(kTextLibraryMap)};
   void (MainWindow::*windowHandlers[kMapKindCount])() = {
       &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
       &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,
       &MainWindow::onShowTrailsWindow,      &MainWindow::onShowLoggerWindow,
-      &MainWindow::onShowImportRouteWindow};
+      &MainWindow::onShowImportRouteWindow, &MainWindow::onShowLibraryMapWindow};
   for (int i = 0; i < kMapKindCount; ++i) {
     windowActions[i] = AddItem(windowMenu, windowNames[i], windowCaptions[i], windowHandlers[i]);
     windowActions[i]->setCheckable(true);

@@ -1,10 +1,12 @@
 // The map windows (View POI, Set POI, View Active Track, Roads, Trails, View Data Logger,
-// Import Route) are built apart from the shell. They register an opener per kind; the main
-// window calls it when its command is chosen and keeps the window it returns. A kind without an
-// opener keeps its command disabled.
+// Import Route, Library Map) are built apart from the shell. They register an opener per kind; the
+// main window calls it when its command is chosen and keeps the window it returns. A kind without
+// an opener keeps its command disabled.
 #pragma once
 
 #include <functional>
+
+#include "trips/trip_set.h"
 
 class QMdiSubWindow;
 
@@ -12,8 +14,17 @@ namespace kv {
 
 class MainWindow;
 
-enum class MapKind { ViewPoi = 0, SetPoi, ActiveTrack, Roads, Trails, Logger, ImportRoute };
-inline constexpr int kMapKindCount = 7;
+enum class MapKind {
+  ViewPoi = 0,
+  SetPoi,
+  ActiveTrack,
+  Roads,
+  Trails,
+  Logger,
+  ImportRoute,
+  LibraryMap
+};
+inline constexpr int kMapKindCount = 8;
 
 // Implemented by the widget inside a map window that shows units: re-runs its page set-up
 // (captions and the distance unit) after the unit's settings were saved.
@@ -21,6 +32,14 @@ class MapPageSetup {
  public:
   virtual ~MapPageSetup() = default;
   virtual void ReapplyPageSetup() = 0;
+};
+
+// Implemented by the widget inside a map window that draws logger records as trips (the
+// library's trips on the Library Map): every trip of `set` is shown and chosen.
+class TripsView {
+ public:
+  virtual ~TripsView() = default;
+  virtual void ShowTrips(TripSet set) = 0;
 };
 
 // Creates the window as a child of main.MdiArea() and shows it, or shows its own failure

@@ -18,6 +18,7 @@ ShellFeedback::~ShellFeedback() {
 void ShellFeedback::ShowMessage(const std::string& text) {
   if (stopRequested_) return;  // the program is closing: no box holds it up
   dialogs_.Show(QString::fromStdString(text));
+  if (afterMessage_) afterMessage_();
 }
 
 void ShellFeedback::ShowProgress(bool visible) {

@@ -5,6 +5,8 @@
 // stop through Cancelled() and shows no more messages.
 #pragma once
 
+#include <functional>
+
 #include "link/feedback.h"
 
 class QProgressBar;
@@ -30,6 +32,8 @@ class ShellFeedback : public Feedback {
   void RequestStop() { stopRequested_ = true; }
   // True while a procedure waits and lets the window's events through (inside Pump).
   bool Pumping() const { return pumpDepth_ > 0; }
+  // Runs after each message box: a command, or a step of it, has ended.
+  void SetAfterMessage(std::function<void()> hook) { afterMessage_ = std::move(hook); }
 
  private:
   UserDialogs& dialogs_;
@@ -37,6 +41,7 @@ class ShellFeedback : public Feedback {
   int busyDepth_ = 0;  // override cursors pushed by this feedback
   int pumpDepth_ = 0;
   bool stopRequested_ = false;  // set and read on the window's thread only
+  std::function<void()> afterMessage_;
 };
 
 }  // namespace kv

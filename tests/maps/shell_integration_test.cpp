@@ -1,6 +1,7 @@
 // The map windows inside the desktop program's main window: its map commands open them, the
 // Window menu follows them, a settings save sets up their pages again in the order active
-// track, trails, roads, and Close All ends them.
+// track, trails, roads, and Close All ends them. The Library window's trips go to the Library
+// Map, which needs no unit.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,9 +9,12 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 
+#include "library/library_sync.h"
 #include "maps/active_track_window.h"
 #include "maps/logger_window.h"
 #include "maps/map_test_env.h"
@@ -18,6 +22,7 @@
 #include "maps/plan_track_windows.h"
 #include "maps/register_map_windows.h"
 #include "protocol/connection.h"
+#include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/user_dialogs.h"
 
@@ -150,6 +155,67 @@ TEST_F(MapWindowsInMainWindow, ViewDataLoggerShowsTheTripsOfTheUnit) {
             std::vector<std::string>{"UnitOfKV70('imperial','mi','ft','MPH','Altitude','Speed')"});
   EXPECT_TRUE(logger->tripList->headerItem()->text(3).endsWith("(MILE)"));
   logger->Page().SetStatementObserver(nullptr);
+}
+
+// The unit's logger synced into a library of the test's own, then its trips chosen in the
+// Library window: the Library Map lists them with the figures the unit's logger viewer shows,
+// draws every record, and stays open when the unit is unplugged.
+TEST_F(MapWindowsInMainWindow, LibraryTripsAreDrawnOnTheLibraryMapWithoutTheUnit) {
+  const std::string folder = KV_BINARY_DIR "/maps-library-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  setenv("KVCONFIG_LIBRARY", (folder + "/library.sqlite").c_str(), 1);
+  {
+    Library library;
+    LibraryFault fault;
+    SyncCounts counts;
+    ASSERT_TRUE(library.Open(LibraryPath(), Library::Check::Full, &fault));
+    ASSERT_TRUE(SyncLibrary(main->State(), library, main->Feedback(), &counts, &fault));
+    ASSERT_EQ(counts.newRecords, 300u);
+  }
+  main->viewLoggerAction->trigger();
+  auto* unitLogger = FormOf<LoggerWindow>(MapKind::Logger);
+  ASSERT_NE(unitLogger, nullptr);
+
+  main->onLibrary();
+  QMdiSubWindow* libraryChild = main->MdiArea()->activeSubWindow();
+  auto* library = libraryChild ? qobject_cast<LibraryWindow*>(libraryChild->widget()) : nullptr;
+  ASSERT_NE(library, nullptr);
+  ASSERT_EQ(library->TripList->topLevelItemCount(), 2);
+  library->TripList->selectAll();
+  library->ButtonShowOnMap->click();
+
+  auto* map = FormOf<LoggerWindow>(MapKind::LibraryMap);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->parentWidget()->windowTitle(), "Library Map");
+  EXPECT_TRUE(WindowItem(MapKind::LibraryMap)->isVisible());
+  ASSERT_EQ(map->tripList->topLevelItemCount(), 2);
+  for (int trip = 0; trip < 2; ++trip) {
+    for (int column = 0; column < map->tripList->columnCount(); ++column) {
+      EXPECT_EQ(map->tripList->topLevelItem(trip)->text(column),
+                unitLogger->tripList->topLevelItem(trip)->text(column))
+          << "trip " << trip << " column " << column;
+    }
+  }
+  EXPECT_EQ(map->ChosenTrips(), (std::vector<int>{0, 1}));
+  EXPECT_TRUE(WaitUntil([&] {
+    return PageValue(map, "document.body.dataset.points") == "300" &&
+           PageValue(map, "document.getElementById('shownTrips').textContent") == "0,1";
+  }));
+
+  // Choosing one trip in the list redraws the open map with that trip alone.
+  library->TripList->clearSelection();
+  library->TripList->topLevelItem(1)->setSelected(true);
+  EXPECT_EQ(map->tripList->topLevelItemCount(), 1);
+  EXPECT_EQ(map->tripList->topLevelItem(0)->text(9), "120");
+  EXPECT_TRUE(WaitUntil([&] { return PageValue(map, "document.body.dataset.points") == "120"; }));
+
+  main->onConnect();  // disconnects
+  ASSERT_FALSE(main->State().linked);
+  EXPECT_EQ(main->MapWindowOf(MapKind::Logger), nullptr);
+  EXPECT_EQ(FormOf<LoggerWindow>(MapKind::LibraryMap), map);
+  EXPECT_TRUE(main->MdiArea()->subWindowList().contains(libraryChild));
+  unsetenv("KVCONFIG_LIBRARY");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// Pictures of the main window connected to the simulated unit and of the settings dialog, in
-// English and in Traditional Chinese, saved under screenshots/ in the build folder for a look.
+// Pictures of the main window connected to the simulated unit (with its overview) and of the
+// settings dialog, in English, Traditional Chinese and Japanese, saved under screenshots/ in the
+// build folder for a look.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
@@ -12,6 +15,7 @@
 #include "shell/confirmation.h"
 #include "shell/language.h"
 #include "shell/settings_dialog.h"
+#include "shell/unit_overview.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -38,13 +42,26 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
   InstallTextLookup();
   {
     testing::ShellSession s;
+    DeviceInfo owner = s.sim.Info();
+    owner.userName = {'M', 0, 'e', 0, 'i', 0};
+    s.sim.SetInfo(owner);
     MainWindow& w = *s.window;
     w.setWindowState(Qt::WindowNoState);
     w.resize(1000, 640);
     w.show();
     ASSERT_TRUE(s.ConnectUnit());
+    // The overview with the recorded tracks and the logger read, the planned ones not yet.
+    w.Overview()->readActiveButton->click();
+    w.Overview()->readLoggerButton->click();
     testing::WaitFor([] { return false; }, 100);
     Save(w, "main_window_" + code);
+    // Nothing of the overview is cut: every button and one-line label has its text's width.
+    for (QWidget* item : w.Overview()->widget()->findChildren<QWidget*>()) {
+      auto* label = qobject_cast<QLabel*>(item);
+      if (!item->isVisibleTo(&w) || !(qobject_cast<QPushButton*>(item) || label)) continue;
+      if (label && label->wordWrap()) continue;
+      EXPECT_GE(item->width(), item->sizeHint().width()) << item->objectName().toStdString();
+    }
 
     QTimer::singleShot(0, &w, [&] {
       SettingsDialog& d = *w.SettingsWindow();

@@ -38,9 +38,18 @@
         <comment>2476</comment>
         <translation>无法使用轨迹库：</translation>
     </message>
+    <message>
+        <source>Library Map</source>
+        <comment>2477</comment>
+        <translation>轨迹库地图</translation>
+    </message>
 </context>
 <context>
     <name>kv::LibraryWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地图上显示</translation>
+    </message>
     <message>
         <source>Library</source>
         <translation>轨迹库</translation>

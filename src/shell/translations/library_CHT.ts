@@ -38,9 +38,18 @@
         <comment>2476</comment>
         <translation>無法使用軌跡庫：</translation>
     </message>
+    <message>
+        <source>Library Map</source>
+        <comment>2477</comment>
+        <translation>軌跡庫地圖</translation>
+    </message>
 </context>
 <context>
     <name>kv::LibraryWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
+    </message>
     <message>
         <source>Library</source>
         <translation>軌跡庫</translation>

@@ -38,9 +38,18 @@
         <comment>2476</comment>
         <translation>Failed to use the trip library: </translation>
     </message>
+    <message>
+        <source>Library Map</source>
+        <comment>2477</comment>
+        <translation>Library Map</translation>
+    </message>
 </context>
 <context>
     <name>kv::LibraryWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
     <message>
         <source>Library</source>
         <translation>Library</translation>

@@ -38,9 +38,18 @@
         <comment>2476</comment>
         <translation>トリップライブラリを使用できません：</translation>
     </message>
+    <message>
+        <source>Library Map</source>
+        <comment>2477</comment>
+        <translation>ライブラリの地図</translation>
+    </message>
 </context>
 <context>
     <name>kv::LibraryWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
     <message>
         <source>Library</source>
         <translation>ライブラリ</translation>

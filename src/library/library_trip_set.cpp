@@ -1,0 +1,42 @@
+#include "library/library_trip_set.h"
+
+namespace kv {
+namespace {
+
+LoggerSource SourceOf(const std::vector<LibraryUnit>& units, uint32_t serial) {
+  LoggerSource source;
+  source.serialNumber = serial;
+  for (const LibraryUnit& unit : units) {
+    if (unit.serial != serial) continue;
+    source.userName = unit.userName;
+    source.timeZone = unit.timeZone;
+    source.miles = unit.distanceUnit != 0;
+  }
+  return source;
+}
+
+}  // namespace
+
+bool TripSetOfLibraryTrips(Library& library, const std::vector<LibraryTrip>& trips, TripSet* set,
+                           LibraryFault* fault) {
+  *fault = LibraryFault{};
+  *set = TripSet{};
+  std::vector<LibraryUnit> units;
+  if (!library.Units(&units, fault)) return false;
+  std::vector<uint8_t> image;
+  for (const LibraryTrip& libraryTrip : trips) {
+    if (!ReadTripRecords(library, libraryTrip, &image, fault)) return false;
+    const size_t count = image.size() / kLoggerRecordSize;
+    if (count == 0) continue;
+    const std::vector<LoggerRecord> records = LoggerRecordsOf(image.data(), count);
+    Trip trip = libraryTrip.trip;
+    trip.first = set->records.size();
+    trip.last = trip.first + count - 1;
+    set->records.insert(set->records.end(), records.begin(), records.end());
+    set->trips.push_back(trip);
+  }
+  set->source = SourceOf(units, trips.empty() ? 0 : trips.front().serial);
+  return true;
+}
+
+}  // namespace kv
