@@ -92,11 +92,14 @@ function kvShowSummary() {
   var panel = document.getElementById('trackPanel');
   panel.hidden = kvTrack.length === 0;
   var metres = KvGeo.pathLengthM(kvTrack);
-  var length = kvUnits.imperial ? (metres / KvGeo.METRES_PER_MILE).toFixed(2) + ' mi' :
-                                  (metres / 1000).toFixed(2) + ' km';
+  var length = kvUnits.imperial ?
+      (metres / KvGeo.METRES_PER_MILE).toFixed(2) + ' ' + KvPage.text('mi') :
+      (metres / 1000).toFixed(2) + ' ' + KvPage.text('km');
   document.getElementById('pointCount').textContent = String(kvTrack.length);
   document.getElementById('trackLength').textContent = length;
   document.getElementById('trackStart').textContent = kvTrack.length ? kvTrack[0].time : '\u2013';
   document.getElementById('trackEnd').textContent =
       kvTrack.length ? kvTrack[kvTrack.length - 1].time : '\u2013';
 }
+
+KvPage.onLabels(kvShowSummary);

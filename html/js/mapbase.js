@@ -1,4 +1,5 @@
-// What every map page shares: the map with its tile layer, the short note for failed
+// What every map page shares: the map with its tile layer, the page's own texts (English
+// until the program hands them in its language with SetLabels), the short note for failed
 // requests, the busy flag, and the number formats of the result elements.
 var KvPage = (function() {
   'use strict';
@@ -7,22 +8,117 @@ var KvPage = (function() {
   var noteTimer = null;
   var busyCount = 0;
 
+  // The texts the scripts build; the texts of the elements stay in the page's markup.
+  var texts = Object.assign(Object.create(null), {
+    tileFailed: 'Map tiles could not be loaded.',
+    failed: '{what} failed: {reason}',
+    noAnswer: 'no answer',
+    notReachable: 'not reachable',
+    badAnswer: 'bad answer',
+    placeNotFound: 'place not found',
+    noRouteFound: 'no route found',
+    enterBothPoints: 'enter both points',
+    elevationFailed: 'Elevation lookup failed ({reason}): heights set to 0.',
+    noValidPosition: 'This point has no valid position.',
+    search: 'Search',
+    directions: 'Directions',
+    pathSearch: 'Path search',
+    zoomIn: 'Zoom in',
+    zoomOut: 'Zoom out',
+    duration: '{h} h {m} min',
+    km: 'km',
+    mi: 'mi',
+  });
+  var labelListeners = [];
+
+  // The text of `key`, with "{name}" replaced by values.name (once: a value is never read as
+  // a placeholder itself).
+  function text(key, values) {
+    var found = key in texts ? texts[key] : String(key);
+    if (!values) return found;
+    return found.replace(/\{(\w+)\}/g, function(whole, name) {
+      return Object.prototype.hasOwnProperty.call(values, name) ? String(values[name]) : whole;
+    });
+  }
+
+  // Takes {key: text} in the chosen language: the scripts' texts, and the elements marked
+  // data-label (text), data-label-placeholder, data-label-title (tooltip and, where the
+  // element has one, its aria-label) and data-label-aria. Texts are set as text, never as
+  // markup; an empty or missing text keeps the English one. `language` becomes the page's
+  // lang (fonts for Chinese and Japanese differ). Returns true when understood.
+  function setLabels(labels, language) {
+    if (!labels || typeof labels !== 'object') return false;
+    var given = Object.create(null);
+    Object.keys(labels).forEach(function(key) {
+      if (typeof labels[key] === 'string' && labels[key] !== '') {
+        given[key] = labels[key];
+        texts[key] = labels[key];
+      }
+    });
+    var fill = function(attribute, apply) {
+      document.querySelectorAll('[' + attribute + ']').forEach(function(element) {
+        var key = element.getAttribute(attribute);
+        if (key in given) apply(element, given[key]);
+      });
+    };
+    fill('data-label', function(element, value) {
+      element.textContent = value;
+    });
+    fill('data-label-placeholder', function(element, value) {
+      element.placeholder = value;
+    });
+    fill('data-label-title', function(element, value) {
+      element.title = value;
+      if (element.hasAttribute('aria-label')) element.setAttribute('aria-label', value);
+    });
+    fill('data-label-aria', function(element, value) {
+      element.setAttribute('aria-label', value);
+    });
+    if (typeof language === 'string' && /^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*$/.test(language))
+      document.documentElement.lang = language;
+    labelListeners.forEach(function(listener) {
+      listener();
+    });
+    return true;
+  }
+
+  // `listener` runs after new labels, to build its texts again.
+  function onLabels(listener) {
+    labelListeners.push(listener);
+  }
+
   // The map in the element with the given id, tiles from KVCONFIG.tileUrl.
   function createMap(elementId, options) {
     var map =
         L.map(elementId, Object.assign({zoomControl: false, worldCopyJump: true}, options || {}));
-    L.control.zoom({position: 'bottomright'}).addTo(map);
+    var zoom = L.control
+                   .zoom({
+                     position: 'bottomright',
+                     zoomInTitle: text('zoomIn'),
+                     zoomOutTitle: text('zoomOut'),
+                   })
+                   .addTo(map);
+    var container = zoom.getContainer();
+    container.querySelector('.leaflet-control-zoom-in').setAttribute('data-label-title', 'zoomIn');
+    container.querySelector('.leaflet-control-zoom-out')
+        .setAttribute('data-label-title', 'zoomOut');
     L.control.scale({position: 'bottomleft'}).addTo(map);
     var tiles = L.tileLayer(KVCONFIG.tileUrl, {
                    maxZoom: 19,
                    attribution: '&copy; OpenStreetMap contributors',
                  }).addTo(map);
-    // A failed tile stays told in a small corner note until tiles load again.
+    // A failed tile stays told in a small corner note until a round of tiles loads without a
+    // failure ("load" also comes when the round's last tile has failed).
+    var tileFailed = false;
+    tiles.on('loading', function() {
+      tileFailed = false;
+    });
     tiles.on('tileerror', function() {
+      tileFailed = true;
       tileNote(true);
     });
     tiles.on('load', function() {
-      tileNote(false);
+      if (!tileFailed) tileNote(false);
     });
     kvServiceListeners.push(function(config) {
       tiles.setUrl(config.tileUrl);
@@ -30,8 +126,6 @@ var KvPage = (function() {
     map.setView([20, 0], 2);
     return map;
   }
-
-  var TILE_NOTE_TEXT = 'Map tiles could not be loaded.';
 
   function tileNote(show) {
     var box = document.getElementById('tileNote');
@@ -43,9 +137,14 @@ var KvPage = (function() {
       box.setAttribute('role', 'status');
       document.body.appendChild(box);
     }
-    box.textContent = TILE_NOTE_TEXT;
+    box.textContent = text('tileFailed');
     box.hidden = !show;
   }
+
+  onLabels(function() {
+    var box = document.getElementById('tileNote');
+    if (box) box.textContent = text('tileFailed');
+  });
 
   // Shows a short text over the map for a few seconds.
   function note(text) {
@@ -60,14 +159,15 @@ var KvPage = (function() {
   }
 
   // Marks the page busy while the promise runs (body[data-busy] = "1"). A failure becomes a
-  // note ("Search failed: place not found"); the returned promise never rejects.
+  // note ("Search failed: place not found", `what` in the page's language); the returned
+  // promise never rejects.
   function busy(promise, what) {
     busyCount++;
     document.body.dataset.busy = '1';
     return Promise.resolve(promise)
         .catch(function(error) {
-          var text = String((error && error.message) || error);
-          note(what ? what + ' failed: ' + text : text);
+          var reason = String((error && error.message) || error);
+          note(what ? text('failed', {what: what, reason: reason}) : reason);
         })
         .finally(function() {
           busyCount--;
@@ -116,6 +216,9 @@ var KvPage = (function() {
   }
 
   return {
+    text: text,
+    setLabels: setLabels,
+    onLabels: onLabels,
     createMap: createMap,
     note: note,
     busy: busy,
@@ -127,3 +230,8 @@ var KvPage = (function() {
     pad2: pad2,
   };
 })();
+
+// The program hands the page's texts in the chosen language: SetLabels({key: text, ...}, lang).
+function SetLabels(labels, language) {
+  return KvPage.setLabels(labels, language);
+}

@@ -85,7 +85,7 @@ function kvResolveEnd(name) {
   var end = kvEnds[name];
   if (end.point) return Promise.resolve(end.point);
   var text = end.input.value.trim();
-  if (!text) return Promise.reject(new Error('enter both points'));
+  if (!text) return Promise.reject(new Error(KvPage.text('enterBothPoints')));
   var typed = KvPage.parsePosition(text);
   if (typed) {
     kvPlaceEnd(name, typed);
@@ -114,8 +114,7 @@ function kvGetDirections() {
                       found.distanceM !== null ? found.distanceM : KvGeo.pathLengthM(found.points);
                   return KvServices.elevations(fit.points)
                       .catch(function(error) {
-                        KvPage.note(
-                            'Elevation lookup failed (' + error.message + '): heights set to 0.');
+                        KvPage.note(KvPage.text('elevationFailed', {reason: error.message}));
                         return fit.points.map(function() {
                           return 0;
                         });
@@ -129,7 +128,7 @@ function kvGetDirections() {
                       });
                 });
           });
-  return KvPage.busy(request, 'Directions');
+  return KvPage.busy(request, KvPage.text('directions'));
 }
 
 function kvDrawRoute(full, fitted) {
@@ -144,8 +143,9 @@ function kvShowSummary() {
   var summary = document.getElementById('routeSummary');
   summary.hidden = !kvRoute;
   if (!kvRoute) return;
-  var length = kvImperial ? (kvRoute.distanceM / KvGeo.METRES_PER_MILE).toFixed(2) + ' mi' :
-                            (kvRoute.distanceM / 1000).toFixed(2) + ' km';
+  var length = kvImperial ?
+      (kvRoute.distanceM / KvGeo.METRES_PER_MILE).toFixed(2) + ' ' + KvPage.text('mi') :
+      (kvRoute.distanceM / 1000).toFixed(2) + ' ' + KvPage.text('km');
   document.getElementById('lengthText').textContent = length;
   document.getElementById('pointsText').textContent = String(kvRoute.fit.points.length);
   document.getElementById('deviationText').textContent = kvRoute.fit.deviationM.toFixed(1) + ' m';
@@ -165,7 +165,7 @@ Object.keys(kvEnds).forEach(function(name) {
         kvResolveEnd(name).then(function(point) {
           kvMap.setView([point.lat, point.lng], Math.max(kvMap.getZoom(), 13));
         }),
-        'Search');
+        KvPage.text('search'));
   });
 });
 
@@ -176,4 +176,5 @@ kvMap.on('click', function(event) {
 });
 
 document.getElementById('directionsButton').addEventListener('click', kvGetDirections);
+KvPage.onLabels(kvShowSummary);
 kvSetTarget('from');

@@ -1,6 +1,6 @@
 // Requests to the map services named in KVCONFIG: place search (Nominatim-style), routing
 // (OSRM-style) and elevation (open-elevation-style). Each function resolves with plain data or
-// rejects with an Error whose message is short enough to show on the page.
+// rejects with an Error whose message is short enough to show on the page, in its language.
 var KvServices = (function() {
   'use strict';
 
@@ -19,9 +19,9 @@ var KvServices = (function() {
           return response.json();
         })
         .catch(function(error) {
-          if (error && error.name === 'AbortError') throw new Error('no answer');
+          if (error && error.name === 'AbortError') throw new Error(KvPage.text('noAnswer'));
           if (error && /^HTTP /.test(error.message)) throw error;
-          throw new Error(error instanceof SyntaxError ? 'bad answer' : 'not reachable');
+          throw new Error(KvPage.text(error instanceof SyntaxError ? 'badAnswer' : 'notReachable'));
         })
         .finally(function() {
           clearTimeout(timer);
@@ -40,7 +40,7 @@ var KvServices = (function() {
       var place = Array.isArray(places) ? places[0] : null;
       var lat = place ? parseFloat(place.lat) : NaN;
       var lng = place ? parseFloat(place.lon) : NaN;
-      if (!isFinite(lat) || !isFinite(lng)) throw new Error('place not found');
+      if (!isFinite(lat) || !isFinite(lng)) throw new Error(KvPage.text('placeNotFound'));
       return {lat: lat, lng: lng, name: String(place.display_name || text)};
     });
   }
@@ -59,13 +59,14 @@ var KvServices = (function() {
       var found =
           answer && answer.code === 'Ok' && Array.isArray(answer.routes) && answer.routes[0];
       var coordinates = found && found.geometry && found.geometry.coordinates;
-      if (!Array.isArray(coordinates) || coordinates.length < 2) throw new Error('no route found');
+      if (!Array.isArray(coordinates) || coordinates.length < 2)
+        throw new Error(KvPage.text('noRouteFound'));
       var line = [];
       coordinates.forEach(function(c) {
         if (Array.isArray(c) && isFinite(c[0]) && isFinite(c[1]))
           line.push({lat: +c[1], lng: +c[0]});
       });
-      if (line.length < 2) throw new Error('no route found');
+      if (line.length < 2) throw new Error(KvPage.text('noRouteFound'));
       var distance = Number(found.distance);
       return {points: line, distanceM: isFinite(distance) && distance >= 0 ? distance : null};
     });
@@ -85,10 +86,10 @@ var KvServices = (function() {
         .then(function(answer) {
           var results = answer && answer.results;
           if (!Array.isArray(results) || results.length !== points.length)
-            throw new Error('bad answer');
+            throw new Error(KvPage.text('badAnswer'));
           return results.map(function(r) {
             var h = Number(r && r.elevation);
-            if (!isFinite(h)) throw new Error('bad answer');
+            if (!isFinite(h)) throw new Error(KvPage.text('badAnswer'));
             return h;
           });
         });

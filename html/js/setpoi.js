@@ -35,5 +35,5 @@ document.getElementById('searchForm').addEventListener('submit', function(event)
         kvPlacePoint(place);
         kvMap.setView([place.lat, place.lng], KV_FOUND_ZOOM);
       }),
-      'Search');
+      KvPage.text('search'));
 });

@@ -52,7 +52,7 @@ function kvAddWaypoint(position) {
           waypoint.leg = found.points.concat([point]);
           return kvUpdate();
         }),
-        'Path search');
+        KvPage.text('pathSearch'));
   }
   return kvUpdate();
 }
@@ -83,7 +83,7 @@ function kvLookUpHeights(points) {
         });
       })
       .catch(function(error) {
-        KvPage.note('Elevation lookup failed (' + error.message + '): heights set to 0.');
+        KvPage.note(KvPage.text('elevationFailed', {reason: error.message}));
       })
       .then(function() {
         return points.map(function(p) {
@@ -154,7 +154,7 @@ function kvHeightInUnit(metres) {
 
 function kvDuration(ms) {
   var minutes = Math.round(ms / 60000);
-  return Math.floor(minutes / 60) + ' h ' + KvPage.pad2(minutes % 60) + ' min';
+  return KvPage.text('duration', {h: Math.floor(minutes / 60), m: KvPage.pad2(minutes % 60)});
 }
 
 // Fills the route elements, the summary and the profile from the current trail and units.
@@ -208,4 +208,5 @@ document.getElementById('clearButton').addEventListener('click', clearMarkers);
 document.getElementById('startInput').value = kvLocalInputValue(Date.now());
 document.getElementById('startInput').addEventListener('input', kvRetime);
 window.addEventListener('resize', kvShow);
+KvPage.onLabels(kvShow);
 kvShow();

@@ -10,7 +10,7 @@ function ShowMarker(lat, lng) {
   lat = Number(lat);
   lng = Number(lng);
   if (!isFinite(lat) || !isFinite(lng) || Math.abs(lat) > 90 || Math.abs(lng) > 180) {
-    KvPage.note('This point has no valid position.');
+    KvPage.note(KvPage.text('noValidPosition'));
     return;
   }
   HideMarker();

@@ -21,7 +21,10 @@ class ActiveTrackWindow : public MapWindow, public MapPageSetup {
   QPushButton* showOnMapButton;
 
   // After new settings were saved: the page follows the distance unit again.
-  void ReapplyPageSetup() override { onPageLoaded(); }
+  void ReapplyPageSetup() override {
+    SendPageLabels();
+    onPageLoaded();
+  }
 
  public slots:
   // Sends the unit statement (metres or feet, the altitude word), then shows the controls.

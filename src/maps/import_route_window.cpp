@@ -55,7 +55,7 @@ ImportRouteWindow::ImportRouteWindow(const MapHost& host, std::vector<RoutePoint
     : MapWindow(host, parent), points_(std::move(points)), route_(std::move(route)) {
   slotCombo = new SlotComboBox({"0", "1"}, SlotPictures(SlotPictureKind::PlanTrack, 2), this);
   slotCombo->setObjectName(QStringLiteral("slotCombo"));
-  saveButton = NewButton(QStringLiteral("Save to KV-70"), true);
+  saveButton = NewButton(tr("Save to KV-70"), true);
   saveButton->setObjectName(QStringLiteral("saveButton"));
   PlaceControls(slotCombo, saveButton);
   connect(&Page(), &MapPage::DocumentComplete, this, &ImportRouteWindow::onPageLoaded);

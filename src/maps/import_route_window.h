@@ -28,7 +28,10 @@ class ImportRouteWindow : public MapWindow, public MapPageSetup {
   QPushButton* saveButton;
 
   // After new settings were saved: the length follows the distance unit.
-  void ReapplyPageSetup() override { onPageLoaded(); }
+  void ReapplyPageSetup() override {
+    SendPageLabels();
+    onPageLoaded();
+  }
 
  public slots:
   // Draws both lines and the figures, then shows the controls.

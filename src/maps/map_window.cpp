@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "maps/page_labels.h"
 #include "maps/slot_combo_box.h"
 
 namespace kv {
@@ -22,7 +23,17 @@ MapWindow::MapWindow(const MapHost& host, QWidget* parent) : QWidget(parent), ho
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(webView);
   page_ = new MapPage(webView, *host_.feedback, this);
+  // Connected before the windows' own handlers, so the texts are in place before their
+  // captions and units arrive.
+  connect(page_, &MapPage::DocumentComplete, this, [this] {
+    page_->WaitBrowserIdle();
+    SendPageLabels();
+  });
   resize(680, 441);
+}
+
+void MapWindow::SendPageLabels() {
+  if (page_->HasDocument()) page_->RunPageScript(CurrentPageLabelsStatement());
 }
 
 void MapWindow::Navigate(const QString& path) { page_->Navigate(path, MapServicesFromSettings()); }
@@ -30,9 +41,12 @@ void MapWindow::Navigate(const QString& path) { page_->Navigate(path, MapService
 void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {
   combo_ = combo;
   button_ = button;
-  combo->setGeometry(kSelectorRect);
-  button->setGeometry(QRect(kButtonRect.topLeft(),
-                            button->sizeHint().expandedTo(kButtonRect.size()) + QSize(8, 0)));
+  // The button grows with its caption (a Chinese or Japanese one sets a taller line); the
+  // selector keeps its height.
+  const QSize buttonSize = button->sizeHint().expandedTo(kButtonRect.size()) + QSize(8, 0);
+  button->setGeometry(QRect(kButtonRect.topLeft(), buttonSize));
+  combo->setGeometry(
+      QRect(kSelectorRect.topLeft(), QSize(kSelectorRect.width(), buttonSize.height())));
   combo->hide();
   button->hide();
 }
@@ -46,7 +60,9 @@ void MapWindow::ShowControls() {
 }
 
 QPushButton* MapWindow::NewButton(const QString& caption, bool save) {
-  auto* button = new QPushButton(QIcon(ButtonPicture(save)), caption, this);
+  const QPixmap picture = ButtonPicture(save);
+  auto* button = new QPushButton(QIcon(picture), caption, this);
+  button->setIconSize(picture.size());
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(16);
   button->setFont(font);

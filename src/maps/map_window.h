@@ -1,6 +1,7 @@
-// What every map window shares: the embedded browser filling the window, the page bridge, and
-// the slot selector and button laid over the top of the map, hidden until the page has
-// loaded. A map window is the widget inside a child window of the main window's MDI area.
+// What every map window shares: the embedded browser filling the window, the page bridge, the
+// page's own texts in the chosen language (sent whenever the page has loaded), and the slot
+// selector and button laid over the top of the map, hidden until the page has loaded. A map window
+// is the widget inside a child window of the main window's MDI area.
 #pragma once
 
 #include <QString>
@@ -41,6 +42,9 @@ class MapWindow : public QWidget {
 
   // Loads the page with the map services of the settings.
   void Navigate(const QString& path);
+
+  // Hands the page its own texts in the language in force (SetLabels).
+  void SendPageLabels();
 
  protected:
   // Lays the selector and the button over the top of the map (selector at 288,8, button at

@@ -131,6 +131,17 @@ std::string TrailsUnitStatement(bool metric, std::string_view distUnit,
   return Call("UnitOfKV70", {System(metric), distUnit, heightUnit});
 }
 
+std::string PageLabelsStatement(const std::vector<PageLabel>& labels, std::string_view language) {
+  std::string statement = "SetLabels({";
+  bool first = true;
+  for (const PageLabel& label : labels) {
+    if (!first) statement += ',';
+    statement += JsStringLiteral(label.key) + ':' + JsStringLiteral(label.text);
+    first = false;
+  }
+  return statement + "}," + JsStringLiteral(language) + ")";
+}
+
 std::string ServicesStatement(const MapServices& services) {
   return "window.KVCONFIG={tileUrl:" + JsStringLiteral(services.tileUrl) +
          ",routingUrl:" + JsStringLiteral(services.routingUrl) +

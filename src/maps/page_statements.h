@@ -51,6 +51,15 @@ std::string RouteFiguresStatement(std::string_view pointsCaption, std::string_vi
                                   std::string_view lengthCaption, std::string_view length,
                                   std::string_view deviationCaption, std::string_view deviation);
 
+// A text a page shows of its own, by the key the page knows it by.
+struct PageLabel {
+  std::string key;
+  std::string text;
+};
+// "SetLabels({'key':'text',...},'language')": the page's own texts in the chosen language,
+// `language` its tag ("ja", "zh-TW").
+std::string PageLabelsStatement(const std::vector<PageLabel>& labels, std::string_view language);
+
 // The map services handed to a page before its own scripts run:
 // "window.KVCONFIG={tileUrl:'…',routingUrl:'…',geocodeUrl:'…',elevationUrl:'…'};".
 struct MapServices {

@@ -21,7 +21,10 @@ class PlanTrackWindow : public MapWindow, public MapPageSetup {
   SlotComboBox* slotCombo;  // items "0" and "1": the planned-track slot
 
   // After new settings were saved: captions and distance unit again.
-  void ReapplyPageSetup() override { onPageLoaded(); }
+  void ReapplyPageSetup() override {
+    SendPageLabels();
+    onPageLoaded();
+  }
 
   // The time of saving, for the block's `created` (and each roads point); tests fix it.
   void SetClock(std::function<uint32_t()> clock) { clock_ = std::move(clock); }

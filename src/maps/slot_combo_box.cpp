@@ -89,7 +89,8 @@ QList<QPixmap> SlotPictures(SlotPictureKind kind, int count) {
 }
 
 QPixmap ButtonPicture(bool save) {
-  QPixmap picture = NewPicture(16, 16);
+  // 16 x 16 with room on the right, which keeps the caption off the picture.
+  QPixmap picture = NewPicture(20, 16);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   if (!save) {
@@ -143,7 +144,8 @@ SlotComboBox::SlotComboBox(const QStringList& items, QList<QPixmap> pictures, QW
 void SlotComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const {
   painter.fillRect(rect, selected ? palette().highlight() : palette().base());
   if (index >= 0 && index < pictures_.size()) {
-    painter.drawPixmap(rect.topLeft(), pictures_[index]);
+    const QPixmap& picture = pictures_[index];
+    painter.drawPixmap(rect.left(), rect.top() + (rect.height() - picture.height()) / 2, picture);
   }
 }
 

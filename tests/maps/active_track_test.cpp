@@ -7,6 +7,7 @@
 
 #include "maps/active_track_window.h"
 #include "maps/map_test_env.h"
+#include "maps/page_labels.h"
 #include "maps/slot_combo_box.h"
 #include "protocol/upload.h"
 
@@ -158,7 +159,8 @@ TEST_F(ActiveTrackWindowTest, NewSettingsSwitchThePageToFeet) {
   env.State().settings.distanceUnit = 1;
   form->ReapplyPageSetup();
   env.State().settings.distanceUnit = 0;
-  EXPECT_EQ(log.statements, std::vector<std::string>{"UnitOfKV70('imperial','ft','Altitude')"});
+  EXPECT_EQ(log.statements, (std::vector<std::string>{CurrentPageLabelsStatement(),
+                                                      "UnitOfKV70('imperial','ft','Altitude')"}));
   EXPECT_EQ(PageValue(form, "kvUnits.imperial"), "true");
   EXPECT_EQ(PageValue(form, "kvUnits.heightUnit"), "ft");
   form->ReapplyPageSetup();

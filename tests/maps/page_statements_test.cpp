@@ -48,6 +48,12 @@ TEST(PageStatements, SetUpStatementsOfThePages) {
             "SetCaption('D\\'où :','À :','Itinéraire')");
 }
 
+TEST(PageStatements, LabelsGoInAsOneObjectOfStringLiterals) {
+  EXPECT_EQ(PageLabelsStatement({}, "en"), "SetLabels({},'en')");
+  EXPECT_EQ(PageLabelsStatement({{"points", "点数"}, {"hint", "It's <b>\"here\"</b>"}}, "ja"),
+            "SetLabels({'points':'点数','hint':'It\\'s \\x3Cb>\\\"here\\\"\\x3C/b>'},'ja')");
+}
+
 TEST(PageStatements, MarkersWithTheFullStopInAnyLocale) {
   // Numbers must not follow a locale that writes a decimal comma.
   const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "maps/map_test_env.h"
+#include "maps/page_labels.h"
 #include "maps/plan_track_windows.h"
 #include "maps/slot_combo_box.h"
 
@@ -198,7 +199,8 @@ TEST_F(RoadsWindowTest, NewSettingsSetThePageUpAgain) {
   MapTestEnv::Get().State().settings.distanceUnit = 1;
   form_->ReapplyPageSetup();
   MapTestEnv::Get().State().settings.distanceUnit = 0;
-  EXPECT_EQ(log.statements, (std::vector<std::string>{"SetCaption('From:','To:','GET DIRECTIONS')",
+  EXPECT_EQ(log.statements, (std::vector<std::string>{CurrentPageLabelsStatement(),
+                                                      "SetCaption('From:','To:','GET DIRECTIONS')",
                                                       "UnitOfKV70('imperial')"}));
   EXPECT_EQ(PageValue(form_, "kvImperial"), "true");
   form_->ReapplyPageSetup();
@@ -281,7 +283,8 @@ TEST_F(TrailsWindowTest, TheExactBlockInKilometresThenInMiles) {
   StatementLog log(form_);
   env.State().settings.distanceUnit = 1;
   form_->ReapplyPageSetup();
-  EXPECT_EQ(log.statements, (std::vector<std::string>{"SetCaption('Clear markers','Altitude')",
+  EXPECT_EQ(log.statements, (std::vector<std::string>{CurrentPageLabelsStatement(),
+                                                      "SetCaption('Clear markers','Altitude')",
                                                       "UnitOfKV70('imperial','MILE','ft')"}));
   ShowKnownTrail("2.500");
   EXPECT_EQ(Save(1), std::vector<std::string>{"Successfully saved"});

@@ -18,6 +18,7 @@
 #include "maps/active_track_window.h"
 #include "maps/logger_window.h"
 #include "maps/map_test_env.h"
+#include "maps/page_labels.h"
 #include "maps/plan_track_windows.h"
 #include "maps/register_map_windows.h"
 #include "protocol/connection.h"
@@ -112,11 +113,17 @@ TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpA
   observe(trails, "trails");
   main->State().settings.distanceUnit = 1;
   main->ReapplyMapPages();
-  EXPECT_EQ(order, (std::vector<std::string>{"active track: UnitOfKV70('imperial','ft','Altitude')",
-                                             "trails: SetCaption('Clear markers','Altitude')",
-                                             "trails: UnitOfKV70('imperial','MILE','ft')",
-                                             "roads: SetCaption('From:','To:','GET DIRECTIONS')",
-                                             "roads: UnitOfKV70('imperial')"}));
+  const std::string labels = CurrentPageLabelsStatement();
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "active track: " + labels,
+                       "active track: UnitOfKV70('imperial','ft','Altitude')",
+                       "trails: " + labels,
+                       "trails: SetCaption('Clear markers','Altitude')",
+                       "trails: UnitOfKV70('imperial','MILE','ft')",
+                       "roads: " + labels,
+                       "roads: SetCaption('From:','To:','GET DIRECTIONS')",
+                       "roads: UnitOfKV70('imperial')",
+                   }));
   env.Screenshot(trails, "main_window_three_maps", main.get());
 
   main->onCloseAll();
