@@ -45,6 +45,7 @@ class AgpsRun {
   AgpsReport Run() {
     feedback_.ShowProgress(true);
     feedback_.SetProgress(0);
+    feedback_.SetProgressText(LoadText(kTextAgpsPreparing));
     feedback_.Pump();
     feedback_.SetBusyCursor(true);
     Update();
@@ -139,6 +140,7 @@ class AgpsRun {
     PrivateTempDir folder("kvconfig-epo-");
     if (!folder.Ok()) return Fail(LoadText(kTextFailedAgpsFile));
     const std::string localCopy = folder.FilePath(kEpoFileName);
+    feedback_.SetProgressText(LoadText(kTextAgpsDownloading));
     DownloadProgress progress(feedback_, ProbeUrl());
     switch (DownloadUrlToFile(EpoFileUrl(EpoBaseUrl()), localCopy, kEpoDownloadLimits, &progress)) {
       case DownloadResult::Ok:
@@ -161,9 +163,13 @@ class AgpsRun {
   }
 
   bool UploadEpoFile(const std::vector<uint8_t>& file) {
+    const std::string packets =
+        std::to_string((kEpoFileSize + kEpoPacketData - 1) / kEpoPacketData);
     size_t offset = 0;
     uint16_t seq = 0;
     while (offset < kEpoFileSize) {
+      feedback_.SetProgressText(
+          FillText(LoadText(kTextAgpsSending), {std::to_string(seq + 1), packets}));
       const uint16_t count =
           static_cast<uint16_t>(std::min<size_t>(kEpoPacketData, kEpoFileSize - offset));
       if (Interrupted()) return false;
@@ -192,8 +198,10 @@ class AgpsRun {
   }
 
   // Runs on every path: leaves pass-through, powers the receiver down, restores the window
-  // and shows the message. A message set here replaces the one before.
+  // and shows the message. A message set here replaces the one before. The bar is gone before
+  // the message, so that a failure never shows beside a full bar.
   void Cleanup() {
+    feedback_.SetProgressText(LoadText(kTextAgpsFinishing));
     for (int i = 1; i <= kLeaveBytes; ++i) {
       if (!WriteText("+")) break;
       Pause(kLeavePauseMs, &feedback_);
@@ -211,9 +219,10 @@ class AgpsRun {
     }
     feedback_.SetBusyCursor(false);
     EnableCommands(true);
-    feedback_.ShowMessage(report_.message);
     feedback_.ShowProgress(false);
     feedback_.SetProgress(0);
+    feedback_.SetProgressText({});
+    feedback_.ShowMessage(report_.message);
   }
 
   // Writes a PMTK sentence or the "+" byte to the port.

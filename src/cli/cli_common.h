@@ -115,6 +115,7 @@ class TerminalFeedback : public Feedback {
   void ShowDetail(const std::string& text) override;
   void ShowProgress(bool visible) override;
   void SetProgress(int percent) override;
+  void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool) override {}
   bool Cancelled() const override { return StopSignal() != 0; }
   // Clears the progress line, prints the kept messages and returns the exit status for `ok`
@@ -127,6 +128,7 @@ class TerminalFeedback : public Feedback {
   bool terminal_;
   bool visible_ = false;
   int percent_ = 0;
+  std::string progressText_;
   std::vector<std::string> messages_;
 };
 

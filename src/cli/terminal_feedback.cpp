@@ -37,11 +37,18 @@ void TerminalFeedback::SetProgress(int percent) {
   if (visible_) Draw();
 }
 
+void TerminalFeedback::SetProgressText(const std::string& text) {
+  if (text == progressText_) return;
+  progressText_ = text;
+  if (visible_) Draw();
+}
+
 void TerminalFeedback::Draw() {
   if (!terminal_) return;
   int filled = percent_ * kBarWidth / 100;
-  std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(filled, '#').c_str(),
-               std::string(kBarWidth - filled, ' ').c_str(), percent_);
+  std::fprintf(stderr, "\r\033[K[%s%s] %3d%% %s", std::string(filled, '#').c_str(),
+               std::string(kBarWidth - filled, ' ').c_str(), percent_,
+               TerminalText(progressText_).c_str());
   std::fflush(stderr);
 }
 

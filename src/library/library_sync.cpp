@@ -9,17 +9,6 @@
 namespace kv {
 namespace {
 
-// The text with "%1", "%2", ... replaced by `values`.
-std::string Fill(std::string text, const std::vector<std::string>& values) {
-  for (size_t i = 0; i < values.size(); ++i) {
-    const std::string marker = "%" + std::to_string(i + 1);
-    if (size_t at = text.find(marker); at != std::string::npos) {
-      text.replace(at, marker.size(), values[i]);
-    }
-  }
-  return text;
-}
-
 bool UnitHasRecords(Library& library, uint32_t serial, bool* has, LibraryFault* fault) {
   SqliteStatement select = library.Db().Prepare("SELECT 1 FROM records WHERE serial = ?1 LIMIT 1");
   select.Bind(1, int64_t{serial});
@@ -64,8 +53,8 @@ bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedbac
     // Records beyond what the image holds were not read, so they cannot be known to be kept.
     missing += state.loggerRecordCount - LoggerRecordsInImage(state);
   }
-  *text = missing == 0 ? Fill(LoadText(kTextAllInLibrary), {GroupedNumber(present)})
-                       : Fill(LoadText(kTextNotInLibrary), {GroupedNumber(missing)});
+  *text = missing == 0 ? FillText(LoadText(kTextAllInLibrary), {GroupedNumber(present)})
+                       : FillText(LoadText(kTextNotInLibrary), {GroupedNumber(missing)});
   return true;
 }
 

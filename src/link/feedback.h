@@ -15,6 +15,9 @@ class Feedback {
   // The progress bar (0-100): shown or hidden, and its position.
   virtual void ShowProgress(bool visible) = 0;
   virtual void SetProgress(int percent) = 0;
+  // What the progress bar stands for now ("Sending to KV-70: packet 12 of 598"); empty for
+  // nothing.
+  virtual void SetProgressText(const std::string&) {}
   // The busy (hourglass) cursor.
   virtual void SetBusyCursor(bool busy) = 0;
   // Called every 20 ms or so while a procedure sleeps for bytes; processes pending events

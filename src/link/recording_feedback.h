@@ -23,6 +23,9 @@ class RecordingFeedback : public Feedback {
     progress = percent;
     progressValues.push_back(percent);
   }
+  void SetProgressText(const std::string& text) override {
+    if (progressTexts.empty() || progressTexts.back() != text) progressTexts.push_back(text);
+  }
   void SetBusyCursor(bool busy) override {
     this->busy = busy;
     events.push_back(busy ? "cursor:busy" : "cursor:default");
@@ -33,6 +36,7 @@ class RecordingFeedback : public Feedback {
   std::vector<std::string> messages;
   std::vector<std::string> events;
   std::vector<int> progressValues;
+  std::vector<std::string> progressTexts;  // each text once, in order
   std::vector<std::string> details;
   bool cancelled = false;
   bool progressVisible = false;

@@ -111,6 +111,10 @@ constexpr Entry kEnglish[] = {
     {2229, "End"},
     {2230, "Track"},
     {2231, "Colours"},
+    {2270, "Preparing the GPS receiver"},
+    {2271, "Downloading the assisted-GPS data"},
+    {2272, "Sending to KV-70: packet %1 of %2"},
+    {2273, "Finishing"},
     {2320,
      "The file's times cannot be kept (before 2000 or after March 2085): every point "
      "carries the time of saving."},
@@ -193,6 +197,16 @@ std::string LoadText(int id) {
     if (!text.empty()) return text;
   }
   return BuiltInText(id);
+}
+
+std::string FillText(std::string text, const std::vector<std::string>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string marker = "%" + std::to_string(i + 1);
+    if (size_t at = text.find(marker); at != std::string::npos) {
+      text.replace(at, marker.size(), values[i]);
+    }
+  }
+  return text;
 }
 
 void SetTextLookup(std::function<std::string(int)> lookup) { Lookup() = std::move(lookup); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -36,6 +37,10 @@ enum TextId : int {
   kTextLoggerNotReported = 2102,
   kTextInfoNotReported = 2103,
   kTextUserNameTooLong = 2104,
+  kTextAgpsPreparing = 2270,
+  kTextAgpsDownloading = 2271,
+  kTextAgpsSending = 2272,
+  kTextAgpsFinishing = 2273,
   kTextRouteTimesNotKept = 2320,
   kTextBadRoutePoint = 2321,
   kTextNoSuchRoute = 2322,
@@ -55,6 +60,8 @@ const char* BuiltInText(int id);
 
 // The text in the language in force.
 std::string LoadText(int id);
+// `text` with "%1", "%2", ... replaced by `values`, each in its place of the translation.
+std::string FillText(std::string text, const std::vector<std::string>& values);
 
 // Installs the lookup of a language module; an empty answer falls back to English.
 void SetTextLookup(std::function<std::string(int)> lookup);

@@ -31,6 +31,12 @@ void ShellFeedback::SetProgress(int percent) {
   if (progressBar_->isVisible()) progressBar_->repaint();
 }
 
+void ShellFeedback::SetProgressText(const std::string& text) {
+  progressBar_->setFormat(QString::fromStdString(text));
+  progressBar_->setTextVisible(!text.empty());
+  if (progressBar_->isVisible()) progressBar_->repaint();
+}
+
 // Busy and default do not nest: the procedures set the hourglass and restore the default
 // cursor, whatever came before.
 void ShellFeedback::SetBusyCursor(bool busy) {

@@ -24,6 +24,7 @@ class ShellFeedback : public Feedback {
   void ShowMessage(const std::string& text) override;
   void ShowProgress(bool visible) override;
   void SetProgress(int percent) override;
+  void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool busy) override;
   void Pump() override;
   bool Cancelled() const override { return stopRequested_; }

@@ -89,7 +89,8 @@ class AgpsUpdateTest : public ::testing::Test {
   }
 
   // What every run ends with: pass-through left once by the four "+", the receiver powered
-  // down, the window restored, one message, and no local copy left behind.
+  // down, the window restored, the bar hidden before the one message, and no local copy left
+  // behind.
   void ExpectCleanup(const std::string& message) {
     EXPECT_EQ(unit.PassThroughExits(), 1);
     ASSERT_FALSE(unit.Requests().empty());
@@ -99,7 +100,11 @@ class AgpsUpdateTest : public ::testing::Test {
                            feedback.progressValues.end() - kCleanupProgress.size()));
     EXPECT_EQ(feedback.events,
               (std::vector<std::string>{"progress:show", "cursor:busy", "cursor:default",
-                                        "message:" + message, "progress:hide"}));
+                                        "progress:hide", "message:" + message}));
+    ASSERT_GE(feedback.progressTexts.size(), 3u);
+    EXPECT_EQ(feedback.progressTexts.front(), "Preparing the GPS receiver");
+    EXPECT_EQ(*(feedback.progressTexts.end() - 2), "Finishing");
+    EXPECT_EQ(feedback.progressTexts.back(), "") << "the bar's text is cleared with it";
     EXPECT_FALSE(feedback.busy);
     EXPECT_FALSE(feedback.progressVisible);
     ASSERT_FALSE(enables.empty());
@@ -162,6 +167,15 @@ TEST_F(AgpsUpdateTest, IncompleteDataAreReplacedAndTheReceiverGetsTheFileIntact)
   ASSERT_FALSE(download.empty());
   EXPECT_TRUE(std::is_sorted(download.begin(), download.end()));
   EXPECT_EQ(download.back(), 100);
+
+  // The bar names its phase: the download, then every packet by its number.
+  std::vector<std::string> phases = {"Preparing the GPS receiver",
+                                     "Downloading the assisted-GPS data"};
+  for (int packet = 1; packet <= 598; ++packet) {
+    phases.push_back("Sending to KV-70: packet " + std::to_string(packet) + " of 598");
+  }
+  phases.insert(phases.end(), {"Finishing", ""});
+  EXPECT_EQ(feedback.progressTexts, phases);
 }
 
 TEST_F(AgpsUpdateTest, CurrentDataAreLeftAloneAndTheStartUpIsTriedAgain) {
@@ -206,7 +220,8 @@ TEST_F(AgpsUpdateTest, AUnitUnpluggedDuringTheUploadEndsInASendFailure) {
   EXPECT_EQ(feedback.progressValues.back(), 0);
   EXPECT_EQ(feedback.progressValues[feedback.progressValues.size() - 2],
             static_cast<int>(100 * 180 * 100 / kEpoFileSize));
-  EXPECT_EQ(feedback.events.back(), "progress:hide");
+  EXPECT_EQ(feedback.events.end()[-2], "progress:hide") << "no failure beside a full bar";
+  EXPECT_EQ(feedback.events.back(), "message:Fail to send data");
   EXPECT_FALSE(feedback.busy);
   EXPECT_EQ(enables, (std::vector<bool>{false, true}));
   EXPECT_TRUE(std::filesystem::is_empty(tmpDir));

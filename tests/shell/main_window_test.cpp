@@ -117,6 +117,21 @@ TEST(MainWindowTest, FirstTickShowsTheAboutBoxAndSetsTheProgramVersion) {
       w.AboutWindow()->versionLabel->text().startsWith(QStringLiteral("v" KV_VERSION " B")));
 }
 
+// The progress bar names what it stands for, and the name goes with the bar.
+TEST(MainWindowTest, ProgressBarCarriesTheNameOfItsPhase) {
+  ShellSession s;
+  MainWindow& w = *s.window;
+  Feedback& feedback = w.Feedback();
+  feedback.ShowProgress(true);
+  feedback.SetProgress(40);
+  feedback.SetProgressText("Sending to KV-70: packet 240 of 598");
+  EXPECT_TRUE(w.progressBar->isTextVisible());
+  EXPECT_EQ(w.progressBar->text(), "Sending to KV-70: packet 240 of 598");
+  feedback.ShowProgress(false);
+  feedback.SetProgressText("");
+  EXPECT_FALSE(w.progressBar->isTextVisible());
+}
+
 TEST(MainWindowTest, ConnectAndDisconnect) {
   ShellSession s;
   MainWindow& w = *s.window;
