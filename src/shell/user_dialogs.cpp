@@ -61,6 +61,12 @@ ConfirmAnswer QtUserDialogs::Confirm(const Confirmation& confirmation) {
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
+  // The box is as wide as its text; buttons held only by the style's minimum width would be
+  // squeezed into it and cut their captions ("Export to GPX first…" in Japanese).
+  for (QAbstractButton* button : box.buttons()) {
+    button->ensurePolished();
+    button->setMinimumWidth(button->sizeHint().width());
+  }
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == proceed) return {ConfirmAnswer::Proceed, -1};

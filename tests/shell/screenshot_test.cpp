@@ -75,11 +75,16 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
     QtUserDialogs boxes(&w);
     Confirmation question = DeleteLoggerQuestion(w.State());
     question.AddOffer(MainWindow::tr("Export to GPX first…"), [] {});
+    question.AddOffer(MainWindow::tr("Back up first…"), [] {});
     QTimer::singleShot(0, &w, [&] {
       QWidget* box = QApplication::activeModalWidget();
       ASSERT_NE(box, nullptr);
       testing::WaitFor([] { return false; }, 100);
       Save(*box, "logger_question_" + code);
+      // No caption is cut: the box grows to hold its buttons.
+      for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+      }
       box->close();
     });
     boxes.Confirm(question);
