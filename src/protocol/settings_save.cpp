@@ -69,6 +69,8 @@ bool SaveSettings(DeviceState& state, const SettingsChoice& choice,
     case Outcome::Ok:
       break;
   }
+  // Every value was sent and acknowledged: the unit now holds exactly these settings.
+  state.reported.settings = true;
   if (afterSettingsSaved) afterSettingsSaved();
 
   const bool nameUnchanged =

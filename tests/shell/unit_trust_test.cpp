@@ -68,6 +68,24 @@ TEST(UnitTrustTest, SettingsTheUnitDidNotReportAreNeitherShownNorSaved) {
   EXPECT_EQ(s.sim.Settings(), (DeviceSettings{0, 16, 0, 5, 3}));
 }
 
+// Every list chosen: nothing needs the unit's word, the settings are saved, and from then on
+// the program knows them (the overview and the dialog show them).
+TEST(UnitTrustTest, SettingsSavedWholeAreKnownAfterwards) {
+  ShellSession s;
+  s.sim.AddFault(DropAll(PID_GET_SETTINGS));
+  ASSERT_TRUE(s.ConnectUnit());
+  WithSettingDialog(*s.window, [&](SettingsDialog& d) {
+    for (QComboBox* list :
+         {d.languageCombo, d.timeZoneCombo, d.unitCombo, d.intervalCombo, d.minSpeedCombo}) {
+      list->setCurrentIndex(1);
+    }
+    d.saveButton->click();
+  });
+  EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully saved"});
+  EXPECT_TRUE(s.window->State().reported.settings);
+  EXPECT_EQ(s.sim.Settings(), s.window->State().settings);
+}
+
 TEST(UnitTrustTest, ListsOfferOnlyTheirItemsAndTheNameStopsAtSevenUnits) {
   ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
