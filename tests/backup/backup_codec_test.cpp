@@ -32,9 +32,10 @@ void ExpectSame(const UnitBackup& a, const UnitBackup& b) {
   EXPECT_EQ(a.firmwareVersion, b.firmwareVersion);
   EXPECT_EQ(a.userName, b.userName);
   EXPECT_EQ(a.settings, b.settings);
+  // Compared as copies: the POI fields are packed, and a reference to one is misaligned.
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(a.pois[i].latitude, b.pois[i].latitude);
-    EXPECT_EQ(a.pois[i].longitude, b.pois[i].longitude);
+    EXPECT_EQ(int32_t{a.pois[i].latitude}, int32_t{b.pois[i].latitude});
+    EXPECT_EQ(int32_t{a.pois[i].longitude}, int32_t{b.pois[i].longitude});
   }
   EXPECT_EQ(a.trackImage, b.trackImage);
   EXPECT_EQ(a.loggerRecordCount, b.loggerRecordCount);

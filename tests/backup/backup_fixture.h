@@ -85,9 +85,10 @@ inline std::string UnitName(sim::Kv70Sim& sim) {
 inline void ExpectUnitHolds(sim::Kv70Sim& sim, const UnitBackup& backup) {
   EXPECT_EQ(sim.Settings(), backup.settings);
   EXPECT_EQ(UnitName(sim), backup.userName);
+  // Compared as copies: the POI fields are packed, and a reference to one is misaligned.
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(sim.Poi(i).latitude, backup.pois[i].latitude) << "POI " << i + 1;
-    EXPECT_EQ(sim.Poi(i).longitude, backup.pois[i].longitude) << "POI " << i + 1;
+    EXPECT_EQ(int32_t{sim.Poi(i).latitude}, int32_t{backup.pois[i].latitude}) << "POI " << i + 1;
+    EXPECT_EQ(int32_t{sim.Poi(i).longitude}, int32_t{backup.pois[i].longitude}) << "POI " << i + 1;
   }
   EXPECT_EQ(
       sim.ReadFlash(kPlanTrackAddress, 2 * kTrackAreaSize),
