@@ -4,6 +4,22 @@ var KvProfile = (function() {
 
   var MARGIN = {left: 52, right: 16, top: 22, bottom: 22};
 
+  // The vertical axis of `values`: their range, widened to at least 10 units for a flat
+  // profile. Values that never go below zero (speeds) keep the axis at zero or above.
+  function axisRange(values) {
+    var low = Infinity;
+    var high = -Infinity;
+    for (var k = 0; k < values.length; k++) {
+      low = Math.min(low, values[k]);
+      high = Math.max(high, values[k]);
+    }
+    if (high - low < 10) {
+      low = low >= 0 ? Math.max(0, low - 5) : low - 5;
+      high = Math.max(high + 5, low + 10);
+    }
+    return {low: low, high: high};
+  }
+
   // distances and heights in display units, one per point; labels {caption, distUnit,
   // heightUnit} and optionally colour (a CSS colour for the line; the fill is a pale tint).
   function draw(canvas, distances, heights, labels) {
@@ -25,16 +41,9 @@ var KvProfile = (function() {
     if (distances.length < 2 || plotW <= 0 || plotH <= 0) return;
 
     var total = distances[distances.length - 1] || 1;
-    var low = Infinity;
-    var high = -Infinity;
-    for (var k = 0; k < heights.length; k++) {
-      low = Math.min(low, heights[k]);
-      high = Math.max(high, heights[k]);
-    }
-    if (high - low < 10) {
-      low -= 5;
-      high += 5;
-    }
+    var range = axisRange(heights);
+    var low = range.low;
+    var high = range.high;
     function x(d) {
       return MARGIN.left + (d / total) * plotW;
     }
@@ -100,5 +109,5 @@ var KvProfile = (function() {
     return MARGIN.left + (total > 0 ? distance / total : 0) * plotW;
   }
 
-  return {draw: draw, distanceAt: distanceAt, xOf: xOf};
+  return {draw: draw, distanceAt: distanceAt, xOf: xOf, axisRange: axisRange};
 })();

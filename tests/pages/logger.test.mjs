@@ -101,3 +101,18 @@ test('a full logger of 129,024 records arrives in one statement and draws', asyn
   await view.setView(24.99, 121.42, 12);
   assert.deepEqual(view.errors, []);
 });
+
+test('a flat profile gets a band of 10 units that stays at zero or above for speeds', async () => {
+  const view = await openPage(browser, 'logger.html');
+  const cases = [
+    [[2, 3, 4], {low: 0, high: 10}],      // a slow walk: no "-3 km/h"
+    [[0, 0], {low: 0, high: 10}],         // standing still
+    [[100, 102], {low: 95, high: 107}],   // a flat road at 100 m
+    [[-20, -18], {low: -25, high: -13}],  // below sea level
+    [[0, 50], {low: 0, high: 50}],        // wide enough already
+  ];
+  for (const [values, range] of cases) {
+    assert.deepEqual(await view.page.evaluate((v) => KvProfile.axisRange(v), values), range,
+                     JSON.stringify(values));
+  }
+});
