@@ -15,6 +15,7 @@
 #include "link/string_table.h"
 #include "maps/logger_statements.h"
 #include "protocol/device_state.h"
+#include "trips/trip_format.h"
 
 namespace kv {
 namespace {
@@ -43,17 +44,9 @@ constexpr int kTextExport = 2381;
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
-QString Hours(int64_t seconds) {
-  return QStringLiteral("%1:%2:%3")
-      .arg(seconds / 3600)
-      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
+QString Hours(int64_t seconds) { return QString::fromStdString(TripClock(seconds)); }
 
-QString LocalTime(const DateTimeParts& t) {
-  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.yearSince2000 + 2000, t.month, t.day,
-                           t.hour, t.minute, t.second);
-}
+QString LocalTime(const DateTimeParts& t) { return QString::fromStdString(TripLocalTime(t)); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "protocol/records.h"
 #include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
+#include "trips/trip_format.h"
 
 namespace kv {
 namespace {
@@ -33,22 +34,9 @@ enum Column {
   kColumnCount
 };
 
-QString Clock(int64_t seconds) {
-  return QStringLiteral("%1:%2:%3")
-      .arg(seconds / 3600)
-      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
+QString Clock(int64_t seconds) { return QString::fromStdString(TripClock(seconds)); }
 
-QString Local(const DateTimeParts& t) {
-  return QStringLiteral("%1-%2-%3 %4:%5:%6")
-      .arg(2000 + t.yearSince2000)
-      .arg(t.month, 2, 10, QLatin1Char('0'))
-      .arg(t.day, 2, 10, QLatin1Char('0'))
-      .arg(t.hour, 2, 10, QLatin1Char('0'))
-      .arg(t.minute, 2, 10, QLatin1Char('0'))
-      .arg(t.second, 2, 10, QLatin1Char('0'));
-}
+QString Local(const DateTimeParts& t) { return QString::fromStdString(TripLocalTime(t)); }
 
 QString Figure(double value, int decimals, int unitText) {
   return QString::number(value, 'f', decimals) + QLatin1Char(' ') +

@@ -20,19 +20,27 @@ std::optional<size_t> ParseNumber(const std::string& text) {
 
 }  // namespace
 
+std::string TripClock(int64_t seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+  return text;
+}
+
+std::string TripLocalTime(const DateTimeParts& time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.yearSince2000 + 2000,
+                time.month, time.day, time.hour, time.minute, time.second);
+  return text;
+}
+
 std::string FormatTripLine(size_t number, const Trip& trip, bool miles) {
-  const DateTimeParts& start = trip.startLocal;
   const double distance = miles ? trip.distanceMetres / kMetresPerMile : trip.distanceMetres / 1000;
   const double ascent = miles ? trip.ascentMetres * kFeetPerMetre : trip.ascentMetres;
   char line[160];
-  std::snprintf(line, sizeof line,
-                "%4zu  %04d-%02d-%02d %02d:%02d:%02d  %3lld:%02d:%02d  %9.2f %s  %6.0f %s ascent  "
-                "%6zu records",
-                number, start.yearSince2000 + 2000, start.month, start.day, start.hour,
-                start.minute, start.second, static_cast<long long>(trip.durationSeconds / 3600),
-                static_cast<int>(trip.durationSeconds / 60 % 60),
-                static_cast<int>(trip.durationSeconds % 60), distance, miles ? "mi" : "km", ascent,
-                miles ? "ft" : "m", trip.recordCount);
+  std::snprintf(line, sizeof line, "%4zu  %s  %9s  %9.2f %s  %6.0f %s ascent  %6zu records", number,
+                TripLocalTime(trip.startLocal).c_str(), TripClock(trip.durationSeconds).c_str(),
+                distance, miles ? "mi" : "km", ascent, miles ? "ft" : "m", trip.recordCount);
   return line;
 }
 
