@@ -204,6 +204,7 @@ TEST_F(MapWindowsInMainWindow, LibraryTripsAreDrawnOnTheLibraryMapWithoutTheUnit
     return PageValue(map, "document.body.dataset.points") == "300" &&
            PageValue(map, "document.getElementById('shownTrips').textContent") == "0,1";
   }));
+  MapTestEnv::Get().Screenshot(map, "library_map", map->parentWidget());
 
   // Choosing one trip in the list redraws the open map with that trip alone.
   library->TripList->clearSelection();
