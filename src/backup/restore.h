@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,5 +59,30 @@ std::string DescribeChanges(const RestorePlan& plan);
 // with the step; otherwise shows "Successfully restored.".
 bool RestoreUnit(DeviceState& state, const UnitBackup& backup, const RestorePlan& plan,
                  Feedback& feedback);
+
+// The two questions a restore asks on its way. kvctl answers them from its options, the
+// desktop program in message boxes; either may show messages of its own.
+struct RestoreQuestions {
+  // The backup was taken from another unit: write it to this one anyway?
+  std::function<bool(uint32_t backupSerial, uint32_t unitSerial)> otherUnit;
+  // Write the plan's changes (there is at least one)?
+  std::function<bool(const RestorePlan& plan)> writeChanges;
+};
+
+enum class RestoreOutcome {
+  Refused,    // nothing written: the unit's values unknown, another unit's backup not agreed
+              // to, or the unit's planned tracks unread (its message shown)
+  Unchanged,  // the unit holds the backup's parts already; that was shown
+  Declined,   // the changes were not agreed to
+  Restored,   // "Successfully restored." shown
+  Failed,     // a step failed once writing had begun: earlier steps may have changed the unit
+};
+
+// A restore from start to end, for kvctl and the desktop program alike: the unit must have
+// reported its values (RestoreTargetKnown); another unit's backup is asked about; the planned
+// tracks are read only when they are among `parts`; the plan is made and, when it holds
+// changes, asked about and written (RestoreUnit). An empty plan shows its description.
+RestoreOutcome RestoreBackup(DeviceState& state, const UnitBackup& backup, unsigned parts,
+                             const RestoreQuestions& questions, Feedback& feedback);
 
 }  // namespace kv

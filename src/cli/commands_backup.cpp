@@ -9,7 +9,6 @@
 #include "backup/unit_backup.h"
 #include "cli/cli_common.h"
 #include "link/string_table.h"
-#include "protocol/memory.h"
 
 namespace kv::cli {
 namespace {
@@ -66,18 +65,30 @@ int RunRestore(const Invocation& in) {
   const bool force = in.Has("force");
   const bool dryRun = in.Has("dry-run");
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
-    if (!RestoreTargetKnown(state, feedback)) return false;
-    if (backup.serialNumber != state.serialNumber && !force) {
-      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialText(backup.serialNumber));
-      feedback.ShowMessage("The connected unit is " + SerialText(state.serialNumber) +
+    RestoreQuestions questions;
+    // Another unit's backup is written only with --force.
+    questions.otherUnit = [&](uint32_t backupSerial, uint32_t unitSerial) {
+      if (force) return true;
+      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialText(backupSerial));
+      feedback.ShowMessage("The connected unit is " + SerialText(unitSerial) +
                            "; nothing was written. Use --force to restore it anyway.");
       return false;
+    };
+    // The changes are listed; a dry run writes none of them.
+    questions.writeChanges = [&](const RestorePlan& plan) {
+      feedback.ShowMessage(DescribeChanges(plan));
+      return !dryRun;
+    };
+    switch (RestoreBackup(state, backup, parts, questions, feedback)) {
+      case RestoreOutcome::Unchanged:
+      case RestoreOutcome::Declined:  // a dry run
+      case RestoreOutcome::Restored:
+        return true;
+      case RestoreOutcome::Refused:
+      case RestoreOutcome::Failed:
+        return false;
     }
-    if ((parts & kRestorePlans) && !EnsurePlanTracks(state, feedback)) return false;
-    const RestorePlan plan = PlanRestore(state, backup, parts);
-    feedback.ShowMessage(DescribeChanges(plan));
-    if (plan.Empty() || dryRun) return true;
-    return RestoreUnit(state, backup, plan, feedback);
+    return false;
   });
 }
 

@@ -9,7 +9,6 @@
 #include "backup/unit_backup.h"
 #include "link/feedback.h"
 #include "link/string_table.h"
-#include "protocol/memory.h"
 #include "shell/main_window.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
@@ -30,9 +29,8 @@ QString SerialText(uint32_t serial) {
 bool BackUpCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs) {
   const QString name = QString::fromStdString(
       BackupFileName(state.serialNumber, static_cast<int64_t>(std::time(nullptr))));
-  const QString path =
-      dialogs.SaveFileName(Tr("Back up the KV-70"), Tr("KV-70 Backups (*.tar.gz)"),
-                           QStringLiteral("tar.gz"), name);
+  const QString path = dialogs.SaveFileName(Tr("Back up the KV-70"), Tr("KV-70 Backups (*.tar.gz)"),
+                                            QStringLiteral("tar.gz"), name);
   if (path.isEmpty()) return false;
   return BackUpUnit(state, path.toStdString(), feedback);
 }
@@ -47,26 +45,27 @@ void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs
     feedback.ShowMessage(DescribeProblem(problem));
     return;
   }
-  if (!RestoreTargetKnown(state, feedback)) return;
-  if (backup.serialNumber != state.serialNumber &&
-      !dialogs.Ask(Text(kTextBackupOtherUnit) + SerialText(backup.serialNumber) + "\n" +
-                   Tr("The connected unit is %1. Restore this backup to it anyway?")
-                       .arg(SerialText(state.serialNumber)))) {
-    return;
+  RestoreQuestions questions;
+  questions.otherUnit = [&](uint32_t backupSerial, uint32_t unitSerial) {
+    return dialogs.Ask(Text(kTextBackupOtherUnit) + SerialText(backupSerial) + "\n" +
+                       Tr("The connected unit is %1. Restore this backup to it anyway?")
+                           .arg(SerialText(unitSerial)));
+  };
+  questions.writeChanges = [&](const RestorePlan& plan) {
+    return dialogs.Ask(QString::fromStdString(DescribeChanges(plan)) + "\n\n" +
+                       Text(kTextRestoreKeepsRecorded) + "\n\n" +
+                       Tr("Write these changes to the KV-70 now?"));
+  };
+  switch (RestoreBackup(state, backup, kRestoreAll, questions, feedback)) {
+    case RestoreOutcome::Restored:
+    case RestoreOutcome::Failed:  // earlier steps may have changed the unit
+      if (restored) restored();
+      break;
+    case RestoreOutcome::Refused:
+    case RestoreOutcome::Unchanged:
+    case RestoreOutcome::Declined:
+      break;
   }
-  if (!EnsurePlanTracks(state, feedback)) return;
-  const RestorePlan plan = PlanRestore(state, backup, kRestoreAll);
-  const QString changes = QString::fromStdString(DescribeChanges(plan));
-  if (plan.Empty()) {
-    feedback.ShowMessage(changes.toStdString());
-    return;
-  }
-  if (!dialogs.Ask(changes + "\n\n" + Text(kTextRestoreKeepsRecorded) + "\n\n" +
-                   Tr("Write these changes to the KV-70 now?"))) {
-    return;
-  }
-  RestoreUnit(state, backup, plan, feedback);
-  if (restored) restored();
 }
 
 void MainWindow::onBackUp() { BackUpCommand(state_, *feedback_, *dialogs_); }

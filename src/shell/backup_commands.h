@@ -14,10 +14,10 @@ struct DeviceState;
 // True when the backup is where the user asked (a "Back up first" choice goes on only then).
 bool BackUpCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs);
 
-// Asks for a backup file, checks it whole, asks before restoring another unit's backup,
-// shows what will change and asks again, then writes it. `restored` runs once writing has
-// begun, also after a failed step (earlier steps may have changed the unit): the window shows
-// the name and re-applies the settings.
+// Asks for a backup file, checks it whole and restores it (RestoreBackup), asking in message
+// boxes before restoring another unit's backup and, with what will change, before writing.
+// `restored` runs once writing has begun, also after a failed step (earlier steps may have
+// changed the unit): the window shows the name and re-applies the settings.
 void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs,
                     const std::function<void()>& restored);
 

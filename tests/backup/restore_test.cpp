@@ -122,5 +122,64 @@ TEST(RestoreTest, NameAloneSendsNoSettings) {
   EXPECT_EQ(s.sim.Settings().language, 0);
 }
 
+// The sequence kvctl and the desktop program share, on a unit changed since its backup: which
+// questions come in which order, whether the planned tracks are read, what is written.
+struct SequenceCase {
+  const char* legend;
+  uint32_t backupSerial;  // the unit's is 12345
+  unsigned parts;
+  std::string declined;  // the question answered No ("other", "changes"); the rest Yes
+  std::vector<std::string> asked;
+  RestoreOutcome outcome;
+  bool planTracksRead;
+  bool written;
+};
+
+TEST(RestoreTest, SequenceAsksReadsAndWritesInTurn) {
+  using enum RestoreOutcome;
+  const std::vector<SequenceCase> cases = {
+      {"Agreed", 12345, kRestoreAll, "", {"changes"}, Restored, true, true},
+      {"ChangesDeclined", 12345, kRestoreAll, "changes", {"changes"}, Declined, true, false},
+      {"OtherDeclined", 999, kRestoreAll, "other", {"other 999 12345"}, Refused, false, false},
+      {"OtherAgreed", 999, kRestoreAll, "", {"other 999 12345", "changes"}, Restored, true, true},
+      // Only a restore of the planned tracks compares them with the unit's.
+      {"SettingsReadNoTrack", 12345, kRestoreSettings, "", {"changes"}, Restored, false, true},
+      {"NameAlreadyThere", 12345, kRestoreName, "", {}, Unchanged, false, false},
+  };
+  for (const SequenceCase& c : cases) {
+    SCOPED_TRACE(c.legend);
+    SimSession s;
+    test::ChangeUnit(s.sim);
+    ASSERT_TRUE(s.ConnectQuietly());
+    UnitBackup backup = test::DemoBackup();
+    backup.serialNumber = c.backupSerial;
+    if (c.parts == kRestoreName) backup.userName = "Bob";  // as the changed unit has it
+    std::vector<std::string> asked;
+    RestoreQuestions questions;
+    questions.otherUnit = [&](uint32_t backupSerial, uint32_t unitSerial) {
+      asked.push_back("other " + std::to_string(backupSerial) + " " + std::to_string(unitSerial));
+      return c.declined != "other";
+    };
+    questions.writeChanges = [&](const RestorePlan& plan) {
+      EXPECT_FALSE(plan.Empty());
+      asked.push_back("changes");
+      return c.declined != "changes";
+    };
+    EXPECT_EQ(RestoreBackup(s.state, backup, c.parts, questions, s.feedback), c.outcome);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(s.RequestsWithId(PID_SFM_READ).empty(), !c.planTracksRead);
+    EXPECT_EQ(test::WriteCount(s.sim) > 0, c.written);
+    if (c.outcome == Restored && c.parts == kRestoreAll) {
+      test::ExpectUnitHolds(s.sim, backup);
+      EXPECT_EQ(s.feedback.messages, std::vector<std::string>{"Successfully restored."});
+    }
+    if (c.outcome == Unchanged) {
+      EXPECT_EQ(s.feedback.messages,
+                std::vector<std::string>{
+                    "The KV-70 already holds what the backup holds; nothing was written."});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv
