@@ -12,6 +12,7 @@
 #include "maps/slot_combo_box.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
+#include "shell/confirmation.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -83,8 +84,10 @@ void ImportRouteWindow::onSave() {
   const int slot = slotCombo->currentIndex() == 1 ? 1 : 0;
   // What the slot holds decides whether to ask: the planned tracks are read once.
   if (!EnsurePlanTracks(state, Messages())) return;
-  if (BlockHoldsTrack(state.PlanBlock(slot)) &&
-      !Host().dialogs->Ask(tr("Planned track %1 holds a track. Replace it?").arg(slot + 1))) {
+  // The same question as the other windows that replace a planned track.
+  const uint8_t* block = state.PlanBlock(slot);
+  if (BlockHoldsTrack(block) &&
+      !Confirm(*Host().dialogs, OverwritePlanTrackQuestion(slot, block, state.settings))) {
     return;
   }
   UploadRoute(state, slot, route_.block, Messages());

@@ -10,6 +10,7 @@
 #include "maps/import_route_window.h"
 #include "maps/map_test_env.h"
 #include "maps/slot_combo_box.h"
+#include "shell/confirmation.h"
 #include "shell/user_dialogs.h"
 
 namespace kv::test {
@@ -23,6 +24,11 @@ class ScriptedDialogs : public UserDialogs {
   bool Ask(const QString& text) override {
     asked.push_back(text.toStdString());
     return answer;
+  }
+  // The question with its lines, as one text.
+  ConfirmAnswer Confirm(const Confirmation& question) override {
+    asked.push_back((QStringList{question.question} + question.lines).join('\n').toStdString());
+    return {answer ? ConfirmAnswer::Proceed : ConfirmAnswer::Cancel, -1};
   }
   QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override {
     return {};
@@ -45,9 +51,18 @@ class ImportRouteWindowTest : public ::testing::Test {
     MapTestEnv& env = MapTestEnv::Get();
     DeviceSettings settings = env.Sim().Settings();
     settings.distanceUnit = 0;
+    settings.timeZone = 16;  // UTC+8
     env.Sim().SetSettings(settings);
     if (!env.Connect()) return;
-    // The unit's first planned track holds a track, the second is empty.
+    // The unit's first planned track holds the demo unit's hike, the second is empty.
+    std::vector<uint8_t> demo;
+    DeviceInfo demoInfo;
+    DeviceSettings demoSettings;
+    PoiEntry demoPois[4];
+    sim::LoadDemoData(demo, demoInfo, demoSettings, demoPois);
+    env.Sim().WriteFlash(kPlanTrackAddress,
+                         std::vector<uint8_t>(demo.begin() + kPlanTrackAddress,
+                                              demo.begin() + kPlanTrackAddress + kTrackAreaSize));
     env.Sim().WriteFlash(kPlanTrackAddress + kTrackAreaSize,
                          std::vector<uint8_t>(kTrackBlockSize, 0xFF));
     MapHost host = env.Host();
@@ -97,7 +112,11 @@ TEST_F(ImportRouteWindowTest, ShowsTheChosenRouteBothWaysWithItsFigures) {
 TEST_F(ImportRouteWindowTest, AsksBeforeReplacingATrackAndWritesTheFittedBlock) {
   const std::vector<uint8_t> before = Flash(0);
   EXPECT_TRUE(Save(0, false).empty());
-  EXPECT_EQ(dialogs.asked, std::vector<std::string>{"Planned track 1 holds a track. Replace it?"});
+  // The question of the other windows that replace a planned track, with the hike's summary.
+  EXPECT_EQ(dialogs.asked,
+            std::vector<std::string>{"Planned track 1 on the KV-70 already holds a track. Replace "
+                                     "it?\n60 points, 1.4 km, 2026-12-05 09:30 – 2026-12-05 "
+                                     "10:29\nThis cannot be undone."});
   EXPECT_EQ(Flash(0), before);
   for (const auto& request : MapTestEnv::Get().Sim().Requests()) {
     EXPECT_NE(request.front(), PID_SFM_ERASE) << "nothing is erased when the user says no";
