@@ -19,7 +19,6 @@
 #include "protocol/memory.h"
 #include "protocol/poi.h"
 #include "shell/settings_dialog.h"
-#include "shell/unit_summary.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -57,7 +56,7 @@ TEST_F(UnitOverviewTest, ShowsWhatTheConnectReadAndEmptiesOnDisconnect) {
   ASSERT_TRUE(s.ConnectUnit());
   EXPECT_TRUE(o.isVisibleTo(&w));
 
-  EXPECT_EQ(o.userNameValue->text(), QString::fromStdString(UserNameText(w.State().userName)));
+  EXPECT_EQ(o.userNameValue->text(), "USER");  // the demo unit was never given a name
   EXPECT_EQ(o.serialNumberValue->text(), "000012345");
   EXPECT_EQ(o.firmwareValue->text(), "V1.00");
   EXPECT_EQ(o.languageValue->text(), "English");
@@ -99,12 +98,16 @@ TEST_F(UnitOverviewTest, ReadButtonsTakeTheCommandsReadPath) {
   ASSERT_TRUE(s.ConnectUnit());
   DeviceState& state = w.State();
 
+  // The demo unit (UTC+8, km): a walk of 180 points 10 s apart from 01:30 UTC on 28 November
+  // 2026, a drive of 240 points 5 s apart four hours later, a planned hike of 60 points a
+  // minute apart a week after the walk; the lengths are the trailers' (1514, 5638, 1366 m).
   o.readActiveButton->click();
   ASSERT_TRUE(state.activeTracksRead);
   EXPECT_FALSE(o.readActiveButton->isVisibleTo(&w));
+  const QString activeSummaries[2] = {"180 points, 1.5 km, 2026-11-28 09:30 – 2026-11-28 09:59",
+                                      "240 points, 5.6 km, 2026-11-28 13:30 – 2026-11-28 13:49"};
   for (int slot = 0; slot < 2; ++slot) {
-    EXPECT_EQ(o.activeSlots[slot].summary->text(),
-              TrackSummary(state.ActiveBlock(slot), state.settings));
+    EXPECT_EQ(o.activeSlots[slot].summary->text(), activeSummaries[slot]);
     EXPECT_TRUE(o.activeSlots[slot].summary->text().contains(" points, "));
     EXPECT_TRUE(o.activeSlots[slot].deleteButton->isEnabled());
   }
@@ -112,6 +115,8 @@ TEST_F(UnitOverviewTest, ReadButtonsTakeTheCommandsReadPath) {
   o.readPlanButton->click();
   ASSERT_TRUE(state.planTracksRead);
   EXPECT_TRUE(o.planSlots[0].summary->text().contains(" points, "));
+  EXPECT_EQ(o.planSlots[0].summary->text(),
+            "60 points, 1.4 km, 2026-12-05 09:30 – 2026-12-05 10:29");
   EXPECT_EQ(o.planSlots[1].summary->text(), "empty");
   EXPECT_TRUE(o.planSlots[0].deleteButton->isEnabled());
   EXPECT_FALSE(o.planSlots[1].deleteButton->isEnabled());
@@ -120,11 +125,10 @@ TEST_F(UnitOverviewTest, ReadButtonsTakeTheCommandsReadPath) {
   o.readLoggerButton->click();
   ASSERT_TRUE(state.loggerRead);
   EXPECT_FALSE(o.readLoggerButton->isVisibleTo(&w));
-  const int zone = state.settings.timeZone;
-  EXPECT_EQ(o.loggerFirstValue->text(),
-            LocalTimeText(ReadLoggerRecord(state.loggerImage.data(), 0).time, zone));
-  EXPECT_EQ(o.loggerLastValue->text(),
-            LocalTimeText(ReadLoggerRecord(state.loggerImage.data(), 299).time, zone));
+  // The walk's 180 records from 09:30 local time, then the drive's first 120, 5 s apart, from
+  // 13:30.
+  EXPECT_EQ(o.loggerFirstValue->text(), "2026-11-28 09:30");
+  EXPECT_EQ(o.loggerLastValue->text(), "2026-11-28 13:39");
   EXPECT_TRUE(s.dialogs.messages.isEmpty()) << s.dialogs.messages.join('|').toStdString();
 }
 
