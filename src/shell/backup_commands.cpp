@@ -71,9 +71,12 @@ void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs
 void MainWindow::onBackUp() { BackUpCommand(state_, *feedback_, *dialogs_); }
 
 void MainWindow::onRestore() {
-  RestoreCommand(state_, *feedback_, *dialogs_, [this] {
-    SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
-    ReapplyMapPages();
+  // The planned tracks are read before the question, which may be answered No.
+  NotingReads([this] {
+    RestoreCommand(state_, *feedback_, *dialogs_, [this] {
+      SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
+      ReapplyMapPages();
+    });
   });
 }
 

@@ -62,7 +62,8 @@ MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
   settingsDialog_ = new SettingsDialog(*this);
   aboutDialog_ = new AboutDialog(this, &state_.programVersion);
   overview_ = new UnitOverview(*this);
-  feedback_->SetAfterMessage([this] { overview_->RefreshSoon(); });
+  // Every command ends in its message: whatever it changed or read is known by then.
+  feedback_->SetAfterMessage([this] { NoteUnitChangedSoon(); });
 }
 
 MainWindow::~MainWindow() {
@@ -83,6 +84,29 @@ QString MainWindow::StatusPanelText(int panel) const { return statusPanels_[pane
 
 void MainWindow::SetStatusPanel(int panel, const QString& text) {
   statusPanels_[panel]->setText(text);
+}
+
+void MainWindow::NoteUnitChanged() {
+  EnableSlotItems();
+  emit unitChanged();
+}
+
+void MainWindow::NoteUnitChangedSoon() {
+  if (unitChangePending_) return;
+  unitChangePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    unitChangePending_ = false;
+    NoteUnitChanged();
+  });
+}
+
+void MainWindow::NotingReads(const std::function<void()>& command) {
+  const auto readParts = [this] {
+    return std::array<bool, 3>{state_.activeTracksRead, state_.planTracksRead, state_.loggerRead};
+  };
+  const std::array<bool, 3> before = readParts();
+  command();
+  if (readParts() != before) NoteUnitChanged();
 }
 
 void MainWindow::StartUp() {
@@ -181,10 +205,13 @@ void MainWindow::OpenMapWindow(MapKind kind) {
   }
   const MapWindowOpener& opener = MapWindowOpenerFor(kind);
   if (!opener) return;
-  if (QMdiSubWindow* window = opener(*this)) {
-    AdoptMapWindow(kind, window);
-    ShowMapWindow(kind);
-  }
+  // A window that shows the tracks or the logger reads them as it opens.
+  NotingReads([&] {
+    if (QMdiSubWindow* window = opener(*this)) {
+      AdoptMapWindow(kind, window);
+      ShowMapWindow(kind);
+    }
+  });
 }
 
 void MainWindow::ReapplyMapPages() {

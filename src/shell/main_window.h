@@ -201,6 +201,16 @@ class MainWindow : public QMainWindow {
   void onCheckForUpdates();
   void onAbout();
   void onQuit() { close(); }
+  // Read the recorded tracks, the planned tracks or the data logger, as the commands that
+  // need them read them (the overview's Read buttons).
+  void onReadActiveTracks();
+  void onReadPlanTracks();
+  void onReadLogger();
+
+ signals:
+  // What is known of the unit has changed: it was connected or disconnected, or a command
+  // changed or read what it holds. The items of each POI and track slot already follow it.
+  void unitChanged();
 
  private:
   void StartUp();
@@ -233,7 +243,17 @@ class MainWindow : public QMainWindow {
   void ShowMapWindow(MapKind kind);
   void OpenMapWindow(MapKind kind);
   void MapWindowActivated(QMdiSubWindow* window);
-  void PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items);
+  void PrepareTrackSubmenu(bool planned);
+  // Enables the items that act on one POI or track slot when the slot holds something (the
+  // track items once their half is read), and emits unitChanged.
+  void NoteUnitChanged();
+  // The same once the running command has returned to the event loop; several notes of one
+  // command make one signal.
+  void NoteUnitChangedSoon();
+  void EnableSlotItems();
+  // Runs `command`; a read of the unit's memory it made (the tracks, the logger) changes what
+  // is known of the unit, even when it ends without a message.
+  void NotingReads(const std::function<void()>& command);
   void DeleteTrackAsked(bool planned, int slot);
   // The question before the logger is deleted: what it holds, and an offer to export it first.
   // Whatever else the user should see or may do before (a backup) goes in here.
@@ -259,6 +279,7 @@ class MainWindow : public QMainWindow {
   bool splashShown_ = false;
   bool inTimer_ = false;
   bool connecting_ = false;  // the port watch leaves the list alone while a connect runs
+  bool unitChangePending_ = false;
 };
 
 }  // namespace kv

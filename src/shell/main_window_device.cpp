@@ -20,7 +20,6 @@
 #include "shell/save_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
-#include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -89,7 +88,7 @@ void MainWindow::ConnectProcedure() {
   UpdateConnectCommand();
   EnableDeviceCommands(true);
   SyncLibraryAfterConnect();
-  overview_->Refresh();
+  NoteUnitChanged();
 }
 
 void MainWindow::DisconnectProcedure() {
@@ -99,7 +98,7 @@ void MainWindow::DisconnectProcedure() {
   UpdateConnectCommand();
   Disconnect(state_);
   CloseWindows(true);
-  overview_->Refresh();
+  NoteUnitChanged();
 }
 
 // ----- Settings ---------------------------------------------------------------------------
@@ -111,27 +110,46 @@ void MainWindow::onSettings() {
 
 // ----- POIs, tracks and the logger ----------------------------------------------------------
 
-void MainWindow::onDeletePoiMenuShown() {
+void MainWindow::EnableSlotItems() {
   for (int i = 0; i < 4; ++i) deletePoiActions[i]->setEnabled(!PoiIsEmpty(state_.pois[i]));
-}
-
-void MainWindow::onDeletePoi() { DeletePoi(state_, Tag(sender()), *feedback_); }
-
-void MainWindow::PrepareTrackSubmenu(bool planned, const std::array<QAction*, 2>& items) {
-  bool read =
-      planned ? EnsurePlanTracks(state_, *feedback_) : EnsureActiveTracks(state_, *feedback_);
-  if (!read) return;
-  for (int slot = 0; slot < 2; ++slot) {
-    const uint8_t* block = planned ? state_.PlanBlock(slot) : state_.ActiveBlock(slot);
-    items[slot]->setEnabled(BlockHoldsTrack(block));
+  for (bool planned : {false, true}) {
+    if (!(planned ? state_.planTracksRead : state_.activeTracksRead)) continue;
+    for (int slot = 0; slot < 2; ++slot) {
+      const bool holdsTrack =
+          BlockHoldsTrack(planned ? state_.PlanBlock(slot) : state_.ActiveBlock(slot));
+      (planned ? planTrackRawActions : activeTrackRawActions)[slot]->setEnabled(holdsTrack);
+      (planned ? deletePlanTrackActions : deleteActiveTrackActions)[slot]->setEnabled(holdsTrack);
+    }
   }
 }
 
-void MainWindow::onDeleteActiveTrackMenuShown() {
-  PrepareTrackSubmenu(false, deleteActiveTrackActions);
+void MainWindow::onDeletePoiMenuShown() { EnableSlotItems(); }
+
+void MainWindow::onDeletePoi() { DeletePoi(state_, Tag(sender()), *feedback_); }
+
+void MainWindow::PrepareTrackSubmenu(bool planned) {
+  bool read = false;
+  NotingReads([&] {
+    read = planned ? EnsurePlanTracks(state_, *feedback_) : EnsureActiveTracks(state_, *feedback_);
+  });
+  if (read) EnableSlotItems();
 }
 
-void MainWindow::onDeletePlanTrackMenuShown() { PrepareTrackSubmenu(true, deletePlanTrackActions); }
+void MainWindow::onReadActiveTracks() {
+  NotingReads([this] { EnsureActiveTracks(state_, *feedback_); });
+}
+
+void MainWindow::onReadPlanTracks() {
+  NotingReads([this] { EnsurePlanTracks(state_, *feedback_); });
+}
+
+void MainWindow::onReadLogger() {
+  NotingReads([this] { EnsureLogger(state_, *feedback_); });
+}
+
+void MainWindow::onDeleteActiveTrackMenuShown() { PrepareTrackSubmenu(false); }
+
+void MainWindow::onDeletePlanTrackMenuShown() { PrepareTrackSubmenu(true); }
 
 void MainWindow::onDeleteActiveTrack() { DeleteTrackAsked(false, Tag(sender())); }
 
@@ -155,7 +173,7 @@ Confirmation MainWindow::LoggerDeletionQuestion() {
 void MainWindow::onDeleteLogger() {
   if (state_.loggerRecordCount > 0) {
     // The question names the time span, so the logger is read as an export would read it.
-    if (!state_.loggerRead) ReadLogger(state_, *feedback_);
+    if (!state_.loggerRead) NotingReads([this] { ReadLogger(state_, *feedback_); });
     if (!Confirm(*dialogs_, LoggerDeletionQuestion())) return;
   }
   DeleteLogger(state_, *feedback_);
@@ -163,9 +181,9 @@ void MainWindow::onDeleteLogger() {
 
 // ----- Raw data files ---------------------------------------------------------------------
 
-void MainWindow::onActiveTrackRawMenuShown() { PrepareTrackSubmenu(false, activeTrackRawActions); }
+void MainWindow::onActiveTrackRawMenuShown() { PrepareTrackSubmenu(false); }
 
-void MainWindow::onPlanTrackRawMenuShown() { PrepareTrackSubmenu(true, planTrackRawActions); }
+void MainWindow::onPlanTrackRawMenuShown() { PrepareTrackSubmenu(true); }
 
 void MainWindow::onExportActiveTrackRaw() {
   const int slot = Tag(sender());
@@ -189,7 +207,9 @@ void MainWindow::onImportPlanTrack() {
   const int slot = Tag(sender());
   QString path = dialogs_->OpenFileName(tr("Raw Data Files (*.bin)"));
   if (path.isEmpty()) return;
-  if (!EnsurePlanTracks(state_, *feedback_)) return;
+  bool read = false;
+  NotingReads([&] { read = EnsurePlanTracks(state_, *feedback_); });
+  if (!read) return;
   const uint8_t* block = state_.PlanBlock(slot);
   if (BlockHoldsTrack(block) &&
       !Confirm(*dialogs_, OverwritePlanTrackQuestion(slot, block, state_.settings))) {

@@ -44,6 +44,16 @@ QString SettingsDialog::TimeZoneText(int value) {
       .arg(magnitude % 2 ? QStringLiteral("30") : QStringLiteral("00"));
 }
 
+QStringList SettingsDialog::LanguageNames() {
+  return {QStringLiteral("English"),    QStringLiteral("繁體中文"), QStringLiteral("简体中文"),
+          QStringLiteral("日本語"),     QStringLiteral("Français"), QStringLiteral("Deutsch"),
+          QStringLiteral("Nederlands"), QStringLiteral("Italiano"),
+          QStringLiteral("Pусский"),  // the unit's own spelling, with a Latin capital P
+          QStringLiteral("español")};
+}
+
+QStringList SettingsDialog::DistanceUnitNames() { return {tr("km"), tr("miles")}; }
+
 std::optional<int> SettingsDialog::Selection(const QComboBox* list) {
   const int index = list->currentIndex();
   if (index < 0) return std::nullopt;
@@ -105,13 +115,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
 
   languageGroup = new QGroupBox(tr("Language"), this);
   languageGroup->setObjectName("languageGroup");
-  languageCombo =
-      MakeList("languageCombo",
-               {QStringLiteral("English"), QStringLiteral("繁體中文"), QStringLiteral("简体中文"),
-                QStringLiteral("日本語"), QStringLiteral("Français"), QStringLiteral("Deutsch"),
-                QStringLiteral("Nederlands"), QStringLiteral("Italiano"),
-                QStringLiteral("Pусский"),  // the unit's own spelling, with a Latin capital P
-                QStringLiteral("español")});
+  languageCombo = MakeList("languageCombo", LanguageNames());
   (new QHBoxLayout(languageGroup))->addWidget(languageCombo);
   timeZoneGroup = new QGroupBox(tr("Time Zone"), this);
   timeZoneGroup->setObjectName("timeZoneGroup");
@@ -124,7 +128,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   unitLabel = new QLabel(tr("Distances in"), unitGroup);
   unitLabel->setObjectName("unitLabel");
   // Item 0 is KM, item 1 MILE, as the unit numbers them.
-  unitCombo = MakeList("unitCombo", {tr("km"), tr("miles")});
+  unitCombo = MakeList("unitCombo", DistanceUnitNames());
   auto* unitRow = new QHBoxLayout(unitGroup);
   unitRow->addWidget(unitLabel);
   unitRow->addWidget(unitCombo, 1);

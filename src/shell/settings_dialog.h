@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <optional>
 
 class QComboBox;
@@ -31,6 +32,10 @@ class SettingsDialog : public QDialog {
 
   // The time-zone item text of `value` half-hours from UTC ("GMT+ 08:00", "GMT- 00:30").
   static QString TimeZoneText(int value);
+  // The language list's items by the unit's language number (0-9), in their own languages.
+  static QStringList LanguageNames();
+  // The distance-unit list's items: KM, MILE.
+  static QStringList DistanceUnitNames();
 
   QGroupBox* userNameGroup;
   QLineEdit* userNameEdit;

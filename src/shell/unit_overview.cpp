@@ -1,7 +1,6 @@
 #include "shell/unit_overview.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,17 +13,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "link/string_table.h"
-#include "protocol/memory.h"
 #include "protocol/records.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
 #include "shell/settings_dialog.h"
+#include "shell/unit_overview_model.h"
 #include "shell/unit_summary.h"
 
 namespace kv {
@@ -34,18 +32,6 @@ constexpr int kTextKmh = 1117;
 constexpr int kTextMph = 1118;
 constexpr int kCardWidth = 300;  // a card is at least this wide, and as wide as its buttons
 constexpr int kMargin = 16;      // around the cards and between the columns
-
-const char* const kStyle = R"(
-#UnitOverview, #UnitOverviewContent { background: transparent; }
-#UnitOverview QGroupBox { background: #162a4a; }
-#UnitOverview QLabel[role="caption"] { color: #9fb2cc; }
-#UnitOverview QLabel[role="slot"] { color: #9fc3f0; font-weight: bold; }
-#UnitOverview QLabel#userNameValue { color: #8cc2ff; font-size: 22px; font-weight: bold; }
-#UnitOverview QPushButton { padding: 3px 8px; min-width: 0; }
-#UnitOverview QPushButton::menu-indicator { subcontrol-position: right center; right: 4px; }
-#UnitOverview QPushButton[hasMenu="true"] { padding-right: 20px; }
-#UnitOverview QProgressBar { max-height: 8px; }
-)";
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
@@ -107,7 +93,6 @@ QString Coordinate(int32_t value, char positive, char negative) {
 UnitOverview::UnitOverview(MainWindow& main)
     : QScrollArea(main.MdiArea()->viewport()), main_(main) {
   setObjectName("UnitOverview");
-  setStyleSheet(QString::fromLatin1(kStyle));
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   content_ = new QWidget;
@@ -140,12 +125,7 @@ UnitOverview::UnitOverview(MainWindow& main)
   lower();
   hide();
 
-  // Each command of the main window ends in its handler; its message box ends a command of a
-  // map window; the settings dialog ends with its closing.
-  for (QAction* command : main.findChildren<QAction*>()) {
-    connect(command, &QAction::triggered, this, &UnitOverview::RefreshSoon);
-  }
-  connect(main.SettingsWindow(), &QDialog::finished, this, &UnitOverview::RefreshSoon);
+  connect(&main, &MainWindow::unitChanged, this, &UnitOverview::Refresh);
 }
 
 bool UnitOverview::eventFilter(QObject* watched, QEvent* event) {
@@ -190,12 +170,8 @@ QPushButton* UnitOverview::CommandButton(const QByteArray& name, const QString& 
   auto* button = new QPushButton(caption);
   button->setObjectName(QString::fromLatin1(name));
   if (!icon.isEmpty()) button->setIcon(ShellIcon(icon));
-  // An item of a submenu is enabled by its submenu as it opens; the overview has checked the
-  // same condition before it enabled its button.
-  connect(button, &QPushButton::clicked, this, [command] {
-    command->setEnabled(true);
-    command->trigger();
-  });
+  commands_[button] = {command};
+  connect(button, &QPushButton::clicked, command, &QAction::trigger);
   return button;
 }
 
@@ -208,14 +184,21 @@ QPushButton* UnitOverview::MenuButton(const QByteArray& name, const QString& cap
   auto* menu = new QMenu(button);
   for (QAction* command : commands) menu->addAction(command);
   button->setMenu(menu);
+  commands_[button] = commands;
   return button;
 }
 
-QPushButton* UnitOverview::ReadButton(const char* name, void (UnitOverview::*read)()) {
+QPushButton* UnitOverview::ReadButton(const char* name, void (MainWindow::*read)()) {
   auto* button = new QPushButton(tr("Read from KV-70"));
   button->setObjectName(name);
-  connect(button, &QPushButton::clicked, this, read);
+  connect(button, &QPushButton::clicked, &main_, read);
   return button;
+}
+
+void UnitOverview::Offer(QPushButton* button, bool applies) {
+  const std::vector<QAction*>& commands = commands_.at(button);
+  button->setEnabled(applies && std::any_of(commands.begin(), commands.end(),
+                                            [](QAction* command) { return command->isEnabled(); }));
 }
 
 QGroupBox* UnitOverview::BuildUnitCard() {
@@ -300,10 +283,10 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     grid->addLayout(commands, 2 * slot + 1, 0, 1, 2);
   }
   if (planned) {
-    readPlanButton = ReadButton("readPlanButton", &UnitOverview::ReadPlanTracks);
+    readPlanButton = ReadButton("readPlanButton", &MainWindow::onReadPlanTracks);
     grid->addLayout(ButtonRow({readPlanButton}), 4, 0, 1, 2);
   } else {
-    readActiveButton = ReadButton("readActiveButton", &UnitOverview::ReadActiveTracks);
+    readActiveButton = ReadButton("readActiveButton", &MainWindow::onReadActiveTracks);
     activeMapButton =
         CommandButton("activeMapButton", tr("Show on map"), main_.viewActiveTrackAction, "map");
     activeExportButton =
@@ -325,7 +308,7 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
   loggerMemoryBar->setObjectName("loggerMemoryBar");
   loggerMemoryBar->setRange(0, static_cast<int>(kMaxLoggerRecords));
   loggerMemoryBar->setTextVisible(false);
-  readLoggerButton = ReadButton("readLoggerButton", &UnitOverview::ReadLogger);
+  readLoggerButton = ReadButton("readLoggerButton", &MainWindow::onReadLogger);
   loggerMapButton =
       CommandButton("loggerMapButton", tr("Show on map"), main_.viewLoggerAction, "map");
   loggerExportButton = MenuButton(
@@ -348,18 +331,9 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
 
 // ----- Showing DeviceState ------------------------------------------------------------------
 
-void UnitOverview::RefreshSoon() {
-  if (refreshPending_) return;
-  refreshPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    refreshPending_ = false;
-    Refresh();
-  });
-}
-
 void UnitOverview::Refresh() {
-  const DeviceState& state = main_.State();
-  if (!state.linked) {
+  const UnitOverviewModel unit = OverviewModelOf(main_.State());
+  if (!unit.linked) {
     // Nothing of the last unit stays on screen.
     for (QLabel* label : content_->findChildren<QLabel*>()) {
       if (!label->objectName().isEmpty()) label->clear();
@@ -368,33 +342,32 @@ void UnitOverview::Refresh() {
     hide();
     return;
   }
-  RefreshUnit();
-  RefreshPois();
-  RefreshTracks(false);
-  RefreshTracks(true);
-  RefreshLogger();
+  RefreshUnit(unit);
+  RefreshPois(unit);
+  RefreshTracks(unit, false);
+  RefreshTracks(unit, true);
+  RefreshLogger(unit);
   if (isHidden()) {
     lower();
     show();
   }
 }
 
-void UnitOverview::RefreshUnit() {
-  const DeviceState& state = main_.State();
+void UnitOverview::RefreshUnit(const UnitOverviewModel& unit) {
   const QString unreported = tr("Not reported by the unit");
-  if (state.reported.info) {
-    const QString name = QString::fromStdString(UserNameText(state.userName));
+  if (unit.infoReported) {
+    const QString name = QString::fromStdString(unit.userName);
     userNameValue->setText(name.isEmpty() ? tr("(no user name)") : name);
-    serialNumberValue->setText(QString::asprintf("%09u", state.serialNumber));
+    serialNumberValue->setText(QString::asprintf("%09u", unit.serialNumber));
   } else {
     userNameValue->setText(tr("(user name not reported)"));
     serialNumberValue->setText(unreported);
   }
-  firmwareValue->setText(state.reported.version ? QString::fromStdString(state.firmwareVersion)
-                                                : unreported);
+  firmwareValue->setText(unit.versionReported ? QString::fromStdString(unit.firmwareVersion)
+                                              : unreported);
 
-  settingsButton->setEnabled(main_.settingsAction->isEnabled());
-  if (!state.reported.settings) {
+  Offer(settingsButton, true);
+  if (!unit.settingsReported) {
     for (QLabel* value :
          {languageValue, timeZoneValue, distanceUnitValue, logIntervalValue, logMinSpeedValue}) {
       value->setText(unreported);
@@ -402,113 +375,78 @@ void UnitOverview::RefreshUnit() {
     return;
   }
   // The same words as the settings dialog; the speed unit from the string table.
-  const DeviceSettings& settings = state.settings;
-  const SettingsDialog& dialog = *main_.SettingsWindow();
-  const QString language = dialog.languageCombo->itemText(settings.language);
+  const DeviceSettings& settings = unit.settings;
+  const QString language = SettingsDialog::LanguageNames().value(settings.language);
   languageValue->setText(language.isEmpty() ? QString::number(settings.language) : language);
   timeZoneValue->setText(SettingsDialog::TimeZoneText(settings.timeZone));
   const bool km = settings.distanceUnit == 0;
-  distanceUnitValue->setText(dialog.unitCombo->itemText(km ? 0 : 1));
+  distanceUnitValue->setText(SettingsDialog::DistanceUnitNames().value(km ? 0 : 1));
   logIntervalValue->setText(tr("%1 s").arg(settings.logInterval));
   logMinSpeedValue->setText(
       QStringLiteral("%1 %2").arg(settings.logMinSpeed).arg(Text(km ? kTextKmh : kTextMph)));
 }
 
-void UnitOverview::RefreshPois() {
-  const DeviceState& state = main_.State();
+void UnitOverview::RefreshPois(const UnitOverviewModel& unit) {
   for (int i = 0; i < 4; ++i) {
-    const PoiEntry& poi = state.pois[i];
-    const bool empty = PoiIsEmpty(poi);
-    poiValues[i]->setText(empty ? tr("Empty")
-                                : Coordinate(poi.latitude, 'N', 'S') + QStringLiteral(", ") +
-                                      Coordinate(poi.longitude, 'E', 'W'));
-    poiDeleteButtons[i]->setEnabled(!empty && main_.deletePoiMenu->menuAction()->isEnabled());
+    const std::optional<PoiEntry>& poi = unit.pois[i];
+    poiValues[i]->setText(poi ? Coordinate(poi->latitude, 'N', 'S') + QStringLiteral(", ") +
+                                    Coordinate(poi->longitude, 'E', 'W')
+                              : tr("Empty"));
+    Offer(poiDeleteButtons[i], poi.has_value());
   }
-  poiMapButton->setEnabled(main_.viewPoiAction->isEnabled());
-  setPoiButton->setEnabled(main_.setPoiAction->isEnabled());
+  Offer(poiMapButton, true);
+  Offer(setPoiButton, true);
 }
 
-void UnitOverview::RefreshTracks(bool planned) {
-  DeviceState& state = main_.State();
-  const bool read = planned ? state.planTracksRead : state.activeTracksRead;
+void UnitOverview::RefreshTracks(const UnitOverviewModel& unit, bool planned) {
+  const bool read = planned ? unit.planTracksRead : unit.activeTracksRead;
+  const std::array<OverviewTrackSlot, 2>& trackSlots = planned ? unit.planSlots : unit.activeSlots;
   std::array<TrackSlotView, 2>& views = planned ? planSlots : activeSlots;
-  const bool canExport =
-      (planned ? main_.planTrackRawMenu : main_.activeTrackRawMenu)->menuAction()->isEnabled();
-  const bool canDelete = (planned ? main_.deletePlanTrackMenu : main_.deleteActiveTrackMenu)
-                             ->menuAction()
-                             ->isEnabled();
   for (int slot = 0; slot < 2; ++slot) {
-    const uint8_t* block = planned ? state.PlanBlock(slot) : state.ActiveBlock(slot);
-    const bool holdsTrack = read && BlockHoldsTrack(block);
-    views[slot].summary->setText(read ? TrackSummary(block, state.settings)
+    views[slot].summary->setText(read ? TrackSummary(trackSlots[slot].block, unit.settings)
                                       : tr("Not read from the unit yet"));
-    views[slot].exportButton->setEnabled(canExport && holdsTrack);
-    views[slot].deleteButton->setEnabled(canDelete && holdsTrack);
-    if (views[slot].importButton) {
-      views[slot].importButton->setEnabled(main_.importPlanTrackMenu->menuAction()->isEnabled());
-    }
+    Offer(views[slot].exportButton, trackSlots[slot].holdsTrack);
+    Offer(views[slot].deleteButton, trackSlots[slot].holdsTrack);
+    if (views[slot].importButton) Offer(views[slot].importButton, true);
   }
   if (planned) {
     readPlanButton->setVisible(!read);
   } else {
     readActiveButton->setVisible(!read);
-    activeMapButton->setEnabled(main_.viewActiveTrackAction->isEnabled());
-    activeExportButton->setEnabled(main_.activeTrackKmlAction->isEnabled() ||
-                                   main_.activeTrackGpxAction->isEnabled());
+    Offer(activeMapButton, true);
+    Offer(activeExportButton, true);
   }
 }
 
-void UnitOverview::RefreshLogger() {
-  const DeviceState& state = main_.State();
-  const bool known = state.reported.info;
-  const uint32_t count = state.loggerRecordCount;
-  const uint32_t inImage = state.loggerRead ? LoggerRecordsInImage(state) : 0;
-  if (!known) {
+void UnitOverview::RefreshLogger(const UnitOverviewModel& unit) {
+  if (!unit.infoReported) {
     loggerRecordsValue->setText(tr("Not reported by the unit"));
     loggerFirstValue->clear();
     loggerLastValue->clear();
   } else {
-    loggerRecordsValue->setText(QLocale(QLocale::English).toString(count));
-    if (count == 0) {
+    loggerRecordsValue->setText(QLocale(QLocale::English).toString(unit.loggerRecords));
+    if (unit.loggerRecords == 0) {
       loggerFirstValue->setText(QStringLiteral("–"));
       loggerLastValue->setText(QStringLiteral("–"));
-    } else if (inImage == 0) {
+    } else if (!unit.loggerFirstTime) {
       loggerFirstValue->setText(tr("Not read from the unit yet"));
       loggerLastValue->setText(tr("Not read from the unit yet"));
     } else {
-      const int zone = state.settings.timeZone;
-      const uint8_t* image = state.loggerImage.data();
-      loggerFirstValue->setText(LocalTimeText(ReadLoggerRecord(image, 0).time, zone));
-      loggerLastValue->setText(LocalTimeText(ReadLoggerRecord(image, inImage - 1).time, zone));
+      const int zone = unit.settings.timeZone;
+      loggerFirstValue->setText(LocalTimeText(*unit.loggerFirstTime, zone));
+      loggerLastValue->setText(LocalTimeText(*unit.loggerLastTime, zone));
     }
   }
-  const uint32_t used = std::min(count, kMaxLoggerRecords);
-  loggerMemoryValue->setText(known ? tr("%1% of %2 records")
-                                         .arg(100.0 * used / kMaxLoggerRecords, 0, 'f', 1)
-                                         .arg(QLocale(QLocale::English).toString(kMaxLoggerRecords))
-                                   : QString());
-  loggerMemoryBar->setValue(known ? static_cast<int>(used) : 0);
-  readLoggerButton->setVisible(known && count > 0 && !state.loggerRead);
-  loggerMapButton->setEnabled(main_.viewLoggerAction->isEnabled());
-  loggerExportButton->setEnabled(known && count > 0);
-  loggerDeleteButton->setEnabled(known && count > 0 && main_.deleteLoggerAction->isEnabled());
-}
-
-// ----- Reading what the commands read --------------------------------------------------------
-
-void UnitOverview::ReadActiveTracks() {
-  EnsureActiveTracks(main_.State(), main_.Feedback());
-  Refresh();
-}
-
-void UnitOverview::ReadPlanTracks() {
-  EnsurePlanTracks(main_.State(), main_.Feedback());
-  Refresh();
-}
-
-void UnitOverview::ReadLogger() {
-  EnsureLogger(main_.State(), main_.Feedback());
-  Refresh();
+  loggerMemoryValue->setText(unit.infoReported
+                                 ? tr("%1% of %2 records")
+                                       .arg(100.0 * unit.loggerUsed / kMaxLoggerRecords, 0, 'f', 1)
+                                       .arg(QLocale(QLocale::English).toString(kMaxLoggerRecords))
+                                 : QString());
+  loggerMemoryBar->setValue(static_cast<int>(unit.loggerUsed));
+  readLoggerButton->setVisible(unit.LoggerToRead());
+  Offer(loggerMapButton, true);
+  Offer(loggerExportButton, unit.LoggerHoldsRecords());
+  Offer(loggerDeleteButton, unit.LoggerHoldsRecords());
 }
 
 }  // namespace kv

@@ -1,13 +1,15 @@
 // The main window's home while a unit is connected: what the program knows about the unit
 // (owner, serial number, firmware, settings, POIs, the four track slots, the data logger),
 // laid out in cards behind the map windows. Each item's buttons run the main window's own
-// commands, so every question they ask is still asked. It shows only what DeviceState already
-// holds; its Read buttons take the commands' own read path. It hides on disconnect and
-// refreshes after every command.
+// commands, so every question they ask is still asked; a button is offered only while its
+// command is. It shows only what DeviceState already holds (UnitOverviewModel); its Read
+// buttons take the commands' own read path. It follows the main window's unitChanged and
+// hides on disconnect. Its look is in the program's style sheet.
 #pragma once
 
 #include <QScrollArea>
 #include <array>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -21,6 +23,7 @@ class QVBoxLayout;
 namespace kv {
 
 class MainWindow;
+struct UnitOverviewModel;
 
 class UnitOverview : public QScrollArea {
   Q_OBJECT
@@ -31,8 +34,6 @@ class UnitOverview : public QScrollArea {
 
   // Shows what DeviceState holds now; hidden and emptied while no unit is connected.
   void Refresh();
-  // One refresh once the running command has returned to the event loop.
-  void RefreshSoon();
 
   // A recorded or planned track slot: its summary and its commands.
   struct TrackSlotView {
@@ -87,17 +88,16 @@ class UnitOverview : public QScrollArea {
   // A button whose menu holds the main window's own items.
   QPushButton* MenuButton(const QByteArray& name, const QString& caption,
                           const std::vector<QAction*>& commands, const QString& icon = {});
-  // A button that reads what a command would read first, with `read`.
-  QPushButton* ReadButton(const char* name, void (UnitOverview::*read)());
+  // A button that reads what a command would read first, with the main window's `read`.
+  QPushButton* ReadButton(const char* name, void (MainWindow::*read)());
+  // Enables a command or menu button when `applies` and one of its commands is enabled.
+  void Offer(QPushButton* button, bool applies);
   // Puts the cards into as many columns as the width takes.
   void Arrange(int columns);
-  void RefreshUnit();
-  void RefreshPois();
-  void RefreshTracks(bool planned);
-  void RefreshLogger();
-  void ReadActiveTracks();
-  void ReadPlanTracks();
-  void ReadLogger();
+  void RefreshUnit(const UnitOverviewModel& unit);
+  void RefreshPois(const UnitOverviewModel& unit);
+  void RefreshTracks(const UnitOverviewModel& unit, bool planned);
+  void RefreshLogger(const UnitOverviewModel& unit);
 
   MainWindow& main_;
   QWidget* content_;
@@ -105,7 +105,8 @@ class UnitOverview : public QScrollArea {
   std::vector<QVBoxLayout*> columns_;
   int columnCount_ = 0;
   int columnWidth_ = 0;  // of the widest card
-  bool refreshPending_ = false;
+  // The main window's commands each button runs or offers.
+  std::map<const QPushButton*, std::vector<QAction*>> commands_;
 };
 
 }  // namespace kv
