@@ -1,6 +1,5 @@
 // kvctl backup and restore: the whole unit to one file, and back.
 
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 
@@ -10,15 +9,10 @@
 #include "cli/cli_common.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
+#include "protocol/messages.h"
 
 namespace kv::cli {
 namespace {
-
-std::string SerialText(uint32_t serial) {
-  char text[32];
-  std::snprintf(text, sizeof text, "SNO: %09u", static_cast<unsigned>(serial));
-  return text;
-}
 
 int RunBackup(const Invocation& in) {
   const std::string path = in.args[0];
@@ -68,8 +62,8 @@ int RunRestore(const Invocation& in) {
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     if (!RestoreTargetKnown(state, feedback)) return false;
     if (backup.serialNumber != state.serialNumber && !force) {
-      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialText(backup.serialNumber));
-      feedback.ShowMessage("The connected unit is " + SerialText(state.serialNumber) +
+      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialNumberText(backup.serialNumber));
+      feedback.ShowMessage("The connected unit is " + SerialNumberText(state.serialNumber) +
                            "; nothing was written. Use --force to restore it anyway.");
       return false;
     }

@@ -19,9 +19,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "protocol/records.h"
+#include "shell/common_texts.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
 #include "shell/settings_dialog.h"
@@ -30,8 +32,6 @@
 namespace kv {
 namespace {
 
-constexpr int kTextKmh = 1117;
-constexpr int kTextMph = 1118;
 constexpr int kCardWidth = 300;  // a card is at least this wide, and as wide as its buttons
 constexpr int kMargin = 16;      // around the cards and between the columns
 
@@ -231,7 +231,7 @@ QGroupBox* UnitOverview::BuildUnitCard() {
 }
 
 QGroupBox* UnitOverview::BuildSettingsCard() {
-  QGroupBox* card = Card("settingsCard", tr("Settings"));
+  QGroupBox* card = Card("settingsCard", Text(kTextLabelSettings));
   languageValue = Value("languageValue", card);
   timeZoneValue = Value("timeZoneValue", card);
   distanceUnitValue = Value("distanceUnitValue", card);
@@ -240,8 +240,8 @@ QGroupBox* UnitOverview::BuildSettingsCard() {
   settingsButton = CommandButton("settingsButton", tr("Change…"), main_.settingsAction, "settings");
   QGridLayout* grid = CardGrid(card);
   const int line = AddRows(grid, card, 0,
-                           {{tr("Language"), languageValue},
-                            {tr("Time zone"), timeZoneValue},
+                           {{Text(kTextLabelLanguage), languageValue},
+                            {Text(kTextLabelTimeZone), timeZoneValue},
                             {tr("Distances in"), distanceUnitValue},
                             {tr("Logging interval"), logIntervalValue},
                             {tr("Logging minimum speed"), logMinSpeedValue}});
@@ -307,7 +307,7 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     activeMapButton =
         CommandButton("activeMapButton", tr("Show on map"), main_.viewActiveTrackAction, "map");
     activeExportButton =
-        MenuButton("activeExportButton", tr("Export"),
+        MenuButton("activeExportButton", CommonText::tr("Export"),
                    {main_.activeTrackKmlAction, main_.activeTrackGpxAction}, "export");
     grid->addLayout(ButtonRow({readActiveButton}), 4, 0, 1, 2);
     grid->addLayout(ButtonRow({activeMapButton, activeExportButton}), 5, 0, 1, 2);
@@ -329,14 +329,14 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
   loggerMapButton =
       CommandButton("loggerMapButton", tr("Show on map"), main_.viewLoggerAction, "map");
   loggerExportButton = MenuButton(
-      "loggerExportButton", tr("Export"),
+      "loggerExportButton", CommonText::tr("Export"),
       {main_.loggerKmlAction, main_.loggerGpxAction, main_.loggerNmeaAction, main_.loggerCsvAction},
       "export");
   loggerDeleteButton =
       CommandButton("loggerDeleteButton", tr("Delete"), main_.deleteLoggerAction, "delete");
   QGridLayout* grid = CardGrid(card);
   int line = AddRows(grid, card, 0,
-                     {{tr("Records"), loggerRecordsValue},
+                     {{CommonText::tr("Records"), loggerRecordsValue},
                       {tr("First record"), loggerFirstValue},
                       {tr("Last record"), loggerLastValue},
                       {tr("Memory used"), loggerMemoryValue}});
@@ -410,8 +410,9 @@ void UnitOverview::RefreshUnit() {
   const bool km = settings.distanceUnit == 0;
   distanceUnitValue->setText(dialog.unitCombo->itemText(km ? 0 : 1));
   logIntervalValue->setText(tr("%1 s").arg(settings.logInterval));
-  logMinSpeedValue->setText(
-      QStringLiteral("%1 %2").arg(settings.logMinSpeed).arg(Text(km ? kTextKmh : kTextMph)));
+  logMinSpeedValue->setText(QStringLiteral("%1 %2")
+                                .arg(settings.logMinSpeed)
+                                .arg(QString::fromStdString(UnitText(UnitWord::Speed, !km))));
 }
 
 void UnitOverview::RefreshPois() {
