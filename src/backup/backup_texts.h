@@ -28,7 +28,6 @@ enum BackupTextId : int {
   kTextEmpty = 2451,
   kTextPointsSuffix = 2452,
   kTextOtherPointsSuffix = 2453,
-  kTextRestoreKeepsRecorded = 2454,
   kTextLabelSettings = 2455,
 };
 

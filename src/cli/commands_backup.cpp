@@ -1,6 +1,5 @@
 // kvctl backup and restore: the whole unit to one file, and back.
 
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 
@@ -9,15 +8,10 @@
 #include "backup/unit_backup.h"
 #include "cli/cli_common.h"
 #include "link/string_table.h"
+#include "protocol/messages.h"
 
 namespace kv::cli {
 namespace {
-
-std::string SerialText(uint32_t serial) {
-  char text[32];
-  std::snprintf(text, sizeof text, "SNO: %09u", static_cast<unsigned>(serial));
-  return text;
-}
 
 int RunBackup(const Invocation& in) {
   const std::string path = in.args[0];
@@ -69,8 +63,8 @@ int RunRestore(const Invocation& in) {
     // Another unit's backup is written only with --force.
     questions.otherUnit = [&](uint32_t backupSerial, uint32_t unitSerial) {
       if (force) return true;
-      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialText(backupSerial));
-      feedback.ShowMessage("The connected unit is " + SerialText(unitSerial) +
+      feedback.ShowMessage(LoadText(kTextBackupOtherUnit) + SerialNumberText(backupSerial));
+      feedback.ShowMessage("The connected unit is " + SerialNumberText(unitSerial) +
                            "; nothing was written. Use --force to restore it anyway.");
       return false;
     };

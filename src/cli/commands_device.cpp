@@ -6,6 +6,7 @@
 #include "cli/cli_common.h"
 #include "link/port_discovery.h"
 #include "link/string_table.h"
+#include "protocol/messages.h"
 #include "protocol/settings_save.h"
 #include "protocol/unit_text.h"
 
@@ -40,8 +41,7 @@ bool PrintInfo(const DeviceState& state) {
   const ReportedReplies& reported = state.reported;
   const std::string missing = LoadText(kTextNotReported);
   auto shown = [&](bool known, const std::string& text) { return known ? text : missing; };
-  char serial[32];
-  std::snprintf(serial, sizeof serial, "SNO: %09u", static_cast<unsigned>(state.serialNumber));
+  const std::string serial = SerialNumberText(state.serialNumber);
   const DeviceSettings& s = state.settings;
   const bool set = reported.settings;
   std::cout << "user: " << shown(reported.info, TerminalText(UserNameText(state.userName))) << "\n"

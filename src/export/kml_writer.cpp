@@ -28,9 +28,9 @@ struct Captions {
         altitude(Text(1110)),
         speed(Text(1111)),
         heading(Text(1112)),
-        distanceUnit(Text(miles ? 1114 : 1113)),
-        altitudeUnit(Text(miles ? 1116 : 1115)),
-        speedUnit(Text(miles ? 1118 : 1117)),
+        distanceUnit(XmlEscaped(UnitText(UnitWord::Distance, miles))),
+        altitudeUnit(XmlEscaped(UnitText(UnitWord::Altitude, miles))),
+        speedUnit(XmlEscaped(UnitText(UnitWord::Speed, miles))),
         dataLogger(Text(1119)) {}
   static std::string Text(int id) { return XmlEscaped(LoadText(id)); }
 

@@ -7,174 +7,159 @@ namespace kv {
 namespace {
 
 struct Entry {
-  int id;
-  const char* text;
+  const char* text;    // the English text
+  const char* number;  // its number, in digits
 };
 
+// Marks a numbered text for the translation tool, which collects it under the context
+// "StringTable" with its number as disambiguation; the language modules carry it so. The
+// number is written once, here, and read back by NumberOf.
+#define QT_TRANSLATE_NOOP3(context, text, number) \
+  Entry { text, number }
+
 constexpr Entry kEnglish[] = {
-    {1000, "ENU"},
-    {1001, "View POI"},
-    {1002, "Set POI"},
-    {1003, "View Active Track"},
-    {1004, "Roads"},
-    {1005, "Trails"},
-    {1006, "About"},
-    {1100, "Active Track"},
-    {1101, "Distance"},
-    {1102, "Minimum Altitude"},
-    {1103, "Maximum Altitude"},
-    {1104, "Maximum Speed"},
-    {1105, "Start Time"},
-    {1106, "End Time"},
-    {1107, "Time"},
-    {1108, "Longitude"},
-    {1109, "Latitude"},
-    {1110, "Altitude"},
-    {1111, "Speed"},
-    {1112, "Heading"},
-    {1113, "KM"},
-    {1114, "MILE"},
-    {1115, "m"},
-    {1116, "ft"},
-    {1117, "km/h"},
-    {1118, "MPH"},
-    {1119, "Data Logger"},
-    {1800, "From:"},
-    {1801, "To:"},
-    {1802, "GET DIRECTIONS"},
-    {1803, "Clear markers"},
-    {2001, "Install KV-70 driver?"},
-    {2002, "No KV-70 is connected."},
-    {2003, "Fail to open COM port.\nPlease unplug and plug KV-70."},
-    {2004, "Fail to send data"},
-    {2005, "Fail to connect KV-70.\nPlease unplug and plug KV-70."},
-    {2006, "Disconnect"},
-    {2007, "Connect"},
-    {2008, "Setting"},
-    {2009, "Download AGPS"},
-    {2010, "Successfully saved"},
-    {2011, "Failed to save"},
-    {2012, "AGPS data is up to date."},
-    {2013, "Failed to connect internet."},
-    {2014, "Bad AGPS file."},
-    {2015, "Successfully updated AGPS."},
-    {2016, "Failed to get AGPS file."},
-    {2017, "KV-70 is disconnected."},
-    {2018, "No data."},
-    {2019, "Please enter the search point."},
-    {2020, "Successfully deleted."},
-    {2021, "Failed to delete."},
-    {2022, "Failed to open the file: "},
-    {2023, "Wrong file format."},
-    {2024, "Successfully imported."},
-    {2025, "Failed to import."},
-    {2026, "New version is available. Update?"},
-    {2027, "Failed to download."},
-    {2028, "Your version is the latest."},
-    {2029, "Failed to check for updates."},
-    {2030, "You will have to restart the application for this to take effect."},
-    {2100, "KV-70 did not report its settings. Nothing was saved."},
-    {2101, "not reported"},
-    {2102, "KV-70 did not report how many records its data logger holds."},
-    {2103, "KV-70 did not report everything that was asked for."},
-    {2104, "The user name takes at most 7 characters."},
-    {2150, "The settings file cannot be read; the built-in server addresses are used."},
-    {2200, "Map tiles could not be loaded."},
-    {2201, "{what} failed: {reason}"},
-    {2202, "no answer"},
-    {2203, "not reachable"},
-    {2204, "bad answer"},
-    {2205, "place not found"},
-    {2206, "no route found"},
-    {2207, "enter both points"},
-    {2208, "Elevation lookup failed ({reason}): heights set to 0."},
-    {2209, "This point has no valid position."},
-    {2210, "Search"},
-    {2211, "Directions"},
-    {2212, "Path search"},
-    {2213, "Zoom in"},
-    {2214, "Zoom out"},
-    {2215, "Place or lat, lng"},
-    {2216, "Place, lat, lng or click"},
-    {2217, "Point"},
-    {2218, "Click on the map to place the point."},
-    {2219, "Points"},
-    {2220, "Length"},
-    {2221, "Largest deviation"},
-    {2222, "Route"},
-    {2223, "Follow paths"},
-    {2224, "Walking time"},
-    {2225, "Arrival"},
-    {2226, "Click on the map to add points."},
-    {2227, "Trail"},
-    {2228, "{h} h {m} min"},
-    {2229, "End"},
-    {2230, "Track"},
-    {2231, "Colours"},
-    {2270, "Preparing the GPS receiver"},
-    {2271, "Downloading the assisted-GPS data"},
-    {2272, "Sending to KV-70: packet %1 of %2"},
-    {2273, "Finishing"},
-    {2320,
-     "The file's times cannot be kept (before 2000 or after March 2085): every point "
-     "carries the time of saving."},
-    {2321, "The route holds a point that is not a valid position."},
-    {2322, "The file holds no route or track of that name or number."},
-    {2323, "The file could not be converted to GPX."},
-    {2324, "Import Route"},
-    {2370, "View Data Logger"},
-    {2371, "Trip"},
-    {2372, "Start"},
-    {2373, "Duration"},
-    {2374, "Moving time"},
-    {2375, "Ascent"},
-    {2376, "Descent"},
-    {2377, "Max. speed"},
-    {2378, "Avg. speed"},
-    {2379, "Records"},
-    {2380, "Colour by"},
-    {2381, "Export"},
-    {2430, "Backup saved: "},
-    {2431, "Failed to back up."},
-    {2432, "The backup file cannot be read: "},
-    {2433, "The backup is of an unknown kind or version: "},
-    {2434, "A part of the backup is missing: "},
-    {2435, "A part of the backup is damaged: "},
-    {2436, "A value in the backup is out of range: "},
-    {2437, "The backup holds an unexpected part: "},
-    {2438, "This backup was taken from another KV-70: "},
-    {2439, "These changes will be written to the KV-70:"},
-    {2440, "The KV-70 already holds what the backup holds; nothing was written."},
-    {2441, "Successfully restored."},
-    {2442, "Failed to restore: "},
-    {2443, "User name"},
-    {2444, "Language"},
-    {2445, "Time zone"},
-    {2446, "Distance unit"},
-    {2447, "Logger interval"},
-    {2448, "Logger minimum speed"},
-    {2449, "POI "},
-    {2450, "Plan Track "},
-    {2451, "empty"},
-    {2452, " points"},
-    {2453, " (other points)"},
-    {2454, "Recorded tracks and the data logger stay in the backup; the unit records them itself."},
-    {2455, "Settings"},
-    {2470, "All %1 records are in the library"},
-    {2471, "%1 records are not in the library yet"},
-    {2472, "Library: %1 new records, %2 trips"},
-    {2473, "This file is not a trip library: "},
-    {2474, "This trip library was written by a newer version of the program: "},
-    {2475, "This trip library is damaged: "},
-    {2476, "Failed to use the trip library: "},
-    {2477, "Library Map"},
+    QT_TRANSLATE_NOOP3("StringTable", "ENU", "1000"),
+    QT_TRANSLATE_NOOP3("StringTable", "View POI", "1001"),
+    QT_TRANSLATE_NOOP3("StringTable", "Set POI", "1002"),
+    QT_TRANSLATE_NOOP3("StringTable", "View Active Track", "1003"),
+    QT_TRANSLATE_NOOP3("StringTable", "Roads", "1004"),
+    QT_TRANSLATE_NOOP3("StringTable", "Trails", "1005"),
+    QT_TRANSLATE_NOOP3("StringTable", "About", "1006"),
+    QT_TRANSLATE_NOOP3("StringTable", "Active Track", "1100"),
+    QT_TRANSLATE_NOOP3("StringTable", "Distance", "1101"),
+    QT_TRANSLATE_NOOP3("StringTable", "Minimum Altitude", "1102"),
+    QT_TRANSLATE_NOOP3("StringTable", "Maximum Altitude", "1103"),
+    QT_TRANSLATE_NOOP3("StringTable", "Maximum Speed", "1104"),
+    QT_TRANSLATE_NOOP3("StringTable", "Start Time", "1105"),
+    QT_TRANSLATE_NOOP3("StringTable", "End Time", "1106"),
+    QT_TRANSLATE_NOOP3("StringTable", "Time", "1107"),
+    QT_TRANSLATE_NOOP3("StringTable", "Longitude", "1108"),
+    QT_TRANSLATE_NOOP3("StringTable", "Latitude", "1109"),
+    QT_TRANSLATE_NOOP3("StringTable", "Altitude", "1110"),
+    QT_TRANSLATE_NOOP3("StringTable", "Speed", "1111"),
+    QT_TRANSLATE_NOOP3("StringTable", "Heading", "1112"),
+    QT_TRANSLATE_NOOP3("StringTable", "KM", "1113"),
+    QT_TRANSLATE_NOOP3("StringTable", "MILE", "1114"),
+    QT_TRANSLATE_NOOP3("StringTable", "m", "1115"),
+    QT_TRANSLATE_NOOP3("StringTable", "ft", "1116"),
+    QT_TRANSLATE_NOOP3("StringTable", "km/h", "1117"),
+    QT_TRANSLATE_NOOP3("StringTable", "MPH", "1118"),
+    QT_TRANSLATE_NOOP3("StringTable", "Data Logger", "1119"),
+    QT_TRANSLATE_NOOP3("StringTable", "From:", "1800"),
+    QT_TRANSLATE_NOOP3("StringTable", "To:", "1801"),
+    QT_TRANSLATE_NOOP3("StringTable", "GET DIRECTIONS", "1802"),
+    QT_TRANSLATE_NOOP3("StringTable", "Clear markers", "1803"),
+    QT_TRANSLATE_NOOP3("StringTable", "Install KV-70 driver?", "2001"),
+    QT_TRANSLATE_NOOP3("StringTable", "No KV-70 is connected.", "2002"),
+    QT_TRANSLATE_NOOP3("StringTable", "Fail to open COM port.\nPlease unplug and plug KV-70.",
+                       "2003"),
+    QT_TRANSLATE_NOOP3("StringTable", "Fail to send data", "2004"),
+    QT_TRANSLATE_NOOP3("StringTable", "Fail to connect KV-70.\nPlease unplug and plug KV-70.",
+                       "2005"),
+    QT_TRANSLATE_NOOP3("StringTable", "Disconnect", "2006"),
+    QT_TRANSLATE_NOOP3("StringTable", "Connect", "2007"),
+    QT_TRANSLATE_NOOP3("StringTable", "Setting", "2008"),
+    QT_TRANSLATE_NOOP3("StringTable", "Download AGPS", "2009"),
+    QT_TRANSLATE_NOOP3("StringTable", "Successfully saved", "2010"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to save", "2011"),
+    QT_TRANSLATE_NOOP3("StringTable", "AGPS data is up to date.", "2012"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to connect internet.", "2013"),
+    QT_TRANSLATE_NOOP3("StringTable", "Bad AGPS file.", "2014"),
+    QT_TRANSLATE_NOOP3("StringTable", "Successfully updated AGPS.", "2015"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to get AGPS file.", "2016"),
+    QT_TRANSLATE_NOOP3("StringTable", "KV-70 is disconnected.", "2017"),
+    QT_TRANSLATE_NOOP3("StringTable", "No data.", "2018"),
+    QT_TRANSLATE_NOOP3("StringTable", "Please enter the search point.", "2019"),
+    QT_TRANSLATE_NOOP3("StringTable", "Successfully deleted.", "2020"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to delete.", "2021"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to open the file: ", "2022"),
+    QT_TRANSLATE_NOOP3("StringTable", "Wrong file format.", "2023"),
+    QT_TRANSLATE_NOOP3("StringTable", "Successfully imported.", "2024"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to import.", "2025"),
+    QT_TRANSLATE_NOOP3("StringTable", "New version is available. Update?", "2026"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to download.", "2027"),
+    QT_TRANSLATE_NOOP3("StringTable", "Your version is the latest.", "2028"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to check for updates.", "2029"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "You will have to restart the application for this to take effect.", "2030"),
+    QT_TRANSLATE_NOOP3("StringTable", "KV-70 did not report its settings. Nothing was saved.",
+                       "2100"),
+    QT_TRANSLATE_NOOP3("StringTable", "not reported", "2101"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "KV-70 did not report how many records its data logger holds.", "2102"),
+    QT_TRANSLATE_NOOP3("StringTable", "KV-70 did not report everything that was asked for.",
+                       "2103"),
+    QT_TRANSLATE_NOOP3("StringTable", "Preparing the GPS receiver", "2270"),
+    QT_TRANSLATE_NOOP3("StringTable", "Downloading the assisted-GPS data", "2271"),
+    QT_TRANSLATE_NOOP3("StringTable", "Sending to KV-70: packet %1 of %2", "2272"),
+    QT_TRANSLATE_NOOP3("StringTable", "Finishing", "2273"),
+    QT_TRANSLATE_NOOP3(
+        "StringTable",
+        "The file's times cannot be kept (before 2000 or after March 2085): every point "
+        "carries the time of saving.",
+        "2320"),
+    QT_TRANSLATE_NOOP3("StringTable", "The route holds a point that is not a valid position.",
+                       "2321"),
+    QT_TRANSLATE_NOOP3("StringTable", "The file holds no route or track of that name or number.",
+                       "2322"),
+    QT_TRANSLATE_NOOP3("StringTable", "The file could not be converted to GPX.", "2323"),
+    QT_TRANSLATE_NOOP3("StringTable", "Backup saved: ", "2430"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to back up.", "2431"),
+    QT_TRANSLATE_NOOP3("StringTable", "The backup file cannot be read: ", "2432"),
+    QT_TRANSLATE_NOOP3("StringTable", "The backup is of an unknown kind or version: ", "2433"),
+    QT_TRANSLATE_NOOP3("StringTable", "A part of the backup is missing: ", "2434"),
+    QT_TRANSLATE_NOOP3("StringTable", "A part of the backup is damaged: ", "2435"),
+    QT_TRANSLATE_NOOP3("StringTable", "A value in the backup is out of range: ", "2436"),
+    QT_TRANSLATE_NOOP3("StringTable", "The backup holds an unexpected part: ", "2437"),
+    QT_TRANSLATE_NOOP3("StringTable", "This backup was taken from another KV-70: ", "2438"),
+    QT_TRANSLATE_NOOP3("StringTable", "These changes will be written to the KV-70:", "2439"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The KV-70 already holds what the backup holds; nothing was written.",
+                       "2440"),
+    QT_TRANSLATE_NOOP3("StringTable", "Successfully restored.", "2441"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to restore: ", "2442"),
+    QT_TRANSLATE_NOOP3("StringTable", "User name", "2443"),
+    QT_TRANSLATE_NOOP3("StringTable", "Language", "2444"),
+    QT_TRANSLATE_NOOP3("StringTable", "Time zone", "2445"),
+    QT_TRANSLATE_NOOP3("StringTable", "Distance unit", "2446"),
+    QT_TRANSLATE_NOOP3("StringTable", "Logger interval", "2447"),
+    QT_TRANSLATE_NOOP3("StringTable", "Logger minimum speed", "2448"),
+    QT_TRANSLATE_NOOP3("StringTable", "POI ", "2449"),
+    QT_TRANSLATE_NOOP3("StringTable", "Plan Track ", "2450"),
+    QT_TRANSLATE_NOOP3("StringTable", "empty", "2451"),
+    QT_TRANSLATE_NOOP3("StringTable", " points", "2452"),
+    QT_TRANSLATE_NOOP3("StringTable", " (other points)", "2453"),
+    QT_TRANSLATE_NOOP3("StringTable", "Settings", "2455"),
+    QT_TRANSLATE_NOOP3("StringTable", "All %1 records are in the library", "2470"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1 records are not in the library yet", "2471"),
+    QT_TRANSLATE_NOOP3("StringTable", "This file is not a trip library: ", "2473"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "This trip library was written by a newer version of the program: ", "2474"),
+    QT_TRANSLATE_NOOP3("StringTable", "This trip library is damaged: ", "2475"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to use the trip library: ", "2476"),
 };
+
+#undef QT_TRANSLATE_NOOP3
+
+constexpr int NumberOf(const Entry& entry) {
+  int number = 0;
+  for (const char* digit = entry.number; *digit; ++digit) number = number * 10 + (*digit - '0');
+  return number;
+}
+
+constexpr bool InOrder() {
+  for (size_t i = 1; i < std::size(kEnglish); ++i) {
+    if (NumberOf(kEnglish[i - 1]) >= NumberOf(kEnglish[i])) return false;
+  }
+  return true;
+}
+static_assert(InOrder(), "the table is looked up by halving: numbers rise, each once");
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));
 
 const int* BuildIds() {
   static int ids[kIdCount];
-  for (int i = 0; i < kIdCount; ++i) ids[i] = kEnglish[i].id;
+  for (int i = 0; i < kIdCount; ++i) ids[i] = NumberOf(kEnglish[i]);
   return ids;
 }
 
@@ -187,8 +172,8 @@ std::function<std::string(int)>& Lookup() {
 
 const char* BuiltInText(int id) {
   auto it = std::lower_bound(std::begin(kEnglish), std::end(kEnglish), id,
-                             [](const Entry& e, int wanted) { return e.id < wanted; });
-  return (it != std::end(kEnglish) && it->id == id) ? it->text : "";
+                             [](const Entry& e, int wanted) { return NumberOf(e) < wanted; });
+  return (it != std::end(kEnglish) && NumberOf(*it) == id) ? it->text : "";
 }
 
 std::string LoadText(int id) {
@@ -207,6 +192,11 @@ std::string FillText(std::string text, const std::vector<std::string>& values) {
     }
   }
   return text;
+}
+
+std::string UnitText(UnitWord word, bool miles) {
+  const int metric = word == UnitWord::Distance ? 1113 : word == UnitWord::Altitude ? 1115 : 1117;
+  return LoadText(miles ? metric + 1 : metric);
 }
 
 void SetTextLookup(std::function<std::string(int)> lookup) { Lookup() = std::move(lookup); }

@@ -1,5 +1,8 @@
-// The numbered texts the program shows. English is built in; the desktop program installs a
-// lookup that answers from the loaded language module. Texts are looked up when used.
+// The numbered texts: the program's fixed set of messages, window captions, file labels and
+// unit words, and every text that a layer without a user interface shows (kvctl's included).
+// English is built in; the desktop program installs a lookup that answers from the loaded
+// language module. Texts are looked up when used. The windows' other texts are Qt's own
+// translations (tr), in the same language modules.
 #pragma once
 
 #include <functional>
@@ -36,7 +39,6 @@ enum TextId : int {
   kTextNotReported = 2101,
   kTextLoggerNotReported = 2102,
   kTextInfoNotReported = 2103,
-  kTextUserNameTooLong = 2104,
   kTextAgpsPreparing = 2270,
   kTextAgpsDownloading = 2271,
   kTextAgpsSending = 2272,
@@ -52,7 +54,6 @@ enum TextId : int {
   kTextNewerLibrary = 2474,
   kTextDamagedLibrary = 2475,
   kTextLibraryFailed = 2476,
-  kTextLibraryMap = 2477,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.
@@ -62,6 +63,11 @@ const char* BuiltInText(int id);
 std::string LoadText(int id);
 // `text` with "%1", "%2", ... replaced by `values`, each in its place of the translation.
 std::string FillText(std::string text, const std::vector<std::string>& values);
+
+// The unit words (1113 to 1118) of a unit counting in kilometres or in miles: "KM" or "MILE",
+// "m" or "ft", "km/h" or "MPH".
+enum class UnitWord { Distance, Altitude, Speed };
+std::string UnitText(UnitWord word, bool miles);
 
 // Installs the lookup of a language module; an empty answer falls back to English.
 void SetTextLookup(std::function<std::string(int)> lookup);

@@ -11,8 +11,6 @@ namespace kv {
 namespace {
 
 constexpr int kTextAltitude = 1110;
-constexpr int kTextMetres = 1115;
-constexpr int kTextFeet = 1116;
 constexpr const char* kNoTrackData = "Debug Msg: Fail to get Active Track data";
 
 }  // namespace
@@ -32,8 +30,8 @@ void ActiveTrackWindow::onPageLoaded() {
   Page().WaitBrowserIdle();
   if (Page().HasDocument()) {
     const bool metric = State().settings.distanceUnit == 0;
-    Page().RunPageScript(ActiveTrackUnitStatement(
-        metric, LoadText(metric ? kTextMetres : kTextFeet), LoadText(kTextAltitude)));
+    Page().RunPageScript(ActiveTrackUnitStatement(metric, UnitText(UnitWord::Altitude, !metric),
+                                                  LoadText(kTextAltitude)));
   }
   ShowControls();
 }

@@ -12,13 +12,13 @@
 #include "maps/slot_combo_box.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
+#include "shell/common_texts.h"
 #include "shell/confirmation.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
 namespace {
 
-constexpr int kCaptionImportRoute = 2324;
 // The file's line is drawn with at most this many points; the fitted one always whole.
 constexpr size_t kMaxDrawnPoints = 20000;
 
@@ -73,7 +73,8 @@ void ImportRouteWindow::onPageLoaded() {
     Page().RunPageScript(RouteFiguresStatement(
         tr("Points kept").toStdString(),
         tr("%1 of %2").arg(route_.fit.indices.size()).arg(route_.totalPoints).toStdString(),
-        tr("Length").toStdString(), length.toStdString(), tr("Largest deviation").toStdString(),
+        CommonText::tr("Length").toStdString(), length.toStdString(),
+        CommonText::tr("Largest deviation").toStdString(),
         tr("%1 m").arg(route_.fit.deviationM, 0, 'f', 1).toStdString()));
   }
   ShowControls();
@@ -116,7 +117,7 @@ QMdiSubWindow* OpenImportRouteWindow(const MapHost& host) {
   }
   PreparedRoute route = PrepareRoute(file.points, CurrentPackedUtc());
   if (route.timesOutOfRange) host.feedback->ShowMessage(LoadText(kTextRouteTimesNotKept));
-  return OpenMapWindow(host, {"importRoute.html", kCaptionImportRoute}, [&] {
+  return OpenMapWindow(host, {"importRoute.html", CommonText::tr("Import Route")}, [&] {
     return new ImportRouteWindow(host, std::move(file.points), std::move(route));
   });
 }

@@ -15,6 +15,7 @@
 #include "link/string_table.h"
 #include "maps/logger_statements.h"
 #include "protocol/device_state.h"
+#include "shell/common_texts.h"
 #include "trips/trip_format.h"
 
 namespace kv {
@@ -24,25 +25,10 @@ namespace {
 constexpr int kTextDistance = 1101;
 constexpr int kTextAltitude = 1110;
 constexpr int kTextSpeed = 1111;
-constexpr int kTextKm = 1113;
-constexpr int kTextMile = 1114;
-constexpr int kTextMetres = 1115;
-constexpr int kTextFeet = 1116;
-constexpr int kTextKmh = 1117;
-constexpr int kTextMph = 1118;
-constexpr int kTextTrip = 2371;
-constexpr int kTextStart = 2372;
-constexpr int kTextDuration = 2373;
-constexpr int kTextMovingTime = 2374;
-constexpr int kTextAscent = 2375;
-constexpr int kTextDescent = 2376;
-constexpr int kTextMaxSpeed = 2377;
-constexpr int kTextAverageSpeed = 2378;
-constexpr int kTextRecords = 2379;
-constexpr int kTextColourBy = 2380;
-constexpr int kTextExport = 2381;
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
+
+QString Unit(UnitWord word, bool miles) { return QString::fromStdString(UnitText(word, miles)); }
 
 QString Hours(int64_t seconds) { return QString::fromStdString(TripClock(seconds)); }
 
@@ -61,7 +47,7 @@ LoggerWindow::LoggerWindow(const MapHost& host, QWidget* parent) : MapWindow(hos
   colourCombo = new QComboBox;
   colourCombo->setObjectName(QStringLiteral("colourCombo"));
   colourCombo->addItems({Text(kTextSpeed), Text(kTextAltitude)});
-  exportButton = new QPushButton(Text(kTextExport));
+  exportButton = new QPushButton(CommonText::tr("Export"));
   exportButton->setObjectName(QStringLiteral("exportButton"));
   auto* exportMenu = new QMenu(exportButton);
   const std::pair<const char*, LoggerFormat> formats[] = {{"KML", LoggerFormat::Kml},
@@ -78,7 +64,7 @@ LoggerWindow::LoggerWindow(const MapHost& host, QWidget* parent) : MapWindow(hos
   panelLayout->setContentsMargins(6, 6, 6, 6);
   panelLayout->addWidget(tripList, 1);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(Text(kTextColourBy)));
+  row->addWidget(new QLabel(tr("Colour by")));
   row->addWidget(colourCombo, 1);
   row->addWidget(exportButton);
   panelLayout->addLayout(row);
@@ -118,18 +104,19 @@ void LoggerWindow::ShowTrips(TripSet set) {
 
 void LoggerWindow::FillList() {
   const bool metric = Metric();
-  const QString speedUnit = Text(metric ? kTextKmh : kTextMph);
+  const QString speedUnit = Unit(UnitWord::Speed, !metric);
+  const QString heightUnit = Unit(UnitWord::Altitude, !metric);
   tripList->setHeaderLabels({
-      Text(kTextTrip),
-      Text(kTextStart),
-      Text(kTextDuration),
-      Text(kTextDistance) + " (" + Text(metric ? kTextKm : kTextMile) + ")",
-      Text(kTextMovingTime),
-      Text(kTextAscent) + " (" + Text(metric ? kTextMetres : kTextFeet) + ")",
-      Text(kTextDescent) + " (" + Text(metric ? kTextMetres : kTextFeet) + ")",
-      Text(kTextMaxSpeed) + " (" + speedUnit + ")",
-      Text(kTextAverageSpeed) + " (" + speedUnit + ")",
-      Text(kTextRecords),
+      CommonText::tr("Trip"),
+      CommonText::tr("Start"),
+      CommonText::tr("Duration"),
+      Text(kTextDistance) + " (" + Unit(UnitWord::Distance, !metric) + ")",
+      CommonText::tr("Moving time"),
+      CommonText::tr("Ascent") + " (" + heightUnit + ")",
+      CommonText::tr("Descent") + " (" + heightUnit + ")",
+      tr("Max. speed") + " (" + speedUnit + ")",
+      tr("Avg. speed") + " (" + speedUnit + ")",
+      CommonText::tr("Records"),
   });
   const std::vector<int> chosen = ChosenTrips();
   QSignalBlocker quiet(tripList);
@@ -197,8 +184,8 @@ void LoggerWindow::onPageLoaded() {
 void LoggerWindow::SendUnits() {
   const bool metric = Metric();
   Page().RunPageScript(LoggerUnitStatement(
-      metric, metric ? "km" : "mi", LoadText(metric ? kTextMetres : kTextFeet),
-      LoadText(metric ? kTextKmh : kTextMph), LoadText(kTextAltitude), LoadText(kTextSpeed)));
+      metric, metric ? "km" : "mi", UnitText(UnitWord::Altitude, !metric),
+      UnitText(UnitWord::Speed, !metric), LoadText(kTextAltitude), LoadText(kTextSpeed)));
 }
 
 void LoggerWindow::SendTrips() {

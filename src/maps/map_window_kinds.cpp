@@ -10,6 +10,7 @@
 #include "maps/poi_windows.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
+#include "shell/common_texts.h"
 #include "trips/trip_set.h"
 
 namespace kv {
@@ -20,8 +21,8 @@ constexpr int kCaptionSetPoi = 1002;
 constexpr int kCaptionActiveTrack = 1003;
 constexpr int kCaptionRoads = 1004;
 constexpr int kCaptionTrails = 1005;
-constexpr int kCaptionLogger = 2370;
-constexpr int kCaptionLibraryMap = kTextLibraryMap;
+
+QString Caption(int id) { return QString::fromStdString(LoadText(id)); }
 
 template <typename Form>
 QMdiSubWindow* Open(const MapHost& host, const MapWindowSpec& spec) {
@@ -31,25 +32,26 @@ QMdiSubWindow* Open(const MapHost& host, const MapWindowSpec& spec) {
 }  // namespace
 
 QMdiSubWindow* OpenViewPoiWindow(const MapHost& host) {
-  return Open<ViewPoiWindow>(host, {"viewPOI.html", kCaptionViewPoi});
+  return Open<ViewPoiWindow>(host, {"viewPOI.html", Caption(kCaptionViewPoi)});
 }
 
 QMdiSubWindow* OpenSetPoiWindow(const MapHost& host) {
-  return Open<SetPoiWindow>(host, {"setPOI.html", kCaptionSetPoi, OpenMessages::SetPoi});
+  return Open<SetPoiWindow>(host, {"setPOI.html", Caption(kCaptionSetPoi), OpenMessages::SetPoi});
 }
 
 QMdiSubWindow* OpenActiveTrackWindow(const MapHost& host) {
-  QMdiSubWindow* window = Open<ActiveTrackWindow>(host, {"ActiveTrack.html", kCaptionActiveTrack});
+  QMdiSubWindow* window =
+      Open<ActiveTrackWindow>(host, {"ActiveTrack.html", Caption(kCaptionActiveTrack)});
   if (window && host.state->linked) EnsureActiveTracks(*host.state, *host.feedback);
   return window;
 }
 
 QMdiSubWindow* OpenRoadsWindow(const MapHost& host) {
-  return Open<RoadsWindow>(host, {"roads.html", kCaptionRoads});
+  return Open<RoadsWindow>(host, {"roads.html", Caption(kCaptionRoads)});
 }
 
 QMdiSubWindow* OpenTrailsWindow(const MapHost& host) {
-  return Open<TrailsWindow>(host, {"trails.html", kCaptionTrails});
+  return Open<TrailsWindow>(host, {"trails.html", Caption(kCaptionTrails)});
 }
 
 }  // namespace kv
@@ -57,7 +59,8 @@ QMdiSubWindow* OpenTrailsWindow(const MapHost& host) {
 namespace kv {
 
 QMdiSubWindow* OpenLoggerWindow(const MapHost& host) {
-  QMdiSubWindow* window = Open<LoggerWindow>(host, {"logger.html", kCaptionLogger});
+  QMdiSubWindow* window =
+      Open<LoggerWindow>(host, {"logger.html", CommonText::tr("View Data Logger")});
   if (!window || !host.state->linked) return window;
   DeviceState& state = *host.state;
   if (state.loggerRecordCount == 0) {
@@ -69,7 +72,7 @@ QMdiSubWindow* OpenLoggerWindow(const MapHost& host) {
 }
 
 QMdiSubWindow* OpenLibraryMapWindow(const MapHost& host) {
-  return Open<LoggerWindow>(host, {"logger.html", kCaptionLibraryMap});
+  return Open<LoggerWindow>(host, {"logger.html", CommonText::tr("Library Map")});
 }
 
 }  // namespace kv

@@ -33,7 +33,7 @@ QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
   MapWindow* form = create();
   QMdiSubWindow* window = host.mdiArea->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QString::fromStdString(LoadText(spec.captionId)));
+  window->setWindowTitle(spec.caption);
   form->Navigate(path);
   if (host.mdiArea->subWindowList().size() == 1) {
     window->showMaximized();

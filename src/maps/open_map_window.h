@@ -17,7 +17,7 @@ enum class OpenMessages { Standard, SetPoi };
 
 struct MapWindowSpec {
   const char* page;  // file name in the html folder, such as "roads.html"
-  int captionId;     // string number of the window caption
+  QString caption;   // the window's caption, in the language in force
   OpenMessages messages = OpenMessages::Standard;
 };
 

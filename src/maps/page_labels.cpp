@@ -1,64 +1,74 @@
 #include "maps/page_labels.h"
 
+#include <QCoreApplication>
 #include <iterator>
 
 #include "link/string_table.h"
+#include "shell/common_texts.h"
 
 namespace kv {
 namespace {
 
 struct LabelText {
-  const char* key;  // as the pages' markup (data-label) and scripts (KvPage.text) name it
-  int id;           // its string-table number
+  const char* key;   // as the pages' markup (data-label) and scripts (KvPage.text) name it
+  const char* text;  // translated under "kv::PageLabels"
 };
 
-// Keys shared by several pages (points, length, start) carry one text everywhere.
-constexpr LabelText kLabelTexts[] = {
-    {"distance", 1101},
-    {"km", 1113},
-    {"mi", 1114},
-    {"tileFailed", 2200},
-    {"failed", 2201},
-    {"noAnswer", 2202},
-    {"notReachable", 2203},
-    {"badAnswer", 2204},
-    {"placeNotFound", 2205},
-    {"noRouteFound", 2206},
-    {"enterBothPoints", 2207},
-    {"elevationFailed", 2208},
-    {"noValidPosition", 2209},
-    {"search", 2210},
-    {"directions", 2211},
-    {"pathSearch", 2212},
-    {"zoomIn", 2213},
-    {"zoomOut", 2214},
-    {"searchPlaceholder", 2215},
-    {"endPlaceholder", 2216},
-    {"point", 2217},
-    {"placeHint", 2218},
-    {"points", 2219},
-    {"length", 2220},
-    {"largestDeviation", 2221},
-    {"route", 2222},
-    {"followPaths", 2223},
-    {"walkingTime", 2224},
-    {"arrival", 2225},
-    {"addPointsHint", 2226},
-    {"trail", 2227},
-    {"duration", 2228},
-    {"end", 2229},
-    {"track", 2230},
-    {"colours", 2231},
-    {"start", 2372},
-    {"ascent", 2375},
+constexpr int kTextDistance = 1101;
+
+// The pages' own texts, one for each key, whichever pages show it.
+constexpr LabelText kPageTexts[] = {
+    {"tileFailed", QT_TRANSLATE_NOOP("kv::PageLabels", "Map tiles could not be loaded.")},
+    {"failed", QT_TRANSLATE_NOOP("kv::PageLabels", "{what} failed: {reason}")},
+    {"noAnswer", QT_TRANSLATE_NOOP("kv::PageLabels", "no answer")},
+    {"notReachable", QT_TRANSLATE_NOOP("kv::PageLabels", "not reachable")},
+    {"badAnswer", QT_TRANSLATE_NOOP("kv::PageLabels", "bad answer")},
+    {"placeNotFound", QT_TRANSLATE_NOOP("kv::PageLabels", "place not found")},
+    {"noRouteFound", QT_TRANSLATE_NOOP("kv::PageLabels", "no route found")},
+    {"enterBothPoints", QT_TRANSLATE_NOOP("kv::PageLabels", "enter both points")},
+    {"elevationFailed",
+     QT_TRANSLATE_NOOP("kv::PageLabels", "Elevation lookup failed ({reason}): heights set to 0.")},
+    {"noValidPosition", QT_TRANSLATE_NOOP("kv::PageLabels", "This point has no valid position.")},
+    {"search", QT_TRANSLATE_NOOP("kv::PageLabels", "Search")},
+    {"directions", QT_TRANSLATE_NOOP("kv::PageLabels", "Directions")},
+    {"pathSearch", QT_TRANSLATE_NOOP("kv::PageLabels", "Path search")},
+    {"zoomIn", QT_TRANSLATE_NOOP("kv::PageLabels", "Zoom in")},
+    {"zoomOut", QT_TRANSLATE_NOOP("kv::PageLabels", "Zoom out")},
+    {"searchPlaceholder", QT_TRANSLATE_NOOP("kv::PageLabels", "Place or lat, lng")},
+    {"endPlaceholder", QT_TRANSLATE_NOOP("kv::PageLabels", "Place, lat, lng or click")},
+    {"point", QT_TRANSLATE_NOOP("kv::PageLabels", "Point")},
+    {"placeHint", QT_TRANSLATE_NOOP("kv::PageLabels", "Click on the map to place the point.")},
+    {"points", QT_TRANSLATE_NOOP("kv::PageLabels", "Points")},
+    {"route", QT_TRANSLATE_NOOP("kv::PageLabels", "Route")},
+    {"followPaths", QT_TRANSLATE_NOOP("kv::PageLabels", "Follow paths")},
+    {"walkingTime", QT_TRANSLATE_NOOP("kv::PageLabels", "Walking time")},
+    {"arrival", QT_TRANSLATE_NOOP("kv::PageLabels", "Arrival")},
+    {"addPointsHint", QT_TRANSLATE_NOOP("kv::PageLabels", "Click on the map to add points.")},
+    {"trail", QT_TRANSLATE_NOOP("kv::PageLabels", "Trail")},
+    {"duration", QT_TRANSLATE_NOOP("kv::PageLabels", "{h} h {m} min")},
+    {"end", QT_TRANSLATE_NOOP("kv::PageLabels", "End")},
+    {"track", QT_TRANSLATE_NOOP("kv::PageLabels", "Track")},
+    {"colours", QT_TRANSLATE_NOOP("kv::PageLabels", "Colours")},
 };
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
 std::vector<PageLabel> PageLabels() {
-  std::vector<PageLabel> labels;
-  labels.reserve(std::size(kLabelTexts));
-  for (const LabelText& label : kLabelTexts) labels.push_back({label.key, LoadText(label.id)});
+  // Texts the windows show as well, in the words they show them with.
+  std::vector<PageLabel> labels = {
+      {"distance", LoadText(kTextDistance)},
+      {"km", UnitText(UnitWord::Distance, false)},
+      {"mi", UnitText(UnitWord::Distance, true)},
+      {"length", Utf8(CommonText::tr("Length"))},
+      {"largestDeviation", Utf8(CommonText::tr("Largest deviation"))},
+      {"start", Utf8(CommonText::tr("Start"))},
+      {"ascent", Utf8(CommonText::tr("Ascent"))},
+  };
+  for (const LabelText& label : kPageTexts) {
+    labels.push_back({label.key, Utf8(QCoreApplication::translate("kv::PageLabels", label.text))});
+  }
   return labels;
 }
 

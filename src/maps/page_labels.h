@@ -1,6 +1,6 @@
-// The texts the map pages show of their own (captions, hints, notes, tooltips), looked up in
-// the string table when they are sent, so the pages read in the chosen language. The pages
-// keep the English texts as their defaults.
+// The texts the map pages show of their own (captions, hints, notes, tooltips), translated
+// when they are sent, so the pages read in the chosen language. The pages keep the English
+// texts as their defaults.
 #pragma once
 
 #include <string>

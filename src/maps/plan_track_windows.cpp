@@ -17,10 +17,6 @@ namespace kv {
 namespace {
 
 constexpr int kTextAltitude = 1110;
-constexpr int kTextKm = 1113;
-constexpr int kTextMile = 1114;
-constexpr int kTextMetres = 1115;
-constexpr int kTextFeet = 1116;
 constexpr int kTextFrom = 1800;
 constexpr int kTextTo = 1801;
 constexpr int kTextDirections = 1802;
@@ -126,11 +122,9 @@ TrailsWindow::TrailsWindow(const MapHost& host, QWidget* parent)
 void TrailsWindow::RunSetupStatements() {
   Page().RunPageScript(
       TrailsCaptionStatement(LoadText(kTextClearMarkers), LoadText(kTextAltitude)));
-  if (Metric(State())) {
-    Page().RunPageScript(TrailsUnitStatement(true, LoadText(kTextKm), LoadText(kTextMetres)));
-  } else {
-    Page().RunPageScript(TrailsUnitStatement(false, LoadText(kTextMile), LoadText(kTextFeet)));
-  }
+  const bool miles = !Metric(State());
+  Page().RunPageScript(TrailsUnitStatement(!miles, UnitText(UnitWord::Distance, miles),
+                                           UnitText(UnitWord::Altitude, miles)));
 }
 
 RouteVerdict TrailsWindow::BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) {

@@ -1,5 +1,6 @@
 #include "protocol/messages.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "protocol/unit_text.h"
@@ -76,6 +77,12 @@ std::string UserNameText(const UserNameField& name) {
     }
     AppendUtf8(text, unit);
   }
+  return text;
+}
+
+std::string SerialNumberText(uint32_t serialNumber) {
+  char text[16];
+  std::snprintf(text, sizeof text, "SNO: %09u", static_cast<unsigned>(serialNumber));
   return text;
 }
 

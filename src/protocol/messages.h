@@ -115,6 +115,8 @@ std::array<uint8_t, 17> EncodeSetUserName(const UserNameField& name);
 
 // The user name as UTF-8, up to its zero character.
 std::string UserNameText(const UserNameField& name);
+// The serial number as the status bar and kvctl show it: "SNO: 000012345".
+std::string SerialNumberText(uint32_t serialNumber);
 // The field for a UTF-8 text: its first 7 UTF-16 code units, a zero, zero bytes up to 16.
 UserNameField UserNameFromText(const std::string& text);
 // Replaces a "KV70USER" start by "USER" and its zero character, leaving the rest.

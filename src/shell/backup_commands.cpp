@@ -9,6 +9,7 @@
 #include "backup/unit_backup.h"
 #include "link/feedback.h"
 #include "link/string_table.h"
+#include "protocol/messages.h"
 #include "shell/main_window.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
@@ -16,28 +17,30 @@
 namespace kv {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("kv::BackupCommands", text); }
+// This file's texts, under the context the translation sources know them by.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kv::BackupCommands)
+};
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
-QString SerialText(uint32_t serial) {
-  return QStringLiteral("SNO: %1").arg(serial, 9, 10, QLatin1Char('0'));
-}
+QString SerialText(uint32_t serial) { return QString::fromStdString(SerialNumberText(serial)); }
 
 }  // namespace
 
 bool BackUpCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs) {
   const QString name = QString::fromStdString(
       BackupFileName(state.serialNumber, static_cast<int64_t>(std::time(nullptr))));
-  const QString path = dialogs.SaveFileName(Tr("Back up the KV-70"), Tr("KV-70 Backups (*.tar.gz)"),
-                                            QStringLiteral("tar.gz"), name);
+  const QString path =
+      dialogs.SaveFileName(Texts::tr("Back up the KV-70"), Texts::tr("KV-70 Backups (*.tar.gz)"),
+                           QStringLiteral("tar.gz"), name);
   if (path.isEmpty()) return false;
   return BackUpUnit(state, path.toStdString(), feedback);
 }
 
 void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs,
                     const std::function<void()>& restored) {
-  const QString path = dialogs.OpenFileName(Tr("KV-70 Backups (*.tar.gz *.tar)"));
+  const QString path = dialogs.OpenFileName(Texts::tr("KV-70 Backups (*.tar.gz *.tar)"));
   if (path.isEmpty()) return;
   UnitBackup backup;
   BackupProblem problem;
@@ -48,13 +51,15 @@ void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs
   RestoreQuestions questions;
   questions.otherUnit = [&](uint32_t backupSerial, uint32_t unitSerial) {
     return dialogs.Ask(Text(kTextBackupOtherUnit) + SerialText(backupSerial) + "\n" +
-                       Tr("The connected unit is %1. Restore this backup to it anyway?")
+                       Texts::tr("The connected unit is %1. Restore this backup to it anyway?")
                            .arg(SerialText(unitSerial)));
   };
   questions.writeChanges = [&](const RestorePlan& plan) {
-    return dialogs.Ask(QString::fromStdString(DescribeChanges(plan)) + "\n\n" +
-                       Text(kTextRestoreKeepsRecorded) + "\n\n" +
-                       Tr("Write these changes to the KV-70 now?"));
+    return dialogs.Ask(
+        QString::fromStdString(DescribeChanges(plan)) + "\n\n" +
+        Texts::tr("Recorded tracks and the data logger stay in the backup; the unit records them "
+                  "itself.") +
+        "\n\n" + Texts::tr("Write these changes to the KV-70 now?"));
   };
   switch (RestoreBackup(state, backup, kRestoreAll, questions, feedback)) {
     case RestoreOutcome::Restored:

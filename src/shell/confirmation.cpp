@@ -8,7 +8,10 @@
 namespace kv {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("kv::Confirmation", text); }
+// This file's texts, under the context the translation sources know them by.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kv::Confirmation)
+};
 
 }  // namespace
 
@@ -33,31 +36,32 @@ bool Confirm(UserDialogs& dialogs, const Confirmation& confirmation) {
 Confirmation DeleteTrackQuestion(bool planned, int slot, const uint8_t* block,
                                  const DeviceSettings& settings) {
   Confirmation c;
-  c.question = (planned ? Tr("Delete planned track %1 on the KV-70?")
-                        : Tr("Delete active track %1 on the KV-70?"))
+  c.question = (planned ? Texts::tr("Delete planned track %1 on the KV-70?")
+                        : Texts::tr("Delete active track %1 on the KV-70?"))
                    .arg(slot + 1);
   c.AddLine(TrackSummary(block, settings));
-  c.AddLine(Tr("This cannot be undone."));
-  c.proceedCaption = Tr("Delete");
+  c.AddLine(Texts::tr("This cannot be undone."));
+  c.proceedCaption = Texts::tr("Delete");
   return c;
 }
 
 Confirmation OverwritePlanTrackQuestion(int slot, const uint8_t* block,
                                         const DeviceSettings& settings) {
   Confirmation c;
-  c.question = Tr("Planned track %1 on the KV-70 already holds a track. Replace it?").arg(slot + 1);
+  c.question =
+      Texts::tr("Planned track %1 on the KV-70 already holds a track. Replace it?").arg(slot + 1);
   c.AddLine(TrackSummary(block, settings));
-  c.AddLine(Tr("This cannot be undone."));
-  c.proceedCaption = Tr("Replace");
+  c.AddLine(Texts::tr("This cannot be undone."));
+  c.proceedCaption = Texts::tr("Replace");
   return c;
 }
 
 Confirmation DeleteLoggerQuestion(const DeviceState& state) {
   Confirmation c;
-  c.question = Tr("Delete the data logger on the KV-70?");
+  c.question = Texts::tr("Delete the data logger on the KV-70?");
   c.AddLine(LoggerSummary(state));
-  c.AddLine(Tr("This cannot be undone."));
-  c.proceedCaption = Tr("Delete");
+  c.AddLine(Texts::tr("This cannot be undone."));
+  c.proceedCaption = Texts::tr("Delete");
   return c;
 }
 

@@ -12,12 +12,15 @@
 #include "link/feedback.h"
 #include "link/string_table.h"
 #include "protocol/records.h"
+#include "shell/common_texts.h"
 #include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
 #include "trips/trip_format.h"
 
 namespace kv {
 namespace {
+
+constexpr int kTextDistance = 1101;
 
 enum Column {
   kNumber,
@@ -38,9 +41,9 @@ QString Clock(int64_t seconds) { return QString::fromStdString(TripClock(seconds
 
 QString Local(const DateTimeParts& t) { return QString::fromStdString(TripLocalTime(t)); }
 
-QString Figure(double value, int decimals, int unitText) {
+QString Figure(double value, int decimals, UnitWord unit, bool miles) {
   return QString::number(value, 'f', decimals) + QLatin1Char(' ') +
-         QString::fromStdString(LoadText(unitText));
+         QString::fromStdString(UnitText(unit, miles));
 }
 
 QStringList RowOf(const LibraryTrip& entry) {
@@ -49,18 +52,16 @@ QStringList RowOf(const LibraryTrip& entry) {
   const double distance = miles ? trip.distanceMetres / kMetresPerMile : trip.distanceMetres / 1000;
   const double height = miles ? kFeetPerMetre : 1.0;
   const double speed = miles ? kMilesPerKm : 1.0;
-  const int lengthUnit = miles ? 1114 : 1113, heightUnit = miles ? 1116 : 1115,
-            speedUnit = miles ? 1118 : 1117;
   QStringList row(kColumnCount);
   row[kNumber] = QString::number(entry.number);
   row[kStart] = Local(trip.startLocal);
   row[kDuration] = Clock(trip.durationSeconds);
   row[kMoving] = Clock(trip.movingSeconds);
-  row[kDistance] = Figure(distance, 2, lengthUnit);
-  row[kAscent] = Figure(trip.ascentMetres * height, 0, heightUnit);
-  row[kDescent] = Figure(trip.descentMetres * height, 0, heightUnit);
-  row[kMaxSpeed] = Figure(trip.maxSpeedKmh * speed, 1, speedUnit);
-  row[kAverageSpeed] = Figure(trip.averageMovingKmh * speed, 1, speedUnit);
+  row[kDistance] = Figure(distance, 2, UnitWord::Distance, miles);
+  row[kAscent] = Figure(trip.ascentMetres * height, 0, UnitWord::Altitude, miles);
+  row[kDescent] = Figure(trip.descentMetres * height, 0, UnitWord::Altitude, miles);
+  row[kMaxSpeed] = Figure(trip.maxSpeedKmh * speed, 1, UnitWord::Speed, miles);
+  row[kAverageSpeed] = Figure(trip.averageMovingKmh * speed, 1, UnitWord::Speed, miles);
   row[kRecords] = QString::number(trip.recordCount);
   row[kUnit] = QStringLiteral("%1").arg(entry.serial, 9, 10, QLatin1Char('0'));
   return row;
@@ -77,9 +78,11 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   TripList->setObjectName("TripList");
   TripList->setRootIsDecorated(false);
   TripList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  TripList->setHeaderLabels({tr("Trip"), tr("Start"), tr("Duration"), tr("Moving time"),
-                             tr("Distance"), tr("Ascent"), tr("Descent"), tr("Maximum speed"),
-                             tr("Average speed"), tr("Records"), tr("Unit")});
+  TripList->setHeaderLabels(
+      {CommonText::tr("Trip"), CommonText::tr("Start"), CommonText::tr("Duration"),
+       CommonText::tr("Moving time"), QString::fromStdString(LoadText(kTextDistance)),
+       CommonText::tr("Ascent"), CommonText::tr("Descent"), tr("Maximum speed"),
+       tr("Average speed"), CommonText::tr("Records"), tr("Unit")});
   TripList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(TripList, &QTreeWidget::itemSelectionChanged, this, [this] {
     UpdateButtons();

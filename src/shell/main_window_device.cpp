@@ -13,6 +13,7 @@
 #include "link/string_table.h"
 #include "protocol/connection.h"
 #include "protocol/memory.h"
+#include "protocol/messages.h"
 #include "protocol/poi.h"
 #include "shell/backup_commands.h"
 #include "shell/confirmation.h"
@@ -79,7 +80,7 @@ void MainWindow::ConnectProcedure() {
   // A reply that did not come leaves its fields and panels as they were.
   if (state_.reported.info) {
     SetStatusPanel(0, QString::fromStdString(UserNameText(state_.userName)));
-    SetStatusPanel(1, QString::asprintf("SNO: %09u", state_.serialNumber));
+    SetStatusPanel(1, QString::fromStdString(SerialNumberText(state_.serialNumber)));
   }
   if (state_.reported.version) {
     SetStatusPanel(2, QString::fromStdString(state_.firmwareVersion));

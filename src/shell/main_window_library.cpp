@@ -46,7 +46,7 @@ void MainWindow::SyncLibraryAfterConnect() {
     }
     return;
   }
-  libraryStatus->setText(Text(kTextLibrarySynced)
+  libraryStatus->setText(tr("Library: %1 new records, %2 trips")
                              .arg(QString::fromStdString(GroupedNumber(counts.newRecords)))
                              .arg(QString::fromStdString(GroupedNumber(counts.trips))));
   if (libraryWindow_) {

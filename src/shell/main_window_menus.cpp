@@ -10,7 +10,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "backup/backup_texts.h"
 #include "link/string_table.h"
+#include "shell/common_texts.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
 
@@ -20,6 +22,16 @@ namespace {
 // User name, serial number, firmware version, progress, spare: wide enough for their texts.
 constexpr int kPanelWidths[5] = {110, 150, 110, 300, 50};
 constexpr int kProgressPanel = 3;
+
+// Captions of the string table: the commands carry the captions of what they open.
+constexpr int kTextViewPoi = 1001;
+constexpr int kTextSetPoi = 1002;
+constexpr int kTextViewActiveTrack = 1003;
+constexpr int kTextRoads = 1004;
+constexpr int kTextTrails = 1005;
+constexpr int kTextAbout = 1006;
+constexpr int kTextSetting = 2008;
+constexpr int kTextDownloadAgps = 2009;
 
 // The COM list re-enumerates the ports each time it opens.
 class PortComboBox : public QComboBox {
@@ -59,14 +71,13 @@ void MainWindow::BuildMenus() {
   actionMenu = bar->addMenu(tr("&Action"));
   actionMenu->setObjectName("actionMenu");
   connectAction =
-      AddItem(actionMenu, "connectAction", tr("Connect"), &MainWindow::onConnect, "connect");
-  settingsAction =
-      AddItem(actionMenu, "settingsAction", tr("Setting"), &MainWindow::onSettings, "settings");
-  downloadAgpsAction = AddItem(actionMenu, "downloadAgpsAction", tr("Download AGPS"),
+      AddItem(actionMenu, "connectAction", Text(kTextConnect), &MainWindow::onConnect, "connect");
+  settingsAction = AddItem(actionMenu, "settingsAction", Text(kTextSetting),
+                           &MainWindow::onSettings, "settings");
+  downloadAgpsAction = AddItem(actionMenu, "downloadAgpsAction", Text(kTextDownloadAgps),
                                &MainWindow::onDownloadAgps, "agps");
   actionMenu->addSeparator();
-  backUpAction =
-      AddItem(actionMenu, "backUpAction", tr("Back Up KV-70…"), &MainWindow::onBackUp);
+  backUpAction = AddItem(actionMenu, "backUpAction", tr("Back Up KV-70…"), &MainWindow::onBackUp);
   restoreAction = AddItem(actionMenu, "restoreAction", tr("Restore…"), &MainWindow::onRestore);
   actionMenu->addSeparator();
   quitAction = AddItem(actionMenu, "quitAction", tr("Quit"), &MainWindow::onQuit);
@@ -74,8 +85,9 @@ void MainWindow::BuildMenus() {
 
   poiMenu = bar->addMenu(tr("&POI"));
   poiMenu->setObjectName("poiMenu");
-  viewPoiAction = AddItem(poiMenu, "viewPoiAction", tr("View POI"), &MainWindow::onViewPoi, "map");
-  setPoiAction = AddItem(poiMenu, "setPoiAction", tr("Set POI"), &MainWindow::onSetPoi, "pin");
+  viewPoiAction =
+      AddItem(poiMenu, "viewPoiAction", Text(kTextViewPoi), &MainWindow::onViewPoi, "map");
+  setPoiAction = AddItem(poiMenu, "setPoiAction", Text(kTextSetPoi), &MainWindow::onSetPoi, "pin");
   deletePoiMenu =
       AddSubmenu(poiMenu, "deletePoiMenu", tr("Delete"), &MainWindow::onDeletePoiMenuShown);
   deletePoiMenu->setIcon(ShellIcon("delete"));
@@ -88,8 +100,9 @@ void MainWindow::BuildMenus() {
 
   activeTrackMenu = bar->addMenu(tr("Active &Track"));
   activeTrackMenu->setObjectName("activeTrackMenu");
-  viewActiveTrackAction = AddItem(activeTrackMenu, "viewActiveTrackAction", tr("View Active Track"),
-                                  &MainWindow::onViewActiveTrack, "map");
+  viewActiveTrackAction =
+      AddItem(activeTrackMenu, "viewActiveTrackAction", Text(kTextViewActiveTrack),
+              &MainWindow::onViewActiveTrack, "map");
   activeTrackKmlAction = AddItem(activeTrackMenu, "activeTrackKmlAction", tr("Export to KML"),
                                  &MainWindow::onExportActiveTracksKml, "export");
   activeTrackGpxAction = AddItem(activeTrackMenu, "activeTrackGpxAction", tr("Export to GPX"),
@@ -118,9 +131,9 @@ void MainWindow::BuildMenus() {
   planTrackMenu->setObjectName("planTrackMenu");
   planByMenu = AddSubmenu(planTrackMenu, "planByMenu", tr("Plan by ..."));
   planByMenu->setIcon(ShellIcon("route"));
-  planByRoadsAction =
-      AddItem(planByMenu, "planByRoadsAction", tr("Roads"), &MainWindow::onPlanByRoads, "roads");
-  planByTrailsAction = AddItem(planByMenu, "planByTrailsAction", tr("Trails"),
+  planByRoadsAction = AddItem(planByMenu, "planByRoadsAction", Text(kTextRoads),
+                              &MainWindow::onPlanByRoads, "roads");
+  planByTrailsAction = AddItem(planByMenu, "planByTrailsAction", Text(kTextTrails),
                                &MainWindow::onPlanByTrails, "trails");
   importRouteAction = AddItem(planTrackMenu, "importRouteAction", tr("Import Route (GPX, KML…)"),
                               &MainWindow::onImportRoute, "import");
@@ -154,7 +167,7 @@ void MainWindow::BuildMenus() {
 
   loggerMenu = bar->addMenu(tr("&Data Logger"));
   loggerMenu->setObjectName("loggerMenu");
-  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"),
+  viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", CommonText::tr("View Data Logger"),
                              &MainWindow::onViewLogger, "map");
   loggerKmlAction = AddItem(loggerMenu, "loggerKmlAction", tr("Export to KML"),
                             &MainWindow::onExportLoggerKml, "export");
@@ -179,13 +192,17 @@ void MainWindow::BuildMenus() {
       AddItem(windowMenu, "closeAllAction", tr("Close All"), &MainWindow::onCloseAll, "close_all");
   windowMenu->addSeparator();
   const char* windowNames[kMapKindCount] = {
-      "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
-      "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction",
+      "showViewPoiWindowAction",     "showSetPoiWindowAction",    "showActiveTrackWindowAction",
+      "showRoadsWindowAction",       "showTrailsWindowAction",    "showLoggerWindowAction",
       "showImportRouteWindowAction", "showLibraryMapWindowAction"};
-  const QString windowCaptions[kMapKindCount] = {
-      tr("View POI"), tr("Set POI"), tr("View Active Track"),
-      tr("Roads"),    tr("Trails"),  tr("View Data Logger"), tr("Import Route"),
-      Text(kTextLibraryMap)};
+  const QString windowCaptions[kMapKindCount] = {Text(kTextViewPoi),
+                                                 Text(kTextSetPoi),
+                                                 Text(kTextViewActiveTrack),
+                                                 Text(kTextRoads),
+                                                 Text(kTextTrails),
+                                                 CommonText::tr("View Data Logger"),
+                                                 CommonText::tr("Import Route"),
+                                                 CommonText::tr("Library Map")};
   void (MainWindow::*windowHandlers[kMapKindCount])() = {
       &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
       &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,
@@ -201,8 +218,8 @@ void MainWindow::BuildMenus() {
   helpMenu->setObjectName("helpMenu");
   helpAction = AddItem(helpMenu, "helpAction", tr("Help"), nullptr);
   helpAction->setVisible(false);
-  languageMenu =
-      AddSubmenu(helpMenu, "languageMenu", tr("Language"), &MainWindow::onLanguageMenuShown);
+  languageMenu = AddSubmenu(helpMenu, "languageMenu", Text(kTextLabelLanguage),
+                            &MainWindow::onLanguageMenuShown);
   languageMenu->setIcon(ShellIcon("language"));
   // The language names are always written in their own language.
   englishAction = AddItem(languageMenu, "englishAction", QStringLiteral("English"),
@@ -226,7 +243,7 @@ void MainWindow::BuildMenus() {
   checkUpdatesAction = AddItem(helpMenu, "checkUpdatesAction", tr("Check for updates"),
                                &MainWindow::onCheckForUpdates, "update");
   helpMenu->addSeparator();
-  aboutAction = AddItem(helpMenu, "aboutAction", tr("About"), &MainWindow::onAbout, "about");
+  aboutAction = AddItem(helpMenu, "aboutAction", Text(kTextAbout), &MainWindow::onAbout, "about");
 }
 
 void MainWindow::BuildToolBar() {
@@ -251,14 +268,14 @@ void MainWindow::BuildToolBar() {
   toolBar->addWidget(panel);
   toolBar->addSeparator();
 
-  connectToolAction = toolBar->addAction(ShellIcon("connect"), tr("Connect"));
+  connectToolAction = toolBar->addAction(ShellIcon("connect"), Text(kTextConnect));
   connectToolAction->setObjectName("connectToolAction");
   connect(connectToolAction, &QAction::triggered, this, &MainWindow::onConnect);
   toolBar->addSeparator();
-  settingsToolAction = toolBar->addAction(ShellIcon("settings"), tr("Setting"));
+  settingsToolAction = toolBar->addAction(ShellIcon("settings"), Text(kTextSetting));
   settingsToolAction->setObjectName("settingsToolAction");
   connect(settingsToolAction, &QAction::triggered, this, &MainWindow::onSettings);
-  agpsToolAction = toolBar->addAction(ShellIcon("agps"), tr("Download AGPS"));
+  agpsToolAction = toolBar->addAction(ShellIcon("agps"), Text(kTextDownloadAgps));
   agpsToolAction->setObjectName("agpsToolAction");
   connect(agpsToolAction, &QAction::triggered, this, &MainWindow::onDownloadAgps);
 }

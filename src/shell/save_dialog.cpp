@@ -4,6 +4,7 @@
 #include <QDate>
 #include <string_view>
 
+#include "shell/common_texts.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -15,29 +16,27 @@ QString QtFilter(const std::string& filter) {
   return text.left(text.indexOf('|'));
 }
 
-// The file type of an export by its extension, named in the user's language (the main
-// window's translations carry these texts).
+// This file's texts, under the context the translation sources know them by.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kv::SaveDialog)
+};
+
+// The file type of an export by its extension, named in the user's language.
 QString SaveFilter(const std::string& extension, const std::string& filter) {
-  const auto tr = [](const char* text) {
-    return QCoreApplication::translate("kv::MainWindow", text);
-  };
-  if (extension == "csv") return tr("CSV files (*.csv)");
-  if (extension == "kml") return tr("KML files (*.kml)");
-  if (extension == "gpx") return tr("GPX files (*.gpx)");
-  if (extension == "txt") return tr("NMEA text files (*.txt)");
+  if (extension == "csv") return Texts::tr("CSV files (*.csv)");
+  if (extension == "kml") return Texts::tr("KML files (*.kml)");
+  if (extension == "gpx") return Texts::tr("GPX files (*.gpx)");
+  if (extension == "txt") return Texts::tr("NMEA text files (*.txt)");
   return QtFilter(filter);
 }
 
 // What an export saves, for the dialog's title.
 QString SaveTitle(const char* content) {
-  const auto tr = [](const char* text) {
-    return QCoreApplication::translate("kv::MainWindow", text);
-  };
   const std::string_view what = content;
-  if (what == "active-tracks") return tr("Export the active tracks");
-  if (what == "logger") return tr("Export the data logger");
-  if (what == "trips") return tr("Export the chosen trips");
-  return tr("Export");
+  if (what == "active-tracks") return Texts::tr("Export the active tracks");
+  if (what == "logger") return Texts::tr("Export the data logger");
+  if (what == "trips") return Texts::tr("Export the chosen trips");
+  return CommonText::tr("Export");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "protocol/settings_save.h"
 #include "shell/main_window.h"
@@ -20,9 +21,15 @@ namespace {
 
 constexpr int kTimeZoneOffset = 24;  // list index = half-hours + 24
 constexpr int kTimeZoneCount = 51;
-constexpr int kTextKmh = 1117;
-constexpr int kTextMph = 1118;
+constexpr int kTextDataLogger = 1119;
 constexpr int kTextSetting = 2008;
+
+QString Text(int id) { return QString::fromStdString(LoadText(id)); }
+
+// "(km/h)" or "(MPH)".
+QString SpeedUnitCaption(bool miles) {
+  return "(" + QString::fromStdString(UnitText(UnitWord::Speed, miles)) + ")";
+}
 
 QStringList Numbers(int first, int last) {
   QStringList items;
@@ -73,7 +80,7 @@ QComboBox* SettingsDialog::MakeList(const QString& name, const QStringList& item
 SettingsDialog::SettingsDialog(MainWindow& main)
     : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), main_(main) {
   setObjectName("SettingsDialog");
-  setWindowTitle(tr("Setting"));
+  setWindowTitle(Text(kTextSetting));
 
   userNameGroup = new QGroupBox(tr("User Name"), this);
   userNameGroup->setObjectName("userNameGroup");
@@ -83,8 +90,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   // Control characters have no place in a name the unit shows and the exports write.
   userNameEdit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1F}\\x{7F}-\\x{9F}]*")), userNameEdit));
-  userNameLimitLabel =
-      new QLabel(QString::fromStdString(LoadText(kTextUserNameTooLong)), userNameGroup);
+  userNameLimitLabel = new QLabel(tr("The user name takes at most 7 characters."), userNameGroup);
   userNameLimitLabel->setObjectName("userNameLimitLabel");
   userNameLimitLabel->setWordWrap(true);
   userNameLimitLabel->hide();
@@ -92,7 +98,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   nameColumn->addWidget(userNameEdit);
   nameColumn->addWidget(userNameLimitLabel);
 
-  loggerGroup = new QGroupBox(tr("Data Logger"), this);
+  loggerGroup = new QGroupBox(Text(kTextDataLogger), this);
   loggerGroup->setObjectName("loggerGroup");
   intervalLabel = new QLabel(tr("Interval"), loggerGroup);
   intervalLabel->setObjectName("intervalLabel");
@@ -101,7 +107,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   intervalCombo = MakeList("intervalCombo", Numbers(0, 15));
   minSpeedLabel = new QLabel(tr("Minimum Speed"), loggerGroup);
   minSpeedLabel->setObjectName("minSpeedLabel");
-  speedUnitLabel = new QLabel(tr("(km/h)"), loggerGroup);
+  speedUnitLabel = new QLabel(SpeedUnitCaption(false), loggerGroup);
   speedUnitLabel->setObjectName("speedUnitLabel");
   minSpeedCombo = MakeList("minSpeedCombo", Numbers(0, 15));
   auto* logger = new QGridLayout(loggerGroup);
@@ -113,7 +119,7 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   logger->addWidget(speedUnitLabel, 1, 2);
   logger->setColumnStretch(1, 1);
 
-  languageGroup = new QGroupBox(tr("Language"), this);
+  languageGroup = new QGroupBox(Text(kTextLabelLanguage), this);
   languageGroup->setObjectName("languageGroup");
   languageCombo = MakeList("languageCombo", LanguageNames());
   (new QHBoxLayout(languageGroup))->addWidget(languageCombo);
@@ -136,9 +142,9 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   // The speed unit changes with the distance unit; its label keeps the width of the wider
   // text so that nothing moves.
   int speedWidth = 0;
-  for (int text : {kTextKmh, kTextMph}) {
-    speedWidth = std::max(speedWidth, speedUnitLabel->fontMetrics().horizontalAdvance(
-                                          "(" + QString::fromStdString(LoadText(text)) + ")"));
+  for (bool miles : {false, true}) {
+    speedWidth = std::max(speedWidth,
+                          speedUnitLabel->fontMetrics().horizontalAdvance(SpeedUnitCaption(miles)));
   }
   speedUnitLabel->setMinimumWidth(speedWidth + 4);
 
@@ -213,14 +219,13 @@ void SettingsDialog::Prepare() {
   saveButton->setEnabled(state.linked);
   QRect frame = main_.geometry();
   move(frame.left() + (frame.width() - width()) / 2, frame.top() + (frame.height() - height()) / 2);
-  setWindowTitle(QString::fromStdString(LoadText(kTextSetting)));
+  setWindowTitle(Text(kTextSetting));
   onUnitChanged();
 }
 
 void SettingsDialog::onUnitChanged() {
   std::optional<int> unit = Selection(unitCombo);
-  int text = unit && *unit == 0 ? kTextKmh : kTextMph;
-  speedUnitLabel->setText("(" + QString::fromStdString(LoadText(text)) + ")");
+  speedUnitLabel->setText(SpeedUnitCaption(!(unit && *unit == 0)));
 }
 
 void SettingsDialog::onUserNameChanged() {

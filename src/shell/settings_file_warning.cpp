@@ -1,16 +1,18 @@
 #include "shell/settings_file_warning.h"
 
+#include <QCoreApplication>
+
 #include "link/app_settings.h"
-#include "link/string_table.h"
 
 namespace kv {
-
-constexpr int kTextSettingsUnreadable = 2150;
 
 QString SettingsFileWarning() {
   const std::string problem = AppSettingsProblem();
   if (problem.empty()) return {};
-  return QString::fromStdString(LoadText(kTextSettingsUnreadable) + "\n" + problem);
+  return QCoreApplication::translate(
+             "kv::SettingsFileWarning",
+             "The settings file cannot be read; the built-in server addresses are used.") +
+         "\n" + QString::fromStdString(problem);
 }
 
 }  // namespace kv

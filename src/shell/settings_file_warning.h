@@ -6,7 +6,8 @@
 
 namespace kv {
 
-// String 2150 and the reason on the next line, or empty when the settings file is usable.
+// "The settings file cannot be read; …" and the reason on the next line, or empty when the
+// settings file is usable.
 QString SettingsFileWarning();
 
 }  // namespace kv

@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "protocol/records.h"
+#include "shell/common_texts.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
 #include "shell/settings_dialog.h"
@@ -28,8 +30,6 @@
 namespace kv {
 namespace {
 
-constexpr int kTextKmh = 1117;
-constexpr int kTextMph = 1118;
 constexpr int kCardWidth = 300;  // a card is at least this wide, and as wide as its buttons
 constexpr int kMargin = 16;      // around the cards and between the columns
 
@@ -214,7 +214,7 @@ QGroupBox* UnitOverview::BuildUnitCard() {
 }
 
 QGroupBox* UnitOverview::BuildSettingsCard() {
-  QGroupBox* card = Card("settingsCard", tr("Settings"));
+  QGroupBox* card = Card("settingsCard", Text(kTextLabelSettings));
   languageValue = Value("languageValue", card);
   timeZoneValue = Value("timeZoneValue", card);
   distanceUnitValue = Value("distanceUnitValue", card);
@@ -223,8 +223,8 @@ QGroupBox* UnitOverview::BuildSettingsCard() {
   settingsButton = CommandButton("settingsButton", tr("Change…"), main_.settingsAction, "settings");
   QGridLayout* grid = CardGrid(card);
   const int line = AddRows(grid, card, 0,
-                           {{tr("Language"), languageValue},
-                            {tr("Time zone"), timeZoneValue},
+                           {{Text(kTextLabelLanguage), languageValue},
+                            {Text(kTextLabelTimeZone), timeZoneValue},
                             {tr("Distances in"), distanceUnitValue},
                             {tr("Logging interval"), logIntervalValue},
                             {tr("Logging minimum speed"), logMinSpeedValue}});
@@ -290,7 +290,7 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     activeMapButton =
         CommandButton("activeMapButton", tr("Show on map"), main_.viewActiveTrackAction, "map");
     activeExportButton =
-        MenuButton("activeExportButton", tr("Export"),
+        MenuButton("activeExportButton", CommonText::tr("Export"),
                    {main_.activeTrackKmlAction, main_.activeTrackGpxAction}, "export");
     grid->addLayout(ButtonRow({readActiveButton}), 4, 0, 1, 2);
     grid->addLayout(ButtonRow({activeMapButton, activeExportButton}), 5, 0, 1, 2);
@@ -312,14 +312,14 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
   loggerMapButton =
       CommandButton("loggerMapButton", tr("Show on map"), main_.viewLoggerAction, "map");
   loggerExportButton = MenuButton(
-      "loggerExportButton", tr("Export"),
+      "loggerExportButton", CommonText::tr("Export"),
       {main_.loggerKmlAction, main_.loggerGpxAction, main_.loggerNmeaAction, main_.loggerCsvAction},
       "export");
   loggerDeleteButton =
       CommandButton("loggerDeleteButton", tr("Delete"), main_.deleteLoggerAction, "delete");
   QGridLayout* grid = CardGrid(card);
   int line = AddRows(grid, card, 0,
-                     {{tr("Records"), loggerRecordsValue},
+                     {{CommonText::tr("Records"), loggerRecordsValue},
                       {tr("First record"), loggerFirstValue},
                       {tr("Last record"), loggerLastValue},
                       {tr("Memory used"), loggerMemoryValue}});
@@ -382,8 +382,9 @@ void UnitOverview::RefreshUnit(const UnitOverviewModel& unit) {
   const bool km = settings.distanceUnit == 0;
   distanceUnitValue->setText(SettingsDialog::DistanceUnitNames().value(km ? 0 : 1));
   logIntervalValue->setText(tr("%1 s").arg(settings.logInterval));
-  logMinSpeedValue->setText(
-      QStringLiteral("%1 %2").arg(settings.logMinSpeed).arg(Text(km ? kTextKmh : kTextMph)));
+  logMinSpeedValue->setText(QStringLiteral("%1 %2")
+                                .arg(settings.logMinSpeed)
+                                .arg(QString::fromStdString(UnitText(UnitWord::Speed, !km))));
 }
 
 void UnitOverview::RefreshPois(const UnitOverviewModel& unit) {

@@ -32,7 +32,10 @@ enum UpdateTextId : int {
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
-QString Translate(const char* text) { return QCoreApplication::translate("kv::UpdateCheck", text); }
+// This file's texts, under the context the translation sources know them by.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kv::UpdateCheck)
+};
 
 std::string ReadVersionText(const std::string& path) {
   const InputFile file = ReadRegularFile(path, kVersionFileLimits.maxBytes);
@@ -66,14 +69,14 @@ QString InstallNewVersion(const UpdateCheckRequest& request, const VersionFile& 
 
   // A downloaded program runs only when it is exactly the one the version file names.
   if (!info.sha256 || FileSha256(installer) != QString::fromStdString(*info.sha256)) {
-    return Translate(
+    return Texts::tr(
         "The downloaded installer could not be verified. It was deleted and not started.");
   }
   QFile::remove(QString::fromStdString(folder.FilePath(kLocalVersionFile)));
   auto start = request.startInstaller ? request.startInstaller : StartInstallerProcess;
   *started = start(installer);
   if (*started) folder.Keep();  // the installer run takes its file over
-  return *started ? QString() : Translate("The installer could not be started.");
+  return *started ? QString() : Texts::tr("The installer could not be started.");
 }
 
 }  // namespace

@@ -72,6 +72,11 @@ class PageLabelsTest : public ::testing::Test {
     }
   }
 
+  // A page's own text in the language in force.
+  static std::string PageText(const char* english) {
+    return QCoreApplication::translate("kv::PageLabels", english).toStdString();
+  }
+
   static std::string Text(MapWindow* form, const std::string& selector) {
     return PageValue(form, "document.querySelector(" + JsStringLiteral(selector) + ").textContent");
   }
@@ -98,7 +103,7 @@ TEST_F(PageLabelsTest, TrailsPageAndButtonInTheChosenLanguage) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Text(form, "[data-label='followPaths']"), language.followPaths);
     EXPECT_EQ(Text(form, "#trailSummary dt"), language.points);
-    EXPECT_EQ(Text(form, ".kv-hint"), LoadText(2226));
+    EXPECT_EQ(Text(form, ".kv-hint"), PageText("Click on the map to add points."));
     EXPECT_EQ(Text(form, "#clearButton"), LoadText(1803));
     EXPECT_EQ(PageValue(form, "document.documentElement.lang"), language.lang);
     EXPECT_EQ(form->saveButton->text().toStdString(), language.save);
@@ -143,7 +148,7 @@ TEST_F(PageLabelsTest, SetPoiPageInTheChosenLanguage) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Text(form, "#searchButton"), language.search);
     EXPECT_EQ(PageValue(form, "document.getElementById('searchInput').placeholder"),
-              LoadText(2215));
+              PageText("Place or lat, lng"));
     EXPECT_EQ(form->saveButton->text().toStdString(), language.save);
     MapTestEnv::Get().Screenshot(form, QStringLiteral("set_poi_") + language.code);
     Close(form);
@@ -161,7 +166,7 @@ TEST_F(PageLabelsTest, LoggerWindowInTheChosenLanguage) {
     }));
     EXPECT_EQ(PageValue(form, "document.documentElement.lang"), language.lang);
     EXPECT_EQ(PageValue(form, "document.getElementById('legend').getAttribute('aria-label')"),
-              LoadText(2231));
+              PageText("Colours"));
     env.Screenshot(form, QStringLiteral("logger_window_") + language.code, window);
     Close(form);
   });

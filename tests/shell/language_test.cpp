@@ -133,7 +133,7 @@ TEST_P(ModuleTest, AnswersEveryNumberedText) {
       EXPECT_NE(translated.toStdString(), BuiltInText(ids[i])) << ids[i];
     }
   }
-  for (const char* caption : {"Connect", "Close All", "Raw Data Files (*.bin)"}) {
+  for (const char* caption : {"Library...", "Close All", "Raw Data Files (*.bin)"}) {
     EXPECT_FALSE(translator.translate("kv::MainWindow", caption).isEmpty()) << caption;
   }
   EXPECT_FALSE(translator.translate("kv::SettingsDialog", "Save to KV-70").isEmpty());

@@ -312,6 +312,221 @@ Please unplug and plug KV-70.</source>
         <comment>2030</comment>
         <translation>需要重新启动程序才能生效。</translation>
     </message>
+    <message>
+        <source>KV-70 did not report its settings. Nothing was saved.</source>
+        <comment>2100</comment>
+        <translation>KV-70 未回报其设置，未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <comment>2101</comment>
+        <translation>未回报</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report how many records its data logger holds.</source>
+        <comment>2102</comment>
+        <translation>KV-70 未回报数据记录器中的记录数。</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report everything that was asked for.</source>
+        <comment>2103</comment>
+        <translation>KV-70 未回报所请求的全部信息。</translation>
+    </message>
+    <message>
+        <source>Preparing the GPS receiver</source>
+        <comment>2270</comment>
+        <translation>正在准备 GPS 接收器</translation>
+    </message>
+    <message>
+        <source>Downloading the assisted-GPS data</source>
+        <comment>2271</comment>
+        <translation>正在下载 AGPS 辅助数据</translation>
+    </message>
+    <message>
+        <source>Sending to KV-70: packet %1 of %2</source>
+        <comment>2272</comment>
+        <translation>正在发送到 KV-70：第 %1 个数据包，共 %2 个</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <comment>2273</comment>
+        <translation>正在收尾</translation>
+    </message>
+    <message>
+        <source>The file&apos;s times cannot be kept (before 2000 or after March 2085): every point carries the time of saving.</source>
+        <comment>2320</comment>
+        <translation>文件中的时间无法保存（早于 2000 年或晚于 2085 年 3 月）：所有点均使用保存时的时间。</translation>
+    </message>
+    <message>
+        <source>The route holds a point that is not a valid position.</source>
+        <comment>2321</comment>
+        <translation>路线中有一个点不是有效的位置。</translation>
+    </message>
+    <message>
+        <source>The file holds no route or track of that name or number.</source>
+        <comment>2322</comment>
+        <translation>文件中没有该名称或编号的路线或轨迹。</translation>
+    </message>
+    <message>
+        <source>The file could not be converted to GPX.</source>
+        <comment>2323</comment>
+        <translation>无法将文件转换为 GPX。</translation>
+    </message>
+    <message>
+        <source>Backup saved: </source>
+        <comment>2430</comment>
+        <translation>备份已保存：</translation>
+    </message>
+    <message>
+        <source>Failed to back up.</source>
+        <comment>2431</comment>
+        <translation>备份失败。</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read: </source>
+        <comment>2432</comment>
+        <translation>无法读取备份文件：</translation>
+    </message>
+    <message>
+        <source>The backup is of an unknown kind or version: </source>
+        <comment>2433</comment>
+        <translation>无法识别备份文件的类型或版本：</translation>
+    </message>
+    <message>
+        <source>A part of the backup is missing: </source>
+        <comment>2434</comment>
+        <translation>备份缺少以下部分：</translation>
+    </message>
+    <message>
+        <source>A part of the backup is damaged: </source>
+        <comment>2435</comment>
+        <translation>备份的以下部分已损坏：</translation>
+    </message>
+    <message>
+        <source>A value in the backup is out of range: </source>
+        <comment>2436</comment>
+        <translation>备份中有超出范围的值：</translation>
+    </message>
+    <message>
+        <source>The backup holds an unexpected part: </source>
+        <comment>2437</comment>
+        <translation>备份中含有无法识别的部分：</translation>
+    </message>
+    <message>
+        <source>This backup was taken from another KV-70: </source>
+        <comment>2438</comment>
+        <translation>此备份来自另一台 KV-70：</translation>
+    </message>
+    <message>
+        <source>These changes will be written to the KV-70:</source>
+        <comment>2439</comment>
+        <translation>以下更改将写入 KV-70：</translation>
+    </message>
+    <message>
+        <source>The KV-70 already holds what the backup holds; nothing was written.</source>
+        <comment>2440</comment>
+        <translation>KV-70 中的数据已与备份一致，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Successfully restored.</source>
+        <comment>2441</comment>
+        <translation>恢复成功。</translation>
+    </message>
+    <message>
+        <source>Failed to restore: </source>
+        <comment>2442</comment>
+        <translation>恢复失败：</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <comment>2443</comment>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>2444</comment>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <comment>2445</comment>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Distance unit</source>
+        <comment>2446</comment>
+        <translation>距离单位</translation>
+    </message>
+    <message>
+        <source>Logger interval</source>
+        <comment>2447</comment>
+        <translation>记录间隔</translation>
+    </message>
+    <message>
+        <source>Logger minimum speed</source>
+        <comment>2448</comment>
+        <translation>记录最低速度</translation>
+    </message>
+    <message>
+        <source>POI </source>
+        <comment>2449</comment>
+        <translation>兴趣点 </translation>
+    </message>
+    <message>
+        <source>Plan Track </source>
+        <comment>2450</comment>
+        <translation>规划轨迹 </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>2451</comment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source> points</source>
+        <comment>2452</comment>
+        <translation> 个点</translation>
+    </message>
+    <message>
+        <source> (other points)</source>
+        <comment>2453</comment>
+        <translation>（点不同）</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>2455</comment>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>All %1 records are in the library</source>
+        <comment>2470</comment>
+        <translation>全部 %1 条记录都已在轨迹库中</translation>
+    </message>
+    <message>
+        <source>%1 records are not in the library yet</source>
+        <comment>2471</comment>
+        <translation>还有 %1 条记录不在轨迹库中</translation>
+    </message>
+    <message>
+        <source>This file is not a trip library: </source>
+        <comment>2473</comment>
+        <translation>此文件不是轨迹库：</translation>
+    </message>
+    <message>
+        <source>This trip library was written by a newer version of the program: </source>
+        <comment>2474</comment>
+        <translation>此轨迹库由更新版本的程序写入：</translation>
+    </message>
+    <message>
+        <source>This trip library is damaged: </source>
+        <comment>2475</comment>
+        <translation>此轨迹库已损坏：</translation>
+    </message>
+    <message>
+        <source>Failed to use the trip library: </source>
+        <comment>2476</comment>
+        <translation>无法使用轨迹库：</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -329,34 +544,293 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地图上显示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>Back up the KV-70</source>
+        <translation>备份 KV-70</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 备份 (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 备份 (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>当前连接的设备是 %1。仍要将此备份恢复到该设备吗？</translation>
+    </message>
+    <message>
+        <source>Recorded tracks and the data logger stay in the backup; the unit records them itself.</source>
+        <translation>已记录的轨迹和数据记录器仍保留在备份中，由设备自行记录。</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>现在将这些更改写入 KV-70 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::CommonText</name>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Largest deviation</source>
+        <translation>最大偏差</translation>
+    </message>
+    <message>
+        <source>Import Route</source>
+        <translation>导入路线</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <translation>移动时间</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <translation>累计爬升</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <translation>累计下降</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录数</translation>
+    </message>
+    <message>
+        <source>View Data Logger</source>
+        <translation>查看数据记录器</translation>
+    </message>
+    <message>
+        <source>Library Map</source>
+        <translation>轨迹库地图</translation>
+    </message>
+</context>
+<context>
+    <name>kv::Confirmation</name>
+    <message>
+        <source>Delete planned track %1 on the KV-70?</source>
+        <translation>要删除 KV-70 上的规划轨迹 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Delete active track %1 on the KV-70?</source>
+        <translation>要删除 KV-70 上的活动轨迹 %1 吗？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Planned track %1 on the KV-70 already holds a track. Replace it?</source>
+        <translation>KV-70 上的规划轨迹 %1 中已有轨迹。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Delete the data logger on the KV-70?</source>
+        <translation>要删除 KV-70 上的数据记录器内容吗？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ImportRouteWindow</name>
+    <message>
+        <source>Routes and tracks</source>
+        <translation>路线和轨迹</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>路线</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 points)</source>
+        <translation>%1（%2，%3 个点）</translation>
+    </message>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>保存到 KV-70</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 英里</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 公里</translation>
+    </message>
+    <message>
+        <source>Points kept</source>
+        <translation>保留的点</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 米</translation>
+    </message>
+    <message>
+        <source>Which route or track?</source>
+        <translation>要导入哪条路线或轨迹？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>轨迹库</translation>
+    </message>
+    <message>
+        <source>Maximum speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Average speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Export to KML...</source>
+        <translation>导出为 KML...</translation>
+    </message>
+    <message>
+        <source>Export to GPX...</source>
+        <translation>导出为 GPX...</translation>
+    </message>
+    <message>
+        <source>Export to CSV...</source>
+        <translation>导出为 CSV...</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>在地图上显示</translation>
+    </message>
+    <message>
+        <source>Delete trip</source>
+        <translation>删除行程</translation>
+    </message>
+    <message>
+        <source>%1 trips, %2 records</source>
+        <translation>%1 段行程，%2 条记录</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?
+The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>要从轨迹库中删除 %2 的行程 %1（%3 条记录）吗？
+除非设备中仍保存着该行程，否则将无法恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LoggerWindow</name>
+    <message>
+        <source>Colour by</source>
+        <translation>着色依据</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <translation>平均移动速度</translation>
+    </message>
+</context>
+<context>
     <name>kv::MainWindow</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Export to GPX first…</source>
+        <translation>先导出为 GPX…</translation>
+    </message>
+    <message>
+        <source>Back up first…</source>
+        <translation>先备份…</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>将活动轨迹 %1 导出为原始数据</translation>
+    </message>
+    <message>
+        <source>Raw Data Files (*.bin)</source>
+        <translation>原始数据文件 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>将规划轨迹 %1 导出为原始数据</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>要立即重新启动 KVconfig 吗？</translation>
+    </message>
+    <message>
+        <source>Library: %1 new records, %2 trips</source>
+        <translation>轨迹库：新增 %1 条记录，共 %2 段行程</translation>
+    </message>
     <message>
         <source>&amp;Action</source>
         <translation>操作(&amp;A)</translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation>连接</translation>
+        <source>Back Up KV-70…</source>
+        <translation>备份 KV-70…</translation>
     </message>
     <message>
-        <source>Setting</source>
-        <translation>设置</translation>
+        <source>Restore…</source>
+        <translation>恢复…</translation>
     </message>
     <message>
-        <source>Download AGPS</source>
-        <translation>下载 AGPS</translation>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
     <message>
         <source>&amp;POI</source>
         <translation>兴趣点(&amp;P)</translation>
-    </message>
-    <message>
-        <source>View POI</source>
-        <translation>查看兴趣点</translation>
-    </message>
-    <message>
-        <source>Set POI</source>
-        <translation>设置兴趣点</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -365,10 +839,6 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Active &amp;Track</source>
         <translation>活动轨迹(&amp;T)</translation>
-    </message>
-    <message>
-        <source>View Active Track</source>
-        <translation>查看活动轨迹</translation>
     </message>
     <message>
         <source>Export to KML</source>
@@ -383,8 +853,8 @@ Please unplug and plug KV-70.</source>
         <translation>导出为原始数据</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>导出</translation>
+        <source>Track %1</source>
+        <translation>轨迹 %1</translation>
     </message>
     <message>
         <source>P&amp;lan Track</source>
@@ -395,28 +865,16 @@ Please unplug and plug KV-70.</source>
         <translation>规划方式...</translation>
     </message>
     <message>
-        <source>Roads</source>
-        <translation>道路</translation>
-    </message>
-    <message>
-        <source>Trails</source>
-        <translation>步道</translation>
+        <source>Import Route (GPX, KML…)</source>
+        <translation>导入路线（GPX、KML…）</translation>
     </message>
     <message>
         <source>Import from Raw Data</source>
         <translation>从原始数据导入</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
         <source>&amp;Data Logger</source>
         <translation>数据记录器(&amp;D)</translation>
-    </message>
-    <message>
-        <source>View Data Logger</source>
-        <translation>查看数据记录器</translation>
     </message>
     <message>
         <source>Export to NMEA</source>
@@ -425,6 +883,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Export to CSV</source>
         <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <source>Library...</source>
+        <translation>轨迹库...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -451,39 +913,195 @@ Please unplug and plug KV-70.</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
     </message>
     <message>
         <source>Tool bar</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <source>Raw Data Files (*.bin)</source>
-        <translation>原始数据文件 (*.bin)</translation>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>您对设置所做的更改未保存。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PageLabels</name>
+    <message>
+        <source>Map tiles could not be loaded.</source>
+        <translation>无法加载地图图块。</translation>
+    </message>
+    <message>
+        <source>{what} failed: {reason}</source>
+        <translation>{what}失败：{reason}</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无响应</translation>
+    </message>
+    <message>
+        <source>not reachable</source>
+        <translation>无法连接</translation>
+    </message>
+    <message>
+        <source>bad answer</source>
+        <translation>响应无效</translation>
+    </message>
+    <message>
+        <source>place not found</source>
+        <translation>未找到该地点</translation>
+    </message>
+    <message>
+        <source>no route found</source>
+        <translation>未找到路线</translation>
+    </message>
+    <message>
+        <source>enter both points</source>
+        <translation>请输入起点和终点</translation>
+    </message>
+    <message>
+        <source>Elevation lookup failed ({reason}): heights set to 0.</source>
+        <translation>无法查询海拔（{reason}），高度已设为 0。</translation>
+    </message>
+    <message>
+        <source>This point has no valid position.</source>
+        <translation>此点的位置无效。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>路线搜索</translation>
+    </message>
+    <message>
+        <source>Path search</source>
+        <translation>路径搜索</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Place or lat, lng</source>
+        <translation>地名或纬度, 经度</translation>
+    </message>
+    <message>
+        <source>Place, lat, lng or click</source>
+        <translation>地名、纬度, 经度或点击地图</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Click on the map to place the point.</source>
+        <translation>在地图上点击以放置位置点。</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>路线</translation>
+    </message>
+    <message>
+        <source>Follow paths</source>
+        <translation>沿道路绘制</translation>
+    </message>
+    <message>
+        <source>Walking time</source>
+        <translation>步行时间</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>到达</translation>
+    </message>
+    <message>
+        <source>Click on the map to add points.</source>
+        <translation>在地图上点击以添加点。</translation>
+    </message>
+    <message>
+        <source>Trail</source>
+        <translation>步道</translation>
+    </message>
+    <message>
+        <source>{h} h {m} min</source>
+        <translation>{h} 小时 {m} 分</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>保存到 KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SaveDialog</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML 文件 (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX 文件 (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA 文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export the active tracks</source>
+        <translation>导出活动轨迹</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>导出数据记录器</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>导出所选行程</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>保存到 KV-70</translation>
     </message>
 </context>
 <context>
     <name>kv::SettingsDialog</name>
     <message>
-        <source>Setting</source>
-        <translation>设置</translation>
-    </message>
-    <message>
         <source>User Name</source>
         <translation>用户名</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>数据记录器</translation>
+        <source>The user name takes at most 7 characters.</source>
+        <translation>用户名最多 7 个字符。</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -494,16 +1112,8 @@ Please unplug and plug KV-70.</source>
         <translation>(秒)</translation>
     </message>
     <message>
-        <source>Minimun Speed</source>
+        <source>Minimum Speed</source>
         <translation>最低速度</translation>
-    </message>
-    <message>
-        <source>(km/h)</source>
-        <translation>(公里/小时)</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
     </message>
     <message>
         <source>Time Zone</source>
@@ -514,8 +1124,184 @@ Please unplug and plug KV-70.</source>
         <translation>单位</translation>
     </message>
     <message>
+        <source>Distances in</source>
+        <translation>距离单位</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>公里</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>英里</translation>
+    </message>
+    <message>
         <source>Save to KV-70</source>
         <translation>保存到 KV-70</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsFileWarning</name>
+    <message>
+        <source>The settings file cannot be read; the built-in server addresses are used.</source>
+        <translation>无法读取设置文件，将使用内置的服务器地址。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>保存到 KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitOverview</name>
+    <message>
+        <source>Read from KV-70</source>
+        <translation>从 KV-70 读取</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>距离单位</translation>
+    </message>
+    <message>
+        <source>Logging interval</source>
+        <translation>记录间隔</translation>
+    </message>
+    <message>
+        <source>Logging minimum speed</source>
+        <translation>记录最低速度</translation>
+    </message>
+    <message>
+        <source>Points of interest</source>
+        <translation>兴趣点</translation>
+    </message>
+    <message>
+        <source>POI %1</source>
+        <translation>兴趣点 %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>在地图上显示</translation>
+    </message>
+    <message>
+        <source>Set POI…</source>
+        <translation>设置兴趣点…</translation>
+    </message>
+    <message>
+        <source>Planned tracks</source>
+        <translation>规划轨迹</translation>
+    </message>
+    <message>
+        <source>Active tracks</source>
+        <translation>活动轨迹</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>轨迹 %1</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Raw data…</source>
+        <translation>原始数据…</translation>
+    </message>
+    <message>
+        <source>Export to a raw data file</source>
+        <translation>导出为原始数据文件</translation>
+    </message>
+    <message>
+        <source>Data logger</source>
+        <translation>数据记录器</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>第一条记录</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>最后一条记录</translation>
+    </message>
+    <message>
+        <source>Memory used</source>
+        <translation>已用存储空间</translation>
+    </message>
+    <message>
+        <source>Not reported by the unit</source>
+        <translation>设备未报告</translation>
+    </message>
+    <message>
+        <source>(no user name)</source>
+        <translation>（无用户名）</translation>
+    </message>
+    <message>
+        <source>(user name not reported)</source>
+        <translation>（设备未报告用户名）</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Not read from the unit yet</source>
+        <translation>尚未从设备读取</translation>
+    </message>
+    <message>
+        <source>%1% of %2 records</source>
+        <translation>%1%（容量 %2 条记录）</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitSummary</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 公里</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 英里</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 个点</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 个点</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 条记录</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 条记录</translation>
     </message>
 </context>
 <context>
@@ -527,6 +1313,13 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The installer could not be started.</source>
         <translation>无法启动安装程序。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地图上显示</translation>
     </message>
 </context>
 </TS>

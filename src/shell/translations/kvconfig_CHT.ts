@@ -312,6 +312,221 @@ Please unplug and plug KV-70.</source>
         <comment>2030</comment>
         <translation>必須重新啟動程式才會生效。</translation>
     </message>
+    <message>
+        <source>KV-70 did not report its settings. Nothing was saved.</source>
+        <comment>2100</comment>
+        <translation>KV-70 未回報其設定，未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <comment>2101</comment>
+        <translation>未回報</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report how many records its data logger holds.</source>
+        <comment>2102</comment>
+        <translation>KV-70 未回報資料記錄器中的記錄筆數。</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report everything that was asked for.</source>
+        <comment>2103</comment>
+        <translation>KV-70 未回報所要求的全部資訊。</translation>
+    </message>
+    <message>
+        <source>Preparing the GPS receiver</source>
+        <comment>2270</comment>
+        <translation>正在準備 GPS 接收器</translation>
+    </message>
+    <message>
+        <source>Downloading the assisted-GPS data</source>
+        <comment>2271</comment>
+        <translation>正在下載 AGPS 輔助資料</translation>
+    </message>
+    <message>
+        <source>Sending to KV-70: packet %1 of %2</source>
+        <comment>2272</comment>
+        <translation>正在傳送至 KV-70：第 %1 個封包，共 %2 個</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <comment>2273</comment>
+        <translation>正在收尾</translation>
+    </message>
+    <message>
+        <source>The file&apos;s times cannot be kept (before 2000 or after March 2085): every point carries the time of saving.</source>
+        <comment>2320</comment>
+        <translation>檔案中的時間無法保留（早於 2000 年或晚於 2085 年 3 月）：所有點均使用儲存時的時間。</translation>
+    </message>
+    <message>
+        <source>The route holds a point that is not a valid position.</source>
+        <comment>2321</comment>
+        <translation>路線中有一個點不是有效的位置。</translation>
+    </message>
+    <message>
+        <source>The file holds no route or track of that name or number.</source>
+        <comment>2322</comment>
+        <translation>檔案中沒有該名稱或編號的路線或軌跡。</translation>
+    </message>
+    <message>
+        <source>The file could not be converted to GPX.</source>
+        <comment>2323</comment>
+        <translation>無法將檔案轉換為 GPX。</translation>
+    </message>
+    <message>
+        <source>Backup saved: </source>
+        <comment>2430</comment>
+        <translation>備份已儲存：</translation>
+    </message>
+    <message>
+        <source>Failed to back up.</source>
+        <comment>2431</comment>
+        <translation>備份失敗。</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read: </source>
+        <comment>2432</comment>
+        <translation>無法讀取備份檔案：</translation>
+    </message>
+    <message>
+        <source>The backup is of an unknown kind or version: </source>
+        <comment>2433</comment>
+        <translation>無法識別備份檔案的類型或版本：</translation>
+    </message>
+    <message>
+        <source>A part of the backup is missing: </source>
+        <comment>2434</comment>
+        <translation>備份缺少以下部分：</translation>
+    </message>
+    <message>
+        <source>A part of the backup is damaged: </source>
+        <comment>2435</comment>
+        <translation>備份的以下部分已損毀：</translation>
+    </message>
+    <message>
+        <source>A value in the backup is out of range: </source>
+        <comment>2436</comment>
+        <translation>備份中有超出範圍的值：</translation>
+    </message>
+    <message>
+        <source>The backup holds an unexpected part: </source>
+        <comment>2437</comment>
+        <translation>備份中含有無法識別的部分：</translation>
+    </message>
+    <message>
+        <source>This backup was taken from another KV-70: </source>
+        <comment>2438</comment>
+        <translation>此備份來自另一台 KV-70：</translation>
+    </message>
+    <message>
+        <source>These changes will be written to the KV-70:</source>
+        <comment>2439</comment>
+        <translation>以下變更將寫入 KV-70：</translation>
+    </message>
+    <message>
+        <source>The KV-70 already holds what the backup holds; nothing was written.</source>
+        <comment>2440</comment>
+        <translation>KV-70 中的資料已與備份一致，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Successfully restored.</source>
+        <comment>2441</comment>
+        <translation>還原成功。</translation>
+    </message>
+    <message>
+        <source>Failed to restore: </source>
+        <comment>2442</comment>
+        <translation>還原失敗：</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <comment>2443</comment>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>2444</comment>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <comment>2445</comment>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <source>Distance unit</source>
+        <comment>2446</comment>
+        <translation>距離單位</translation>
+    </message>
+    <message>
+        <source>Logger interval</source>
+        <comment>2447</comment>
+        <translation>記錄間隔</translation>
+    </message>
+    <message>
+        <source>Logger minimum speed</source>
+        <comment>2448</comment>
+        <translation>記錄最低速度</translation>
+    </message>
+    <message>
+        <source>POI </source>
+        <comment>2449</comment>
+        <translation>興趣點 </translation>
+    </message>
+    <message>
+        <source>Plan Track </source>
+        <comment>2450</comment>
+        <translation>規劃軌跡 </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>2451</comment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source> points</source>
+        <comment>2452</comment>
+        <translation> 個點</translation>
+    </message>
+    <message>
+        <source> (other points)</source>
+        <comment>2453</comment>
+        <translation>（點不同）</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>2455</comment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>All %1 records are in the library</source>
+        <comment>2470</comment>
+        <translation>全部 %1 筆記錄都已在軌跡庫中</translation>
+    </message>
+    <message>
+        <source>%1 records are not in the library yet</source>
+        <comment>2471</comment>
+        <translation>還有 %1 筆記錄不在軌跡庫中</translation>
+    </message>
+    <message>
+        <source>This file is not a trip library: </source>
+        <comment>2473</comment>
+        <translation>此檔案不是軌跡庫：</translation>
+    </message>
+    <message>
+        <source>This trip library was written by a newer version of the program: </source>
+        <comment>2474</comment>
+        <translation>此軌跡庫由較新版本的程式寫入：</translation>
+    </message>
+    <message>
+        <source>This trip library is damaged: </source>
+        <comment>2475</comment>
+        <translation>此軌跡庫已損毀：</translation>
+    </message>
+    <message>
+        <source>Failed to use the trip library: </source>
+        <comment>2476</comment>
+        <translation>無法使用軌跡庫：</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -329,34 +544,293 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>Back up the KV-70</source>
+        <translation>備份 KV-70</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 備份 (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 備份 (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>目前連接的裝置是 %1。仍要將此備份還原到該裝置嗎？</translation>
+    </message>
+    <message>
+        <source>Recorded tracks and the data logger stay in the backup; the unit records them itself.</source>
+        <translation>已記錄的軌跡和資料記錄器仍保留在備份中，由裝置自行記錄。</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>現在將這些變更寫入 KV-70 嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::CommonText</name>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Largest deviation</source>
+        <translation>最大偏差</translation>
+    </message>
+    <message>
+        <source>Import Route</source>
+        <translation>匯入路線</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>時長</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <translation>移動時間</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <translation>累計爬升</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <translation>累計下降</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>記錄數</translation>
+    </message>
+    <message>
+        <source>View Data Logger</source>
+        <translation>檢視資料記錄器</translation>
+    </message>
+    <message>
+        <source>Library Map</source>
+        <translation>軌跡庫地圖</translation>
+    </message>
+</context>
+<context>
+    <name>kv::Confirmation</name>
+    <message>
+        <source>Delete planned track %1 on the KV-70?</source>
+        <translation>要刪除 KV-70 上的規劃軌跡 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>Delete active track %1 on the KV-70?</source>
+        <translation>要刪除 KV-70 上的活動軌跡 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Planned track %1 on the KV-70 already holds a track. Replace it?</source>
+        <translation>KV-70 上的規劃軌跡 %1 已有軌跡。要取代它嗎？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <source>Delete the data logger on the KV-70?</source>
+        <translation>要刪除 KV-70 上的資料記錄器內容嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ImportRouteWindow</name>
+    <message>
+        <source>Routes and tracks</source>
+        <translation>路線與軌跡</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有檔案</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>軌跡</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>路線</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 points)</source>
+        <translation>%1（%2，%3 個點）</translation>
+    </message>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 英里</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 公里</translation>
+    </message>
+    <message>
+        <source>Points kept</source>
+        <translation>保留的點</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 公尺</translation>
+    </message>
+    <message>
+        <source>Which route or track?</source>
+        <translation>要匯入哪條路線或軌跡？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>軌跡庫</translation>
+    </message>
+    <message>
+        <source>Maximum speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Average speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Export to KML...</source>
+        <translation>匯出為 KML...</translation>
+    </message>
+    <message>
+        <source>Export to GPX...</source>
+        <translation>匯出為 GPX...</translation>
+    </message>
+    <message>
+        <source>Export to CSV...</source>
+        <translation>匯出為 CSV...</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
+    </message>
+    <message>
+        <source>Delete trip</source>
+        <translation>刪除行程</translation>
+    </message>
+    <message>
+        <source>%1 trips, %2 records</source>
+        <translation>%1 段行程，%2 筆記錄</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?
+The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>要從軌跡庫中刪除 %2 的行程 %1（%3 筆記錄）嗎？
+除非裝置中仍保存著該行程，否則將無法復原。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LoggerWindow</name>
+    <message>
+        <source>Colour by</source>
+        <translation>著色依據</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <translation>平均移動速度</translation>
+    </message>
+</context>
+<context>
     <name>kv::MainWindow</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message>
+        <source>Export to GPX first…</source>
+        <translation>先匯出為 GPX…</translation>
+    </message>
+    <message>
+        <source>Back up first…</source>
+        <translation>先備份…</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>將活動軌跡 %1 匯出為原始資料</translation>
+    </message>
+    <message>
+        <source>Raw Data Files (*.bin)</source>
+        <translation>原始資料檔案 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>將規劃軌跡 %1 匯出為原始資料</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>要立即重新啟動 KVconfig 嗎？</translation>
+    </message>
+    <message>
+        <source>Library: %1 new records, %2 trips</source>
+        <translation>軌跡庫：新增 %1 筆記錄，共 %2 段行程</translation>
+    </message>
     <message>
         <source>&amp;Action</source>
         <translation>操作(&amp;A)</translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation>連線</translation>
+        <source>Back Up KV-70…</source>
+        <translation>備份 KV-70…</translation>
     </message>
     <message>
-        <source>Setting</source>
-        <translation>設定</translation>
+        <source>Restore…</source>
+        <translation>還原…</translation>
     </message>
     <message>
-        <source>Download AGPS</source>
-        <translation>下載 AGPS</translation>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
     <message>
         <source>&amp;POI</source>
         <translation>興趣點(&amp;P)</translation>
-    </message>
-    <message>
-        <source>View POI</source>
-        <translation>檢視興趣點</translation>
-    </message>
-    <message>
-        <source>Set POI</source>
-        <translation>設定興趣點</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -365,10 +839,6 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Active &amp;Track</source>
         <translation>活動軌跡(&amp;T)</translation>
-    </message>
-    <message>
-        <source>View Active Track</source>
-        <translation>檢視活動軌跡</translation>
     </message>
     <message>
         <source>Export to KML</source>
@@ -383,8 +853,8 @@ Please unplug and plug KV-70.</source>
         <translation>匯出為原始資料</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>匯出</translation>
+        <source>Track %1</source>
+        <translation>軌跡 %1</translation>
     </message>
     <message>
         <source>P&amp;lan Track</source>
@@ -395,28 +865,16 @@ Please unplug and plug KV-70.</source>
         <translation>規劃方式...</translation>
     </message>
     <message>
-        <source>Roads</source>
-        <translation>道路</translation>
-    </message>
-    <message>
-        <source>Trails</source>
-        <translation>步道</translation>
+        <source>Import Route (GPX, KML…)</source>
+        <translation>匯入路線（GPX、KML…）</translation>
     </message>
     <message>
         <source>Import from Raw Data</source>
         <translation>從原始資料匯入</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>匯入</translation>
-    </message>
-    <message>
         <source>&amp;Data Logger</source>
         <translation>資料記錄器(&amp;D)</translation>
-    </message>
-    <message>
-        <source>View Data Logger</source>
-        <translation>檢視資料記錄器</translation>
     </message>
     <message>
         <source>Export to NMEA</source>
@@ -425,6 +883,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Export to CSV</source>
         <translation>匯出為 CSV</translation>
+    </message>
+    <message>
+        <source>Library...</source>
+        <translation>軌跡庫...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -451,39 +913,195 @@ Please unplug and plug KV-70.</source>
         <translation>說明</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>關於</translation>
     </message>
     <message>
         <source>Tool bar</source>
         <translation>工具列</translation>
     </message>
     <message>
-        <source>Raw Data Files (*.bin)</source>
-        <translation>原始資料檔案 (*.bin)</translation>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>您對設定所做的變更未儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PageLabels</name>
+    <message>
+        <source>Map tiles could not be loaded.</source>
+        <translation>無法載入地圖圖磚。</translation>
+    </message>
+    <message>
+        <source>{what} failed: {reason}</source>
+        <translation>{what}失敗：{reason}</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>沒有回應</translation>
+    </message>
+    <message>
+        <source>not reachable</source>
+        <translation>無法連線</translation>
+    </message>
+    <message>
+        <source>bad answer</source>
+        <translation>回應無效</translation>
+    </message>
+    <message>
+        <source>place not found</source>
+        <translation>找不到該地點</translation>
+    </message>
+    <message>
+        <source>no route found</source>
+        <translation>找不到路線</translation>
+    </message>
+    <message>
+        <source>enter both points</source>
+        <translation>請輸入起點和終點</translation>
+    </message>
+    <message>
+        <source>Elevation lookup failed ({reason}): heights set to 0.</source>
+        <translation>無法查詢海拔（{reason}），高度已設為 0。</translation>
+    </message>
+    <message>
+        <source>This point has no valid position.</source>
+        <translation>此點的位置無效。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>路線搜尋</translation>
+    </message>
+    <message>
+        <source>Path search</source>
+        <translation>路徑搜尋</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Place or lat, lng</source>
+        <translation>地名或緯度, 經度</translation>
+    </message>
+    <message>
+        <source>Place, lat, lng or click</source>
+        <translation>地名、緯度, 經度或點選地圖</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Click on the map to place the point.</source>
+        <translation>在地圖上點一下以放置位置點。</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>點數</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>路線</translation>
+    </message>
+    <message>
+        <source>Follow paths</source>
+        <translation>沿道路繪製</translation>
+    </message>
+    <message>
+        <source>Walking time</source>
+        <translation>步行時間</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>抵達</translation>
+    </message>
+    <message>
+        <source>Click on the map to add points.</source>
+        <translation>在地圖上點一下以新增點。</translation>
+    </message>
+    <message>
+        <source>Trail</source>
+        <translation>步道</translation>
+    </message>
+    <message>
+        <source>{h} h {m} min</source>
+        <translation>{h} 小時 {m} 分</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>軌跡</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>顏色</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SaveDialog</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML 檔案 (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX 檔案 (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA 文字檔 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export the active tracks</source>
+        <translation>匯出活動軌跡</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>匯出資料記錄器</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>匯出所選行程</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
     </message>
 </context>
 <context>
     <name>kv::SettingsDialog</name>
     <message>
-        <source>Setting</source>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>User Name</source>
         <translation>使用者名稱</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>資料記錄器</translation>
+        <source>The user name takes at most 7 characters.</source>
+        <translation>使用者名稱最多 7 個字元。</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -494,16 +1112,8 @@ Please unplug and plug KV-70.</source>
         <translation>(秒)</translation>
     </message>
     <message>
-        <source>Minimun Speed</source>
+        <source>Minimum Speed</source>
         <translation>最低速度</translation>
-    </message>
-    <message>
-        <source>(km/h)</source>
-        <translation>(公里/小時)</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
     </message>
     <message>
         <source>Time Zone</source>
@@ -514,8 +1124,184 @@ Please unplug and plug KV-70.</source>
         <translation>單位</translation>
     </message>
     <message>
+        <source>Distances in</source>
+        <translation>距離單位</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>公里</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>英里</translation>
+    </message>
+    <message>
         <source>Save to KV-70</source>
         <translation>儲存至 KV-70</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsFileWarning</name>
+    <message>
+        <source>The settings file cannot be read; the built-in server addresses are used.</source>
+        <translation>無法讀取設定檔，將使用內建的伺服器位址。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>儲存至 KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitOverview</name>
+    <message>
+        <source>Read from KV-70</source>
+        <translation>從 KV-70 讀取</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>變更…</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>距離單位</translation>
+    </message>
+    <message>
+        <source>Logging interval</source>
+        <translation>記錄間隔</translation>
+    </message>
+    <message>
+        <source>Logging minimum speed</source>
+        <translation>記錄最低速度</translation>
+    </message>
+    <message>
+        <source>Points of interest</source>
+        <translation>興趣點</translation>
+    </message>
+    <message>
+        <source>POI %1</source>
+        <translation>興趣點 %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
+    </message>
+    <message>
+        <source>Set POI…</source>
+        <translation>設定興趣點…</translation>
+    </message>
+    <message>
+        <source>Planned tracks</source>
+        <translation>規劃軌跡</translation>
+    </message>
+    <message>
+        <source>Active tracks</source>
+        <translation>活動軌跡</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>軌跡 %1</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>匯入…</translation>
+    </message>
+    <message>
+        <source>Raw data…</source>
+        <translation>原始資料…</translation>
+    </message>
+    <message>
+        <source>Export to a raw data file</source>
+        <translation>匯出為原始資料檔</translation>
+    </message>
+    <message>
+        <source>Data logger</source>
+        <translation>資料記錄器</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>第一筆記錄</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>最後一筆記錄</translation>
+    </message>
+    <message>
+        <source>Memory used</source>
+        <translation>已用儲存空間</translation>
+    </message>
+    <message>
+        <source>Not reported by the unit</source>
+        <translation>裝置未回報</translation>
+    </message>
+    <message>
+        <source>(no user name)</source>
+        <translation>（無使用者名稱）</translation>
+    </message>
+    <message>
+        <source>(user name not reported)</source>
+        <translation>（裝置未回報使用者名稱）</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Not read from the unit yet</source>
+        <translation>尚未從裝置讀取</translation>
+    </message>
+    <message>
+        <source>%1% of %2 records</source>
+        <translation>%1%（容量 %2 筆記錄）</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitSummary</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 公里</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 英里</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 個點</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 個點</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 筆記錄</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 筆記錄</translation>
     </message>
 </context>
 <context>
@@ -527,6 +1313,13 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The installer could not be started.</source>
         <translation>無法啟動安裝程式。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>在地圖上顯示</translation>
     </message>
 </context>
 </TS>

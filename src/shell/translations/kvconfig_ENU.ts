@@ -312,6 +312,221 @@ Please unplug and plug KV-70.</translation>
         <comment>2030</comment>
         <translation>You will have to restart the application for this to take effect.</translation>
     </message>
+    <message>
+        <source>KV-70 did not report its settings. Nothing was saved.</source>
+        <comment>2100</comment>
+        <translation>KV-70 did not report its settings. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <comment>2101</comment>
+        <translation>not reported</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report how many records its data logger holds.</source>
+        <comment>2102</comment>
+        <translation>KV-70 did not report how many records its data logger holds.</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report everything that was asked for.</source>
+        <comment>2103</comment>
+        <translation>KV-70 did not report everything that was asked for.</translation>
+    </message>
+    <message>
+        <source>Preparing the GPS receiver</source>
+        <comment>2270</comment>
+        <translation>Preparing the GPS receiver</translation>
+    </message>
+    <message>
+        <source>Downloading the assisted-GPS data</source>
+        <comment>2271</comment>
+        <translation>Downloading the assisted-GPS data</translation>
+    </message>
+    <message>
+        <source>Sending to KV-70: packet %1 of %2</source>
+        <comment>2272</comment>
+        <translation>Sending to KV-70: packet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <comment>2273</comment>
+        <translation>Finishing</translation>
+    </message>
+    <message>
+        <source>The file&apos;s times cannot be kept (before 2000 or after March 2085): every point carries the time of saving.</source>
+        <comment>2320</comment>
+        <translation>The file&apos;s times cannot be kept (before 2000 or after March 2085): every point carries the time of saving.</translation>
+    </message>
+    <message>
+        <source>The route holds a point that is not a valid position.</source>
+        <comment>2321</comment>
+        <translation>The route holds a point that is not a valid position.</translation>
+    </message>
+    <message>
+        <source>The file holds no route or track of that name or number.</source>
+        <comment>2322</comment>
+        <translation>The file holds no route or track of that name or number.</translation>
+    </message>
+    <message>
+        <source>The file could not be converted to GPX.</source>
+        <comment>2323</comment>
+        <translation>The file could not be converted to GPX.</translation>
+    </message>
+    <message>
+        <source>Backup saved: </source>
+        <comment>2430</comment>
+        <translation>Backup saved: </translation>
+    </message>
+    <message>
+        <source>Failed to back up.</source>
+        <comment>2431</comment>
+        <translation>Failed to back up.</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read: </source>
+        <comment>2432</comment>
+        <translation>The backup file cannot be read: </translation>
+    </message>
+    <message>
+        <source>The backup is of an unknown kind or version: </source>
+        <comment>2433</comment>
+        <translation>The backup is of an unknown kind or version: </translation>
+    </message>
+    <message>
+        <source>A part of the backup is missing: </source>
+        <comment>2434</comment>
+        <translation>A part of the backup is missing: </translation>
+    </message>
+    <message>
+        <source>A part of the backup is damaged: </source>
+        <comment>2435</comment>
+        <translation>A part of the backup is damaged: </translation>
+    </message>
+    <message>
+        <source>A value in the backup is out of range: </source>
+        <comment>2436</comment>
+        <translation>A value in the backup is out of range: </translation>
+    </message>
+    <message>
+        <source>The backup holds an unexpected part: </source>
+        <comment>2437</comment>
+        <translation>The backup holds an unexpected part: </translation>
+    </message>
+    <message>
+        <source>This backup was taken from another KV-70: </source>
+        <comment>2438</comment>
+        <translation>This backup was taken from another KV-70: </translation>
+    </message>
+    <message>
+        <source>These changes will be written to the KV-70:</source>
+        <comment>2439</comment>
+        <translation>These changes will be written to the KV-70:</translation>
+    </message>
+    <message>
+        <source>The KV-70 already holds what the backup holds; nothing was written.</source>
+        <comment>2440</comment>
+        <translation>The KV-70 already holds what the backup holds; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Successfully restored.</source>
+        <comment>2441</comment>
+        <translation>Successfully restored.</translation>
+    </message>
+    <message>
+        <source>Failed to restore: </source>
+        <comment>2442</comment>
+        <translation>Failed to restore: </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <comment>2443</comment>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>2444</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <comment>2445</comment>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Distance unit</source>
+        <comment>2446</comment>
+        <translation>Distance unit</translation>
+    </message>
+    <message>
+        <source>Logger interval</source>
+        <comment>2447</comment>
+        <translation>Logger interval</translation>
+    </message>
+    <message>
+        <source>Logger minimum speed</source>
+        <comment>2448</comment>
+        <translation>Logger minimum speed</translation>
+    </message>
+    <message>
+        <source>POI </source>
+        <comment>2449</comment>
+        <translation>POI </translation>
+    </message>
+    <message>
+        <source>Plan Track </source>
+        <comment>2450</comment>
+        <translation>Plan Track </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>2451</comment>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source> points</source>
+        <comment>2452</comment>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source> (other points)</source>
+        <comment>2453</comment>
+        <translation> (other points)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>2455</comment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>All %1 records are in the library</source>
+        <comment>2470</comment>
+        <translation>All %1 records are in the library</translation>
+    </message>
+    <message>
+        <source>%1 records are not in the library yet</source>
+        <comment>2471</comment>
+        <translation>%1 records are not in the library yet</translation>
+    </message>
+    <message>
+        <source>This file is not a trip library: </source>
+        <comment>2473</comment>
+        <translation>This file is not a trip library: </translation>
+    </message>
+    <message>
+        <source>This trip library was written by a newer version of the program: </source>
+        <comment>2474</comment>
+        <translation>This trip library was written by a newer version of the program: </translation>
+    </message>
+    <message>
+        <source>This trip library is damaged: </source>
+        <comment>2475</comment>
+        <translation>This trip library is damaged: </translation>
+    </message>
+    <message>
+        <source>Failed to use the trip library: </source>
+        <comment>2476</comment>
+        <translation>Failed to use the trip library: </translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -329,34 +544,293 @@ Please unplug and plug KV-70.</translation>
     </message>
 </context>
 <context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>Back up the KV-70</source>
+        <translation>Back up the KV-70</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 Backups (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 Backups (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>The connected unit is %1. Restore this backup to it anyway?</translation>
+    </message>
+    <message>
+        <source>Recorded tracks and the data logger stay in the backup; the unit records them itself.</source>
+        <translation>Recorded tracks and the data logger stay in the backup; the unit records them itself.</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>Write these changes to the KV-70 now?</translation>
+    </message>
+</context>
+<context>
+    <name>kv::CommonText</name>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Largest deviation</source>
+        <translation>Largest deviation</translation>
+    </message>
+    <message>
+        <source>Import Route</source>
+        <translation>Import Route</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <translation>Moving time</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <translation>Descent</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>View Data Logger</source>
+        <translation>View Data Logger</translation>
+    </message>
+    <message>
+        <source>Library Map</source>
+        <translation>Library Map</translation>
+    </message>
+</context>
+<context>
+    <name>kv::Confirmation</name>
+    <message>
+        <source>Delete planned track %1 on the KV-70?</source>
+        <translation>Delete planned track %1 on the KV-70?</translation>
+    </message>
+    <message>
+        <source>Delete active track %1 on the KV-70?</source>
+        <translation>Delete active track %1 on the KV-70?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Planned track %1 on the KV-70 already holds a track. Replace it?</source>
+        <translation>Planned track %1 on the KV-70 already holds a track. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Delete the data logger on the KV-70?</source>
+        <translation>Delete the data logger on the KV-70?</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ImportRouteWindow</name>
+    <message>
+        <source>Routes and tracks</source>
+        <translation>Routes and tracks</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>track</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>route</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 points)</source>
+        <translation>%1 (%2, %3 points)</translation>
+    </message>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 miles</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Points kept</source>
+        <translation>Points kept</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Which route or track?</source>
+        <translation>Which route or track?</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Maximum speed</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Average speed</source>
+        <translation>Average speed</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Export to KML...</source>
+        <translation>Export to KML...</translation>
+    </message>
+    <message>
+        <source>Export to GPX...</source>
+        <translation>Export to GPX...</translation>
+    </message>
+    <message>
+        <source>Export to CSV...</source>
+        <translation>Export to CSV...</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Delete trip</source>
+        <translation>Delete trip</translation>
+    </message>
+    <message>
+        <source>%1 trips, %2 records</source>
+        <translation>%1 trips, %2 records</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?
+The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>Delete trip %1 of %2 (%3 records) from the library?
+The trip cannot be brought back unless the unit still holds it.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LoggerWindow</name>
+    <message>
+        <source>Colour by</source>
+        <translation>Colour by</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <translation>Avg. speed</translation>
+    </message>
+</context>
+<context>
     <name>kv::MainWindow</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Export to GPX first…</source>
+        <translation>Export to GPX first…</translation>
+    </message>
+    <message>
+        <source>Back up first…</source>
+        <translation>Back up first…</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>Export active track %1 as raw data</translation>
+    </message>
+    <message>
+        <source>Raw Data Files (*.bin)</source>
+        <translation>Raw Data Files (*.bin)</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>Export planned track %1 as raw data</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>Restart KVconfig now?</translation>
+    </message>
+    <message>
+        <source>Library: %1 new records, %2 trips</source>
+        <translation>Library: %1 new records, %2 trips</translation>
+    </message>
     <message>
         <source>&amp;Action</source>
         <translation>&amp;Action</translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation>Connect</translation>
+        <source>Back Up KV-70…</source>
+        <translation>Back Up KV-70…</translation>
     </message>
     <message>
-        <source>Setting</source>
-        <translation>Setting</translation>
+        <source>Restore…</source>
+        <translation>Restore…</translation>
     </message>
     <message>
-        <source>Download AGPS</source>
-        <translation>Download AGPS</translation>
+        <source>Quit</source>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>&amp;POI</source>
         <translation>&amp;POI</translation>
-    </message>
-    <message>
-        <source>View POI</source>
-        <translation>View POI</translation>
-    </message>
-    <message>
-        <source>Set POI</source>
-        <translation>Set POI</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -365,10 +839,6 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Active &amp;Track</source>
         <translation>Active &amp;Track</translation>
-    </message>
-    <message>
-        <source>View Active Track</source>
-        <translation>View Active Track</translation>
     </message>
     <message>
         <source>Export to KML</source>
@@ -383,8 +853,8 @@ Please unplug and plug KV-70.</translation>
         <translation>Export to Raw Data</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Export</translation>
+        <source>Track %1</source>
+        <translation>Track %1</translation>
     </message>
     <message>
         <source>P&amp;lan Track</source>
@@ -395,28 +865,16 @@ Please unplug and plug KV-70.</translation>
         <translation>Plan by ...</translation>
     </message>
     <message>
-        <source>Roads</source>
-        <translation>Roads</translation>
-    </message>
-    <message>
-        <source>Trails</source>
-        <translation>Trails</translation>
+        <source>Import Route (GPX, KML…)</source>
+        <translation>Import Route (GPX, KML…)</translation>
     </message>
     <message>
         <source>Import from Raw Data</source>
         <translation>Import from Raw Data</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
         <source>&amp;Data Logger</source>
         <translation>&amp;Data Logger</translation>
-    </message>
-    <message>
-        <source>View Data Logger</source>
-        <translation>View Data Logger</translation>
     </message>
     <message>
         <source>Export to NMEA</source>
@@ -425,6 +883,10 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Export to CSV</source>
         <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Library...</source>
+        <translation>Library...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -451,39 +913,195 @@ Please unplug and plug KV-70.</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Check for updates</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
     </message>
     <message>
         <source>Tool bar</source>
         <translation>Tool bar</translation>
     </message>
     <message>
-        <source>Raw Data Files (*.bin)</source>
-        <translation>Raw Data Files (*.bin)</translation>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>Your changes to the settings were not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PageLabels</name>
+    <message>
+        <source>Map tiles could not be loaded.</source>
+        <translation>Map tiles could not be loaded.</translation>
+    </message>
+    <message>
+        <source>{what} failed: {reason}</source>
+        <translation>{what} failed: {reason}</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>not reachable</source>
+        <translation>not reachable</translation>
+    </message>
+    <message>
+        <source>bad answer</source>
+        <translation>bad answer</translation>
+    </message>
+    <message>
+        <source>place not found</source>
+        <translation>place not found</translation>
+    </message>
+    <message>
+        <source>no route found</source>
+        <translation>no route found</translation>
+    </message>
+    <message>
+        <source>enter both points</source>
+        <translation>enter both points</translation>
+    </message>
+    <message>
+        <source>Elevation lookup failed ({reason}): heights set to 0.</source>
+        <translation>Elevation lookup failed ({reason}): heights set to 0.</translation>
+    </message>
+    <message>
+        <source>This point has no valid position.</source>
+        <translation>This point has no valid position.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Directions</translation>
+    </message>
+    <message>
+        <source>Path search</source>
+        <translation>Path search</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Place or lat, lng</source>
+        <translation>Place or lat, lng</translation>
+    </message>
+    <message>
+        <source>Place, lat, lng or click</source>
+        <translation>Place, lat, lng or click</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Click on the map to place the point.</source>
+        <translation>Click on the map to place the point.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Follow paths</source>
+        <translation>Follow paths</translation>
+    </message>
+    <message>
+        <source>Walking time</source>
+        <translation>Walking time</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Click on the map to add points.</source>
+        <translation>Click on the map to add points.</translation>
+    </message>
+    <message>
+        <source>Trail</source>
+        <translation>Trail</translation>
+    </message>
+    <message>
+        <source>{h} h {m} min</source>
+        <translation>{h} h {m} min</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colours</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SaveDialog</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML files (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX files (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export the active tracks</source>
+        <translation>Export the active tracks</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>Export the data logger</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>Export the chosen trips</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
     </message>
 </context>
 <context>
     <name>kv::SettingsDialog</name>
     <message>
-        <source>Setting</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
         <source>User Name</source>
         <translation>User Name</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Data Logger</translation>
+        <source>The user name takes at most 7 characters.</source>
+        <translation>The user name takes at most 7 characters.</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -494,16 +1112,8 @@ Please unplug and plug KV-70.</translation>
         <translation>(sec)</translation>
     </message>
     <message>
-        <source>Minimun Speed</source>
-        <translation>Minimun Speed</translation>
-    </message>
-    <message>
-        <source>(km/h)</source>
-        <translation>(km/h)</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
+        <source>Minimum Speed</source>
+        <translation>Minimum Speed</translation>
     </message>
     <message>
         <source>Time Zone</source>
@@ -514,8 +1124,184 @@ Please unplug and plug KV-70.</translation>
         <translation>Unit</translation>
     </message>
     <message>
+        <source>Distances in</source>
+        <translation>Distances in</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
         <source>Save to KV-70</source>
         <translation>Save to KV-70</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsFileWarning</name>
+    <message>
+        <source>The settings file cannot be read; the built-in server addresses are used.</source>
+        <translation>The settings file cannot be read; the built-in server addresses are used.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>Save to KV-70</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitOverview</name>
+    <message>
+        <source>Read from KV-70</source>
+        <translation>Read from KV-70</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Change…</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>Distances in</translation>
+    </message>
+    <message>
+        <source>Logging interval</source>
+        <translation>Logging interval</translation>
+    </message>
+    <message>
+        <source>Logging minimum speed</source>
+        <translation>Logging minimum speed</translation>
+    </message>
+    <message>
+        <source>Points of interest</source>
+        <translation>Points of interest</translation>
+    </message>
+    <message>
+        <source>POI %1</source>
+        <translation>POI %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Set POI…</source>
+        <translation>Set POI…</translation>
+    </message>
+    <message>
+        <source>Planned tracks</source>
+        <translation>Planned tracks</translation>
+    </message>
+    <message>
+        <source>Active tracks</source>
+        <translation>Active tracks</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Track %1</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Raw data…</source>
+        <translation>Raw data…</translation>
+    </message>
+    <message>
+        <source>Export to a raw data file</source>
+        <translation>Export to a raw data file</translation>
+    </message>
+    <message>
+        <source>Data logger</source>
+        <translation>Data logger</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Memory used</source>
+        <translation>Memory used</translation>
+    </message>
+    <message>
+        <source>Not reported by the unit</source>
+        <translation>Not reported by the unit</translation>
+    </message>
+    <message>
+        <source>(no user name)</source>
+        <translation>(no user name)</translation>
+    </message>
+    <message>
+        <source>(user name not reported)</source>
+        <translation>(user name not reported)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Not read from the unit yet</source>
+        <translation>Not read from the unit yet</translation>
+    </message>
+    <message>
+        <source>%1% of %2 records</source>
+        <translation>%1% of %2 records</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitSummary</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 miles</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
     </message>
 </context>
 <context>
@@ -527,6 +1313,13 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>The installer could not be started.</source>
         <translation>The installer could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
     </message>
 </context>
 </TS>

@@ -312,6 +312,221 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2030</comment>
         <translation>変更を有効にするにはアプリケーションを再起動してください。</translation>
     </message>
+    <message>
+        <source>KV-70 did not report its settings. Nothing was saved.</source>
+        <comment>2100</comment>
+        <translation>KV-70 から設定が返ってきませんでした。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>not reported</source>
+        <comment>2101</comment>
+        <translation>未取得</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report how many records its data logger holds.</source>
+        <comment>2102</comment>
+        <translation>KV-70 からデータロガーの記録件数が返ってきませんでした。</translation>
+    </message>
+    <message>
+        <source>KV-70 did not report everything that was asked for.</source>
+        <comment>2103</comment>
+        <translation>KV-70 から要求した情報の一部が返ってきませんでした。</translation>
+    </message>
+    <message>
+        <source>Preparing the GPS receiver</source>
+        <comment>2270</comment>
+        <translation>GPS 受信機を準備しています</translation>
+    </message>
+    <message>
+        <source>Downloading the assisted-GPS data</source>
+        <comment>2271</comment>
+        <translation>AGPS データをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Sending to KV-70: packet %1 of %2</source>
+        <comment>2272</comment>
+        <translation>KV-70 に送信中：パケット %1 / %2</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <comment>2273</comment>
+        <translation>終了処理中</translation>
+    </message>
+    <message>
+        <source>The file&apos;s times cannot be kept (before 2000 or after March 2085): every point carries the time of saving.</source>
+        <comment>2320</comment>
+        <translation>ファイルの時刻は保存できません（2000 年より前、または 2085 年 3 月より後）。すべてのポイントに保存時の時刻を使用します。</translation>
+    </message>
+    <message>
+        <source>The route holds a point that is not a valid position.</source>
+        <comment>2321</comment>
+        <translation>ルートに有効な位置ではないポイントが含まれています。</translation>
+    </message>
+    <message>
+        <source>The file holds no route or track of that name or number.</source>
+        <comment>2322</comment>
+        <translation>ファイルにその名前または番号のルート・トラックはありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be converted to GPX.</source>
+        <comment>2323</comment>
+        <translation>ファイルを GPX に変換できませんでした。</translation>
+    </message>
+    <message>
+        <source>Backup saved: </source>
+        <comment>2430</comment>
+        <translation>バックアップを保存しました：</translation>
+    </message>
+    <message>
+        <source>Failed to back up.</source>
+        <comment>2431</comment>
+        <translation>バックアップに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read: </source>
+        <comment>2432</comment>
+        <translation>バックアップファイルを読み込めません：</translation>
+    </message>
+    <message>
+        <source>The backup is of an unknown kind or version: </source>
+        <comment>2433</comment>
+        <translation>バックアップの種類またはバージョンが不明です：</translation>
+    </message>
+    <message>
+        <source>A part of the backup is missing: </source>
+        <comment>2434</comment>
+        <translation>バックアップの一部が見つかりません：</translation>
+    </message>
+    <message>
+        <source>A part of the backup is damaged: </source>
+        <comment>2435</comment>
+        <translation>バックアップの一部が破損しています：</translation>
+    </message>
+    <message>
+        <source>A value in the backup is out of range: </source>
+        <comment>2436</comment>
+        <translation>バックアップに範囲外の値があります：</translation>
+    </message>
+    <message>
+        <source>The backup holds an unexpected part: </source>
+        <comment>2437</comment>
+        <translation>バックアップに想定外の項目があります：</translation>
+    </message>
+    <message>
+        <source>This backup was taken from another KV-70: </source>
+        <comment>2438</comment>
+        <translation>このバックアップは別の KV-70 のものです：</translation>
+    </message>
+    <message>
+        <source>These changes will be written to the KV-70:</source>
+        <comment>2439</comment>
+        <translation>次の変更を KV-70 に書き込みます：</translation>
+    </message>
+    <message>
+        <source>The KV-70 already holds what the backup holds; nothing was written.</source>
+        <comment>2440</comment>
+        <translation>KV-70 の内容はすでにバックアップと同じため、何も書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>Successfully restored.</source>
+        <comment>2441</comment>
+        <translation>復元しました。</translation>
+    </message>
+    <message>
+        <source>Failed to restore: </source>
+        <comment>2442</comment>
+        <translation>復元に失敗しました：</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <comment>2443</comment>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>2444</comment>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <comment>2445</comment>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Distance unit</source>
+        <comment>2446</comment>
+        <translation>距離の単位</translation>
+    </message>
+    <message>
+        <source>Logger interval</source>
+        <comment>2447</comment>
+        <translation>ログ間隔</translation>
+    </message>
+    <message>
+        <source>Logger minimum speed</source>
+        <comment>2448</comment>
+        <translation>ログ最低速度</translation>
+    </message>
+    <message>
+        <source>POI </source>
+        <comment>2449</comment>
+        <translation>地点 </translation>
+    </message>
+    <message>
+        <source>Plan Track </source>
+        <comment>2450</comment>
+        <translation>計画トラック </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>2451</comment>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source> points</source>
+        <comment>2452</comment>
+        <translation> ポイント</translation>
+    </message>
+    <message>
+        <source> (other points)</source>
+        <comment>2453</comment>
+        <translation>（ポイントが異なる）</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>2455</comment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>All %1 records are in the library</source>
+        <comment>2470</comment>
+        <translation>%1 件の記録はすべてライブラリに保存済みです</translation>
+    </message>
+    <message>
+        <source>%1 records are not in the library yet</source>
+        <comment>2471</comment>
+        <translation>%1 件の記録がまだライブラリにありません</translation>
+    </message>
+    <message>
+        <source>This file is not a trip library: </source>
+        <comment>2473</comment>
+        <translation>このファイルはトリップライブラリではありません：</translation>
+    </message>
+    <message>
+        <source>This trip library was written by a newer version of the program: </source>
+        <comment>2474</comment>
+        <translation>このトリップライブラリは新しいバージョンのプログラムで作成されています：</translation>
+    </message>
+    <message>
+        <source>This trip library is damaged: </source>
+        <comment>2475</comment>
+        <translation>このトリップライブラリは破損しています：</translation>
+    </message>
+    <message>
+        <source>Failed to use the trip library: </source>
+        <comment>2476</comment>
+        <translation>トリップライブラリを使用できません：</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -329,34 +544,293 @@ KV-70 を抜き差ししてください。</translation>
     </message>
 </context>
 <context>
+    <name>kv::ActiveTrackWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
+</context>
+<context>
+    <name>kv::BackupCommands</name>
+    <message>
+        <source>Back up the KV-70</source>
+        <translation>KV-70 のバックアップ</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz)</source>
+        <translation>KV-70 バックアップ (*.tar.gz)</translation>
+    </message>
+    <message>
+        <source>KV-70 Backups (*.tar.gz *.tar)</source>
+        <translation>KV-70 バックアップ (*.tar.gz *.tar)</translation>
+    </message>
+    <message>
+        <source>The connected unit is %1. Restore this backup to it anyway?</source>
+        <translation>接続中の本体は %1 です。それでもこのバックアップを復元しますか？</translation>
+    </message>
+    <message>
+        <source>Recorded tracks and the data logger stay in the backup; the unit records them itself.</source>
+        <translation>記録済みのトラックとデータロガーはバックアップに残ります（本体が自ら記録するため）。</translation>
+    </message>
+    <message>
+        <source>Write these changes to the KV-70 now?</source>
+        <translation>これらの変更を今すぐ KV-70 に書き込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::CommonText</name>
+    <message>
+        <source>Length</source>
+        <translation>全長</translation>
+    </message>
+    <message>
+        <source>Largest deviation</source>
+        <translation>最大のずれ</translation>
+    </message>
+    <message>
+        <source>Import Route</source>
+        <translation>ルートの読み込み</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation>トリップ</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始日時</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <translation>移動時間</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <translation>累積上昇</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <translation>累積下降</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>記録数</translation>
+    </message>
+    <message>
+        <source>View Data Logger</source>
+        <translation>データロガーを表示</translation>
+    </message>
+    <message>
+        <source>Library Map</source>
+        <translation>ライブラリの地図</translation>
+    </message>
+</context>
+<context>
+    <name>kv::Confirmation</name>
+    <message>
+        <source>Delete planned track %1 on the KV-70?</source>
+        <translation>KV-70 の計画トラック %1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete active track %1 on the KV-70?</source>
+        <translation>KV-70 のアクティブトラック %1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Planned track %1 on the KV-70 already holds a track. Replace it?</source>
+        <translation>KV-70 の計画トラック %1 にはすでにトラックがあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Delete the data logger on the KV-70?</source>
+        <translation>KV-70 のデータロガーを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ImportRouteWindow</name>
+    <message>
+        <source>Routes and tracks</source>
+        <translation>ルートとトラック</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>ルート</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 points)</source>
+        <translation>%1（%2、%3 ポイント）</translation>
+    </message>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 マイル</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Points kept</source>
+        <translation>残したポイント</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Which route or track?</source>
+        <translation>どのルート・トラックを読み込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LibraryWindow</name>
+    <message>
+        <source>Library</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>Maximum speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Average speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>機器</translation>
+    </message>
+    <message>
+        <source>Export to KML...</source>
+        <translation>KML にエクスポート...</translation>
+    </message>
+    <message>
+        <source>Export to GPX...</source>
+        <translation>GPX にエクスポート...</translation>
+    </message>
+    <message>
+        <source>Export to CSV...</source>
+        <translation>CSV にエクスポート...</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
+    <message>
+        <source>Delete trip</source>
+        <translation>トリップを削除</translation>
+    </message>
+    <message>
+        <source>%1 trips, %2 records</source>
+        <translation>トリップ %1 件、記録 %2 件</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?
+The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>%2 のトリップ %1（記録 %3 件）をライブラリから削除しますか？
+本体にまだ残っていない限り、元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::LoggerWindow</name>
+    <message>
+        <source>Colour by</source>
+        <translation>色分け</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <translation>平均移動速度</translation>
+    </message>
+</context>
+<context>
     <name>kv::MainWindow</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>Export to GPX first…</source>
+        <translation>先に GPX にエクスポート…</translation>
+    </message>
+    <message>
+        <source>Back up first…</source>
+        <translation>先にバックアップ…</translation>
+    </message>
+    <message>
+        <source>Export active track %1 as raw data</source>
+        <translation>アクティブトラック %1 を生データにエクスポート</translation>
+    </message>
+    <message>
+        <source>Raw Data Files (*.bin)</source>
+        <translation>生データファイル (*.bin)</translation>
+    </message>
+    <message>
+        <source>Export planned track %1 as raw data</source>
+        <translation>計画トラック %1 を生データにエクスポート</translation>
+    </message>
+    <message>
+        <source>Restart KVconfig now?</source>
+        <translation>今すぐ KVconfig を再起動しますか？</translation>
+    </message>
+    <message>
+        <source>Library: %1 new records, %2 trips</source>
+        <translation>ライブラリ：新しい記録 %1 件、トリップ %2 件</translation>
+    </message>
     <message>
         <source>&amp;Action</source>
         <translation>操作(&amp;A)</translation>
     </message>
     <message>
-        <source>Connect</source>
-        <translation>接続</translation>
+        <source>Back Up KV-70…</source>
+        <translation>KV-70 をバックアップ…</translation>
     </message>
     <message>
-        <source>Setting</source>
-        <translation>設定</translation>
+        <source>Restore…</source>
+        <translation>復元…</translation>
     </message>
     <message>
-        <source>Download AGPS</source>
-        <translation>AGPS をダウンロード</translation>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
     <message>
         <source>&amp;POI</source>
         <translation>POI(&amp;P)</translation>
-    </message>
-    <message>
-        <source>View POI</source>
-        <translation>POIを表示</translation>
-    </message>
-    <message>
-        <source>Set POI</source>
-        <translation>POIを設定</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -365,10 +839,6 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>Active &amp;Track</source>
         <translation>アクティブトラック(&amp;T)</translation>
-    </message>
-    <message>
-        <source>View Active Track</source>
-        <translation>アクティブトラックを表示</translation>
     </message>
     <message>
         <source>Export to KML</source>
@@ -383,8 +853,8 @@ KV-70 を抜き差ししてください。</translation>
         <translation>生データにエクスポート</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
+        <source>Track %1</source>
+        <translation>トラック %1</translation>
     </message>
     <message>
         <source>P&amp;lan Track</source>
@@ -395,28 +865,16 @@ KV-70 を抜き差ししてください。</translation>
         <translation>計画方法...</translation>
     </message>
     <message>
-        <source>Roads</source>
-        <translation>道路</translation>
-    </message>
-    <message>
-        <source>Trails</source>
-        <translation>トレイル</translation>
+        <source>Import Route (GPX, KML…)</source>
+        <translation>ルートの読み込み（GPX、KML…）</translation>
     </message>
     <message>
         <source>Import from Raw Data</source>
         <translation>生データからインポート</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>インポート</translation>
-    </message>
-    <message>
         <source>&amp;Data Logger</source>
         <translation>データロガー(&amp;D)</translation>
-    </message>
-    <message>
-        <source>View Data Logger</source>
-        <translation>データロガーを表示</translation>
     </message>
     <message>
         <source>Export to NMEA</source>
@@ -425,6 +883,10 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>Export to CSV</source>
         <translation>CSV にエクスポート</translation>
+    </message>
+    <message>
+        <source>Library...</source>
+        <translation>ライブラリ...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -451,39 +913,195 @@ KV-70 を抜き差ししてください。</translation>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>更新を確認</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Tool bar</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <source>Raw Data Files (*.bin)</source>
-        <translation>生データファイル (*.bin)</translation>
+        <source>Your changes to the settings were not saved.</source>
+        <translation>設定の変更は保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PageLabels</name>
+    <message>
+        <source>Map tiles could not be loaded.</source>
+        <translation>地図タイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>{what} failed: {reason}</source>
+        <translation>{what}に失敗しました: {reason}</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>応答がありません</translation>
+    </message>
+    <message>
+        <source>not reachable</source>
+        <translation>接続できません</translation>
+    </message>
+    <message>
+        <source>bad answer</source>
+        <translation>応答が正しくありません</translation>
+    </message>
+    <message>
+        <source>place not found</source>
+        <translation>場所が見つかりません</translation>
+    </message>
+    <message>
+        <source>no route found</source>
+        <translation>ルートが見つかりません</translation>
+    </message>
+    <message>
+        <source>enter both points</source>
+        <translation>出発地と目的地を入力してください</translation>
+    </message>
+    <message>
+        <source>Elevation lookup failed ({reason}): heights set to 0.</source>
+        <translation>標高を取得できませんでした（{reason}）。高さを 0 にしました。</translation>
+    </message>
+    <message>
+        <source>This point has no valid position.</source>
+        <translation>この地点の位置は無効です。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>ルート検索</translation>
+    </message>
+    <message>
+        <source>Path search</source>
+        <translation>道の検索</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Place or lat, lng</source>
+        <translation>地名または緯度, 経度</translation>
+    </message>
+    <message>
+        <source>Place, lat, lng or click</source>
+        <translation>地名、緯度, 経度、または地図をクリック</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>Click on the map to place the point.</source>
+        <translation>地図をクリックして地点を置きます。</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>ポイント数</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>ルート</translation>
+    </message>
+    <message>
+        <source>Follow paths</source>
+        <translation>道に沿って引く</translation>
+    </message>
+    <message>
+        <source>Walking time</source>
+        <translation>歩行時間</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>到着</translation>
+    </message>
+    <message>
+        <source>Click on the map to add points.</source>
+        <translation>地図をクリックしてポイントを追加します。</translation>
+    </message>
+    <message>
+        <source>Trail</source>
+        <translation>トレイル</translation>
+    </message>
+    <message>
+        <source>{h} h {m} min</source>
+        <translation>{h}時間{m}分</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了日時</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>色分け</translation>
+    </message>
+</context>
+<context>
+    <name>kv::RoadsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SaveDialog</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML ファイル (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX ファイル (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export the active tracks</source>
+        <translation>アクティブトラックのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export the data logger</source>
+        <translation>データロガーのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export the chosen trips</source>
+        <translation>選択したトリップのエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SetPoiWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
     </message>
 </context>
 <context>
     <name>kv::SettingsDialog</name>
     <message>
-        <source>Setting</source>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>User Name</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>データロガー</translation>
+        <source>The user name takes at most 7 characters.</source>
+        <translation>ユーザー名は 7 文字までです。</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -494,16 +1112,8 @@ KV-70 を抜き差ししてください。</translation>
         <translation>(秒)</translation>
     </message>
     <message>
-        <source>Minimun Speed</source>
+        <source>Minimum Speed</source>
         <translation>最低速度</translation>
-    </message>
-    <message>
-        <source>(km/h)</source>
-        <translation>(km/h)</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
     </message>
     <message>
         <source>Time Zone</source>
@@ -514,8 +1124,184 @@ KV-70 を抜き差ししてください。</translation>
         <translation>単位</translation>
     </message>
     <message>
+        <source>Distances in</source>
+        <translation>距離の単位</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>マイル</translation>
+    </message>
+    <message>
         <source>Save to KV-70</source>
         <translation>KV-70 に保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>kv::SettingsFileWarning</name>
+    <message>
+        <source>The settings file cannot be read; the built-in server addresses are used.</source>
+        <translation>設定ファイルを読み込めません。組み込みのサーバーアドレスを使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TrailsWindow</name>
+    <message>
+        <source>Save to KV-70</source>
+        <translation>KV-70 に保存</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitOverview</name>
+    <message>
+        <source>Read from KV-70</source>
+        <translation>KV-70 から読み込む</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>Distances in</source>
+        <translation>距離の単位</translation>
+    </message>
+    <message>
+        <source>Logging interval</source>
+        <translation>記録間隔</translation>
+    </message>
+    <message>
+        <source>Logging minimum speed</source>
+        <translation>記録する最低速度</translation>
+    </message>
+    <message>
+        <source>Points of interest</source>
+        <translation>POI</translation>
+    </message>
+    <message>
+        <source>POI %1</source>
+        <translation>POI %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
+    <message>
+        <source>Set POI…</source>
+        <translation>POIを設定…</translation>
+    </message>
+    <message>
+        <source>Planned tracks</source>
+        <translation>計画トラック</translation>
+    </message>
+    <message>
+        <source>Active tracks</source>
+        <translation>アクティブトラック</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>トラック %1</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>インポート…</translation>
+    </message>
+    <message>
+        <source>Raw data…</source>
+        <translation>生データ…</translation>
+    </message>
+    <message>
+        <source>Export to a raw data file</source>
+        <translation>生データファイルにエクスポート</translation>
+    </message>
+    <message>
+        <source>Data logger</source>
+        <translation>データロガー</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>最初の記録</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>最後の記録</translation>
+    </message>
+    <message>
+        <source>Memory used</source>
+        <translation>メモリ使用量</translation>
+    </message>
+    <message>
+        <source>Not reported by the unit</source>
+        <translation>本体から報告なし</translation>
+    </message>
+    <message>
+        <source>(no user name)</source>
+        <translation>（ユーザー名なし）</translation>
+    </message>
+    <message>
+        <source>(user name not reported)</source>
+        <translation>（ユーザー名の報告なし）</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Not read from the unit yet</source>
+        <translation>まだ本体から読み込んでいません</translation>
+    </message>
+    <message>
+        <source>%1% of %2 records</source>
+        <translation>%1%（容量 %2 件）</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UnitSummary</name>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 マイル</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 ポイント</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 ポイント</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 件の記録</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 件の記録</translation>
     </message>
 </context>
 <context>
@@ -527,6 +1313,13 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>The installer could not be started.</source>
         <translation>インストーラーを起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ViewPoiWindow</name>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
     </message>
 </context>
 </TS>
