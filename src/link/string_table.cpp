@@ -168,6 +168,9 @@ constexpr Entry kEnglish[] = {
     {2475, "This trip library is damaged: "},
     {2476, "Failed to use the trip library: "},
     {2477, "Library Map"},
+    {2478, "The library is read-only: it can be read but not changed"},
+    {2479, "The trip library is sound: "},
+    {2480, "%1 records were expected, %2 were found"},
 };
 
 constexpr int kIdCount = static_cast<int>(std::size(kEnglish));
