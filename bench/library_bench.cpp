@@ -116,7 +116,7 @@ void BM_ListTripsOf5MillionRecords(benchmark::State& state) {
   for (auto _ : state) {
     // Opening belongs to `kvctl library trips` as much as the listing.
     kv::Library fresh;
-    if (!fresh.Open(kLargeLibrary, kv::Library::Check::Quick, &fault) ||
+    if (!fresh.Open(kLargeLibrary, kv::Library::Check::Quick, &fault, kv::Library::Access::Read) ||
         !kv::ListTrips(fresh, &trips, &fault)) {
       state.SkipWithError("list");
     }

@@ -1,5 +1,7 @@
 #include "backup/unit_backup.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -78,6 +80,12 @@ std::string BackupFileName(uint32_t serialNumber, int64_t taken) {
 }
 
 bool ReadBackupFile(const std::string& path, UnitBackup* backup, BackupProblem* problem) {
+  // A FIFO or a device opened for reading could wait for ever for a writer.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    *problem = {BackupFault::Unreadable, path, "not a regular file"};
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     *problem = {BackupFault::Unreadable, path, std::strerror(errno)};

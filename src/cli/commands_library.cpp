@@ -1,33 +1,49 @@
-// kvctl sync, library trips/export-*/stats: the trip library on this computer. Only sync
-// talks to the unit.
+// kvctl sync, library trips/export-*/stats/check: the trip library on this computer. Only sync
+// talks to the unit, and only sync writes the library.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 
 #include "cli/cli_common.h"
 #include "library/library_export.h"
 #include "library/library_sync.h"
+#include "link/string_table.h"
 #include "trips/trip_format.h"
 
 namespace kv::cli {
 namespace {
 
-// Opens the library in force; tells why it cannot be used.
-bool OpenLibrary(Library& library, Library::Check check) {
-  LibraryFault fault;
-  if (library.Open(LibraryPath(), check, &fault)) return true;
-  std::cerr << LibraryFaultText(fault) << "\n";
-  return false;
-}
-
+// Tells why the library failed, or the stop signal that cut a wait for another program
+// short; returns the exit status.
 int LibraryFailure(const LibraryFault& fault) {
-  std::cerr << LibraryFaultText(fault) << "\n";
+  if (fault.kind != LibraryFault::None) std::cerr << LibraryFaultText(fault) << "\n";
+  if (const int signo = StopSignal(); signo != 0) {
+    std::cerr << "kvctl: stopped by " << StopSignalName(signo) << "\n";
+    return 128 + signo;
+  }
   return kExitFailure;
 }
 
-int RunSync(const Invocation& in) {
+// The library in force, opened with a wait for another program that a stop signal ends.
+struct OpenedLibrary {
+  TerminalFeedback waiting;
   Library library;
+  LibraryFault fault;
+
+  bool Open(Library::Check check, Library::Access access) {
+    library.WaitWith(waiting);
+    return library.Open(LibraryPath(), check, &fault, access);
+  }
+};
+
+int RunSync(const Invocation& in) {
+  OpenedLibrary opened;
+  Library& library = opened.library;
   // The whole file is checked before the unit is asked for anything.
-  if (!OpenLibrary(library, Library::Check::Full)) return kExitFailure;
+  if (!opened.Open(Library::Check::Full, Library::Access::Write)) {
+    return LibraryFailure(opened.fault);
+  }
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     SyncCounts counts;
     LibraryFault fault;
@@ -63,11 +79,12 @@ int RunTrips(const Invocation& in) {
   if (auto text = in.Option("from")) from = ParseDate(*text);
   if (auto text = in.Option("to")) to = ParseDate(*text);
   if (!from || !to) return UsageError(in, "dates are written YYYY-MM-DD");
-  Library library;
-  if (!OpenLibrary(library, Library::Check::Quick)) return kExitFailure;
+  OpenedLibrary opened;
   std::vector<LibraryTrip> trips;
-  LibraryFault fault;
-  if (!ListTrips(library, &trips, &fault)) return LibraryFailure(fault);
+  if (!opened.Open(Library::Check::Quick, Library::Access::Read) ||
+      !ListTrips(opened.library, &trips, &opened.fault)) {
+    return LibraryFailure(opened.fault);
+  }
   for (const LibraryTrip& entry : trips) {
     const int date = LocalDateOf(entry.trip);
     if (date < *from || date > *to) continue;
@@ -76,25 +93,54 @@ int RunTrips(const Invocation& in) {
   return kExitOk;
 }
 
+// A name made of digits and dashes only ("2", "1-3"): what a trip is written as.
+bool ReadsAsTrip(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+         std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isdigit(c) || c == '-'; });
+}
+
 int RunExport(const Invocation& in, LoggerFormat format) {
+  std::vector<std::string> tripArgs = in.args;
+  std::string path;
+  if (auto output = in.Option("output")) {
+    path = *output;
+  } else {
+    if (tripArgs.size() < 2) return UsageError(in, "give TRIP... FILE, or TRIP... --output FILE");
+    path = tripArgs.back();
+    tripArgs.pop_back();
+    // "export-csv 1 2" meant trips 1 and 2 far more often than a file named "2".
+    if (ReadsAsTrip(path)) {
+      return UsageError(in, "'" + path + "' reads as a trip, not a file: write it as ./" + path +
+                                " or give it with --output");
+    }
+  }
   std::vector<TripRange> ranges;
-  for (size_t i = 0; i + 1 < in.args.size(); ++i) {
-    auto range = ParseTripRange(in.args[i]);
+  for (const std::string& arg : tripArgs) {
+    auto range = ParseTripRange(arg);
     if (!range) return UsageError(in, "TRIP is a trip number N or a range N-M");
     ranges.push_back(*range);
   }
-  const std::string path = in.args.back();
-  Library library;
-  if (!OpenLibrary(library, Library::Check::Quick)) return kExitFailure;
+  if (auto status = CheckOutputArgument(in, path)) return *status;
+  OpenedLibrary opened;
+  Library& library = opened.library;
+  LibraryFault& fault = opened.fault;
   std::vector<LibraryTrip> trips, chosen;
-  LibraryFault fault;
-  if (!ListTrips(library, &trips, &fault)) return LibraryFailure(fault);
+  if (!opened.Open(Library::Check::Quick, Library::Access::Read) ||
+      !ListTrips(library, &trips, &fault)) {
+    return LibraryFailure(fault);
+  }
+  // Each trip once, in the order first given.
+  std::vector<bool> taken(trips.size(), false);
   for (const TripRange& range : ranges) {
     if (range.last > trips.size()) {
       return UsageError(in, "the library holds " + std::to_string(trips.size()) + " trips");
     }
-    chosen.insert(chosen.end(), trips.begin() + static_cast<long>(range.first - 1),
-                  trips.begin() + static_cast<long>(range.last));
+    for (size_t number = range.first; number <= range.last; ++number) {
+      if (taken[number - 1]) continue;
+      taken[number - 1] = true;
+      chosen.push_back(trips[number - 1]);
+    }
   }
   TerminalFeedback feedback;
   const bool saved = ExportLibraryTrips(library, chosen, format, SaveTo(path), feedback, &fault);
@@ -116,11 +162,13 @@ std::string DateText(uint32_t packed) {
 }
 
 int RunStats(const Invocation&) {
-  Library library;
-  if (!OpenLibrary(library, Library::Check::Quick)) return kExitFailure;
+  OpenedLibrary opened;
+  Library& library = opened.library;
   LibraryStats stats;
-  LibraryFault fault;
-  if (!library.Stats(&stats, &fault)) return LibraryFailure(fault);
+  if (!opened.Open(Library::Check::Quick, Library::Access::Read) ||
+      !library.Stats(&stats, &opened.fault)) {
+    return LibraryFailure(opened.fault);
+  }
   std::cout << "file: " << library.Path() << "\n"
             << "units: " << stats.units << "\n"
             << "records: " << stats.records << "\n"
@@ -131,15 +179,29 @@ int RunStats(const Invocation&) {
   return kExitOk;
 }
 
+int RunCheck(const Invocation&) {
+  OpenedLibrary opened;
+  if (!opened.Open(Library::Check::Quick, Library::Access::Read) ||
+      !opened.library.CheckWhole(&opened.fault)) {
+    return LibraryFailure(opened.fault);
+  }
+  std::cout << LoadText(kTextLibrarySound) << opened.library.Path() << "\n";
+  return kExitOk;
+}
+
 void RegisterExport(const char* verb, const char* summary, int (*run)(const Invocation&)) {
-  RegisterCommand({.words = {"library", verb},
-                   .arguments = "TRIP... FILE",
-                   .summary = summary,
-                   .details = "TRIP is a number shown by 'kvctl library trips', or a range N-M.",
-                   .minArgs = 2,
-                   .maxArgs = 10000,
-                   .run = run,
-                   .needsUnit = false});
+  RegisterCommand(
+      {.words = {"library", verb},
+       .arguments = "TRIP... FILE",
+       .summary = summary,
+       .details = "TRIP is a number shown by 'kvctl library trips', or a range N-M; each trip\n"
+                  "is written once, in the order first given. A FILE that reads as a trip\n"
+                  "number is refused: write it as ./2, or give it with --output.",
+       .options = {{"output", "FILE", "write to FILE; every argument is then a TRIP"}},
+       .minArgs = 1,
+       .maxArgs = 10000,
+       .run = run,
+       .needsUnit = false});
 }
 
 bool RegisterCommands() {
@@ -164,6 +226,13 @@ bool RegisterCommands() {
   RegisterCommand({.words = {"library", "stats"},
                    .summary = "show the library's records, trips, dates and file size",
                    .run = RunStats,
+                   .needsUnit = false});
+  RegisterCommand({.words = {"library", "check"},
+                   .summary = "check the whole library file for damage",
+                   .details =
+                       "Reads every page and every record: SQLite's integrity check, then whether\n"
+                       "each trip holds the records the library says it holds. Writes nothing.",
+                   .run = RunCheck,
                    .needsUnit = false});
   return true;
 }

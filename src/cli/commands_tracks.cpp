@@ -67,10 +67,12 @@ int RunPlanImportRaw(const Invocation& in) {
 // that cannot be used is reported and does not stop the erase the user asked for.
 void TellLibraryCoverage(DeviceState& state, Feedback& feedback) {
   Library library;
+  library.WaitWith(feedback);
   LibraryFault fault;
   const bool exists = std::filesystem::exists(LibraryPath());
   std::string text;
-  if ((exists && !library.Open(LibraryPath(), Library::Check::Quick, &fault)) ||
+  if ((exists &&
+       !library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read)) ||
       !LibraryCoverageText(state, exists ? &library : nullptr, feedback, &text, &fault)) {
     if (fault.kind != LibraryFault::None) std::cerr << LibraryFaultText(fault) << std::endl;
     return;

@@ -1,16 +1,22 @@
 #include "library/library.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
+#include "library/library_match.h"
 #include "library/library_schema.h"
 #include "library/library_trips.h"
+#include "library/record_columns.h"
 #include "link/app_settings.h"
-#include "protocol/records.h"
+#include "link/string_table.h"
 
 namespace kv {
 namespace {
@@ -19,42 +25,65 @@ namespace fs = std::filesystem;
 
 constexpr char kSqliteHeader[16] = "SQLite format 3";  // and its terminating zero
 
-// Bytes of a record outside the key columns.
-constexpr size_t kRestSize = 20;
+// What is at the library's path, found without opening anything that could block (a FIFO
+// opened for reading waits for a writer).
+struct FileLook {
+  bool exists = false;
+  int error = 0;                  // the system's error when it cannot be looked at
+  const char* problem = nullptr;  // why it is no library; null when it may be one
+};
 
-void SplitRecord(const uint8_t* record, uint8_t rest[kRestSize]) {
-  std::memcpy(rest, record, 4);
-  std::memcpy(rest + 4, record + 8, 4);
-  std::memcpy(rest + 8, record + 20, 12);
+FileLook LookAt(const std::string& path) {
+  FileLook look;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) look.error = errno;
+    return look;
+  }
+  look.exists = true;
+  if (!S_ISREG(info.st_mode)) {
+    look.problem = "not a regular file";
+    return look;
+  }
+  if (info.st_size == 0) return look;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    look.error = errno;
+    return look;
+  }
+  char header[sizeof kSqliteHeader] = {};
+  struct stat opened {};
+  ssize_t got = 0;
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    look.problem = "not a regular file";
+  } else if ((got = ::read(fd, header, sizeof header)) < 0) {
+    look.error = errno;
+  } else if (got != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0) {
+    look.problem = "the file is not an SQLite database";
+  }
+  ::close(fd);
+  return look;
 }
 
-void JoinRecord(const LoggerRecord& key, const uint8_t* rest, uint8_t* record) {
-  std::memcpy(record, rest, 4);
-  std::memcpy(record + 4, &key.time, 4);
-  std::memcpy(record + 8, rest + 4, 4);
-  std::memcpy(record + 12, &key.latitude, 4);
-  std::memcpy(record + 16, &key.longitude, 4);
-  std::memcpy(record + 20, rest + 8, 12);
-}
+bool Refused(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-RecordKey KeyOf(const LoggerRecord& record) {
-  return {record.time, record.latitude, record.longitude};
-}
-
-// A file that exists, is not empty and does not start with SQLite's header.
-bool HasForeignHeader(const std::string& path) {
+// Whether an existing library can be written: the file, and the folder of the file it names,
+// which takes the write-ahead log beside it.
+bool Writable(const std::string& path) {
   std::error_code error;
-  if (!fs::exists(path, error) || fs::file_size(path, error) == 0) return false;
-  std::ifstream in(path, std::ios::binary);
-  char header[16] = {};
-  in.read(header, sizeof header);
-  return in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0;
+  fs::path file = fs::canonical(path, error);
+  if (error) file = path;
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  if (::access(file.c_str(), W_OK) != 0 && Refused(errno)) return false;
+  return !(::access(folder.c_str(), W_OK | X_OK) != 0 && Refused(errno));
 }
 
-LibraryFault::Kind KindOfCode(int code) {
+LibraryFault::Kind KindOfCode(int code, bool checked) {
   switch (code & 0xFF) {
     case SQLITE_NOTADB:
-      return LibraryFault::NotALibrary;
+      // Once the file has passed its checks, pages that read as no database are damage.
+      return checked ? LibraryFault::Damaged : LibraryFault::NotALibrary;
     case SQLITE_CORRUPT:
       return LibraryFault::Damaged;
     default:
@@ -102,42 +131,89 @@ std::string GroupedNumber(int64_t value) {
   return grouped;
 }
 
+void Library::WaitWith(Feedback& feedback) {
+  db_.WaitWith([&feedback] { feedback.Pump(); }, [&feedback] { return feedback.Cancelled(); });
+}
+
 bool Library::Fail(LibraryFault* fault, LibraryFault::Kind kind) {
+  const int code = db_.LastCode() & 0xFF;
+  if (code == SQLITE_BUSY && db_.WaitStopped()) {
+    // The wait for another program was cut short by the user: nothing went wrong.
+    *fault = {LibraryFault::None, path_, ""};
+    return false;
+  }
   fault->path = path_;
-  fault->reason = db_.LastError();
-  fault->kind = kind == LibraryFault::Failed ? KindOfCode(db_.LastCode()) : kind;
+  fault->reason = code == SQLITE_READONLY ? LoadText(kTextLibraryReadOnly) : db_.LastError();
+  fault->kind = kind == LibraryFault::Failed ? KindOfCode(code, checked_) : kind;
   return false;
 }
 
-bool Library::Open(const std::string& path, Check check, LibraryFault* fault) {
+bool Library::FailCount(LibraryFault* fault, int64_t expected, int64_t found) {
+  *fault = {
+      LibraryFault::Damaged, path_,
+      FillText(LoadText(kTextRecordsExpected), {GroupedNumber(expected), GroupedNumber(found)})};
+  return false;
+}
+
+bool Library::Open(const std::string& path, Check check, LibraryFault* fault, Access access) {
   path_ = path;
+  readOnly_ = access == Access::Read;
+  checked_ = false;
   *fault = LibraryFault{};
-  if (HasForeignHeader(path)) {
-    *fault = {LibraryFault::NotALibrary, path, "the file is not an SQLite database"};
+  if (!OpenFile(path, access, fault) || !CheckFile(check, fault)) {
+    db_.Close();
+    return false;
+  }
+  checked_ = true;
+  return true;
+}
+
+bool Library::OpenFile(const std::string& path, Access access, LibraryFault* fault) {
+  const FileLook look = LookAt(path);
+  if (look.problem) {
+    *fault = {LibraryFault::NotALibrary, path, look.problem};
+    return false;
+  }
+  if (look.error != 0) {
+    *fault = {LibraryFault::Failed, path, std::strerror(look.error)};
+    return false;
+  }
+  if (access == Access::Read) {
+    // No file yet is an empty library; nothing is created for reading it.
+    if (!look.exists) return db_.Open(":memory:") || Fail(fault);
+    if (!db_.Open(path, SqliteDb::Mode::ReadOnly)) return Fail(fault);
+    // A reader keeps the write-ahead log's index in a file beside the library; where the folder
+    // takes no new files and there is no log to read, the file is read without it.
+    int64_t ignored = 0;
+    if (!db_.QueryInt("PRAGMA user_version", &ignored) &&
+        (db_.LastCode() & 0xFF) == SQLITE_READONLY && !fs::exists(path + "-wal")) {
+      if (!db_.Open(path, SqliteDb::Mode::Immutable)) return Fail(fault);
+    }
+    return true;
+  }
+  if (look.exists && !Writable(path)) {
+    *fault = {LibraryFault::Failed, path, LoadText(kTextLibraryReadOnly)};
     return false;
   }
   std::error_code error;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty() && !fs::exists(folder, error)) fs::create_directories(folder, error);
-  if (!db_.Open(path)) {
-    Fail(fault);
-    db_.Close();
-    return false;
-  }
-  if (!CheckFile(check, fault)) {
-    db_.Close();
+  if (!db_.Open(path)) return Fail(fault);
+  if (sqlite3_db_readonly(db_.Handle(), "main") == 1) {
+    *fault = {LibraryFault::Failed, path, LoadText(kTextLibraryReadOnly)};
     return false;
   }
   return true;
 }
 
 bool Library::CheckFile(Check check, LibraryFault* fault) {
-  int64_t applicationId = 0, version = 0, tables = 0;
-  if (!db_.QueryInt("PRAGMA application_id", &applicationId) ||
-      !db_.QueryInt("PRAGMA user_version", &version) ||
-      !db_.QueryInt("SELECT count(*) FROM sqlite_schema", &tables)) {
-    return Fail(fault);
-  }
+  // One statement reads all three at one moment: another program may be creating the file.
+  SqliteStatement stamp = db_.Prepare(
+      "SELECT (SELECT application_id FROM pragma_application_id()), "
+      "(SELECT user_version FROM pragma_user_version()), (SELECT count(*) FROM sqlite_schema)");
+  if (stamp.Step() != SQLITE_ROW) return Fail(fault);
+  const int64_t applicationId = stamp.Int(0), version = stamp.Int(1), tables = stamp.Int(2);
+  stamp = SqliteStatement();
   const bool empty = applicationId == 0 && version == 0 && tables == 0;
   if (!empty && applicationId != kLibraryApplicationId) {
     *fault = {LibraryFault::NotALibrary, path_, "the database belongs to another program"};
@@ -150,8 +226,8 @@ bool Library::CheckFile(Check check, LibraryFault* fault) {
     return false;
   }
   if (check == Check::Full && !empty) {
-    // The library has no secondary index over records, so the quick check covers what the
-    // full integrity check would, in a fraction of the time.
+    // SQLite's structural check of every page; whether the index agrees with the records it
+    // points at is left to the whole check on demand (CheckWhole), which reads every row again.
     SqliteStatement verdict = db_.Prepare("PRAGMA quick_check");
     if (verdict.Step() != SQLITE_ROW) return Fail(fault);
     if (verdict.Text(0) != "ok") {
@@ -160,83 +236,95 @@ bool Library::CheckFile(Check check, LibraryFault* fault) {
     }
   }
   // Only a file that passed every check is written to. In WAL mode NORMAL keeps every commit
-  // whole or absent after a crash; a power cut may lose the last sync, never half of one.
-  if (!db_.Execute("PRAGMA journal_mode = WAL") || !db_.Execute("PRAGMA synchronous = NORMAL")) {
+  // whole or absent after a crash; a power cut may lose the last sync, never half of one. The
+  // switch needs the file to itself for a moment: it waits as a transaction does.
+  if (!readOnly_ && (!db_.ExecuteWaiting("PRAGMA journal_mode = WAL") ||
+                     !db_.Execute("PRAGMA synchronous = NORMAL"))) {
     return Fail(fault);
   }
   if (version == kLibrarySchemaVersion) return true;
+  // A library that is only read is brought up to date in memory; the file stays as it is
+  // until the next sync writes it.
+  if (readOnly_ && !CopyIntoMemory(fault)) return false;
+  return BringUpToDate() || Fail(fault);
+}
+
+bool Library::BringUpToDate() {
+  // Another program may have created or migrated the file since it was looked at: the version
+  // is read again once this one holds the write lock, which waits for the other one.
   Transaction transaction(db_);
-  if (!transaction.Open() || !MigrateLibrary(db_, version) || !transaction.Commit()) {
-    return Fail(fault);
+  int64_t version = 0;
+  return transaction.Open() && db_.QueryInt("PRAGMA user_version", &version) &&
+         (version >= kLibrarySchemaVersion || MigrateLibrary(db_, version)) && transaction.Commit();
+}
+
+bool Library::CopyIntoMemory(LibraryFault* fault) {
+  SqliteDb memory;
+  if (!memory.Open(":memory:")) return Fail(fault);
+  sqlite3_backup* copy = sqlite3_backup_init(memory.Handle(), "main", db_.Handle(), "main");
+  const int step = copy ? sqlite3_backup_step(copy, -1) : SQLITE_NOMEM;
+  sqlite3_backup_finish(copy);
+  if (step != SQLITE_DONE) {
+    *fault = {KindOfCode(step, false), path_, sqlite3_errstr(step)};
+    return false;
   }
+  db_ = std::move(memory);
   return true;
 }
 
-bool Library::KnownKeys(uint32_t serial, const uint8_t* records, size_t count,
-                        std::vector<RecordKey>* keys) {
-  keys->clear();
-  uint32_t first = kErasedTime, last = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t time = ReadLoggerRecord(records, i).time;
-    if (time == kErasedTime) continue;
-    first = std::min(first, time);
-    last = std::max(last, time);
-  }
-  if (first > last) return true;
-  // One ordered pass over the unit's records in the logger's time span costs less than a
-  // lookup per record.
-  SqliteStatement select = db_.Prepare(
-      "SELECT time, latitude, longitude FROM records WHERE serial = ?1 AND time BETWEEN ?2 AND ?3 "
-      "ORDER BY time, latitude, longitude");
-  select.Bind(1, int64_t{serial});
-  select.Bind(2, int64_t{first});
-  select.Bind(3, int64_t{last});
-  int step;
-  while ((step = select.Step()) == SQLITE_ROW) {
-    keys->push_back({static_cast<uint32_t>(select.Int(0)), static_cast<int32_t>(select.Int(1)),
-                     static_cast<int32_t>(select.Int(2))});
-  }
-  return step == SQLITE_DONE;
-}
-
-bool Library::InsertRecords(const LibraryUnit& unit, const uint8_t* records, size_t count,
-                            int64_t* added, uint32_t* firstNewTime) {
-  std::vector<RecordKey> known;
-  if (!KnownKeys(unit.serial, records, count, &known)) return false;
+bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count,
+                           const LoggerMatch& match, int64_t* added, RecordPlace* firstChanged) {
   SqliteStatement insert = db_.Prepare(
-      "INSERT OR IGNORE INTO records(serial, time, latitude, longitude, rest) "
-      "VALUES(?1, ?2, ?3, ?4, ?5)");
-  if (!insert.Ready()) return false;
-  insert.Bind(1, int64_t{unit.serial});
+      "INSERT INTO records(serial, logger, position, time, latitude, longitude, rest) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  SqliteStatement move = db_.Prepare(
+      "UPDATE records SET logger = ?4, position = ?5 "
+      "WHERE serial = ?1 AND logger = ?2 AND position = ?3");
+  if (!insert.Ready() || !move.Ready()) return false;
+  insert.Bind(1, int64_t{serial});
+  move.Bind(1, int64_t{serial});
   uint8_t rest[kRestSize];
   for (size_t i = 0; i < count; ++i) {
     const LoggerRecord record = ReadLoggerRecord(records, i);
-    if (record.time == kErasedTime ||
-        std::binary_search(known.begin(), known.end(), KeyOf(record))) {
+    const RecordPlace place = match.PlaceOf(i);
+    if (LoggerRecordErased(record) || match.heldAt[i] == place) continue;
+    if (match.Held(i)) {
+      // Held elsewhere (a logger kept before, or by the first version): the record takes its
+      // place in the unit's logger, so that the logger reads in the unit's order.
+      const RecordPlace from = match.heldAt[i];
+      move.Bind(2, from.logger);
+      move.Bind(3, from.position);
+      move.Bind(4, place.logger);
+      move.Bind(5, place.position);
+      if (move.Step() != SQLITE_DONE) return false;
+      move.Reset();
+      *firstChanged = std::min({*firstChanged, from, place});
       continue;
     }
     SplitRecord(records + i * kLoggerRecordSize, rest);
-    insert.Bind(2, int64_t{record.time});
-    insert.Bind(3, int64_t{record.latitude});
-    insert.Bind(4, int64_t{record.longitude});
-    insert.BindBlob(5, rest, kRestSize);
+    insert.Bind(2, place.logger);
+    insert.Bind(3, place.position);
+    insert.Bind(4, int64_t{record.time});
+    insert.Bind(5, int64_t{record.latitude});
+    insert.Bind(6, int64_t{record.longitude});
+    insert.BindBlob(7, rest, kRestSize);
     if (insert.Step() != SQLITE_DONE) return false;
     insert.Reset();
-    // A record met twice in one logger is stored once.
-    if (sqlite3_changes(db_.Handle()) == 1) {
-      ++*added;
-      if (record.time < *firstNewTime) *firstNewTime = record.time;
-    }
+    ++*added;
+    *firstChanged = std::min(*firstChanged, place);
   }
   return true;
 }
 
-bool Library::SaveUnit(const LibraryUnit& unit, int64_t added) {
+bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger,
+                       const uint8_t* records, size_t count) {
   SqliteStatement save = db_.Prepare(
       "INSERT INTO units(serial, user_name, time_zone, distance_unit, log_min_speed, trip_gap, "
-      "min_moving_speed, record_count, last_sync) VALUES(?1, ?2, ?3, ?4, ?5, -1, -1, ?6, ?7) "
+      "min_moving_speed, record_count, last_sync, logger, logger_records, logger_last) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, -1, -1, ?6, ?7, ?8, ?9, ?10) "
       "ON CONFLICT(serial) DO UPDATE SET user_name = ?2, time_zone = ?3, distance_unit = ?4, "
-      "log_min_speed = ?5, record_count = record_count + ?6, last_sync = ?7");
+      "log_min_speed = ?5, record_count = record_count + ?6, last_sync = ?7, logger = ?8, "
+      "logger_records = ?9, logger_last = ?10");
   save.Bind(1, int64_t{unit.serial});
   save.Bind(2, unit.userName);
   save.Bind(3, int64_t{unit.timeZone});
@@ -244,19 +332,52 @@ bool Library::SaveUnit(const LibraryUnit& unit, int64_t added) {
   save.Bind(5, int64_t{unit.logMinSpeed});
   save.Bind(6, added);
   save.Bind(7, static_cast<int64_t>(std::time(nullptr)));
+  save.Bind(8, logger);
+  save.Bind(9, static_cast<int64_t>(count));
+  // The last record of the logger, so that the next sync knows the logger again.
+  if (count > 0) {
+    save.BindBlob(10, records + (count - 1) * kLoggerRecordSize, kLoggerRecordSize);
+  } else {
+    save.BindBlob(10, nullptr, 0);
+  }
   return save.Step() == SQLITE_DONE;
+}
+
+bool Library::TripsHoldEveryRecord(uint32_t serial, LibraryFault* fault) {
+  SqliteStatement select = db_.Prepare(
+      "SELECT record_count, (SELECT total(records) FROM trips WHERE serial = ?1) FROM units "
+      "WHERE serial = ?1");
+  select.Bind(1, int64_t{serial});
+  if (select.Step() != SQLITE_ROW) return Fail(fault);
+  const int64_t expected = select.Int(0);
+  const auto found = static_cast<int64_t>(select.Real(1));
+  return expected == found || FailCount(fault, expected, found);
 }
 
 bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count,
                          SyncCounts* counts, LibraryFault* fault) {
   *counts = SyncCounts{};
+  if (readOnly_) {
+    *fault = {LibraryFault::Failed, path_, LoadText(kTextLibraryReadOnly)};
+    return false;
+  }
   Transaction transaction(db_);
   if (!transaction.Open()) return Fail(fault);
-  uint32_t firstNewTime = kErasedTime;
-  if (!InsertRecords(unit, records, count, &counts->newRecords, &firstNewTime) ||
-      !SaveUnit(unit, counts->newRecords) ||
-      !RefreshTrips(*this, unit.serial, counts->newRecords > 0, firstNewTime) ||
-      !db_.QueryInt("SELECT count(*) FROM trips", &counts->trips) || !transaction.Commit()) {
+  LoggerMatch match;
+  if (!MatchLogger(db_, unit.serial, records, count, &match)) {
+    return match.damaged ? FailCount(fault, match.present + match.missing, match.present)
+                         : Fail(fault);
+  }
+  RecordPlace firstChanged = kLastPlace;
+  if (!StoreRecords(unit.serial, records, count, match, &counts->newRecords, &firstChanged) ||
+      !SaveUnit(unit, counts->newRecords, match.logger, records, count)) {
+    return Fail(fault);
+  }
+  if (!RefreshTrips(*this, unit.serial, firstChanged != kLastPlace, firstChanged, fault) ||
+      !TripsHoldEveryRecord(unit.serial, fault)) {
+    return false;
+  }
+  if (!db_.QueryInt("SELECT count(*) FROM trips", &counts->trips) || !transaction.Commit()) {
     return Fail(fault);
   }
   return true;
@@ -265,26 +386,35 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
 bool Library::CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
                            int64_t* present, LibraryFault* fault) {
   *missing = *present = 0;
-  std::vector<RecordKey> known;
-  if (!KnownKeys(serial, records, count, &known)) return Fail(fault);
-  for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord record = ReadLoggerRecord(records, i);
-    if (record.time == kErasedTime) continue;
-    ++*(std::binary_search(known.begin(), known.end(), KeyOf(record)) ? present : missing);
+  LoggerMatch match;
+  if (!MatchLogger(db_, serial, records, count, &match)) {
+    return match.damaged ? FailCount(fault, match.present + match.missing, match.present)
+                         : Fail(fault);
   }
+  *missing = match.missing;
+  *present = match.present;
   return true;
 }
 
 bool Library::Stats(LibraryStats* stats, LibraryFault* fault) {
   *stats = LibraryStats{};
   SqliteStatement units = db_.Prepare("SELECT count(*), total(record_count) FROM units");
-  SqliteStatement trips = db_.Prepare("SELECT count(*), min(start_time), max(end_time) FROM trips");
-  if (units.Step() != SQLITE_ROW || trips.Step() != SQLITE_ROW) return Fail(fault);
+  if (units.Step() != SQLITE_ROW) return Fail(fault);
   stats->units = units.Int(0);
   stats->records = static_cast<int64_t>(units.Real(1));
-  stats->trips = trips.Int(0);
-  stats->firstTime = static_cast<uint32_t>(trips.Int(1));
-  stats->lastTime = static_cast<uint32_t>(trips.Int(2));
+  // The trips as they are listed, so that both tell the same.
+  std::vector<LibraryTrip> trips;
+  if (!ListTrips(*this, &trips, fault)) return false;
+  stats->trips = static_cast<int64_t>(trips.size());
+  int64_t inTrips = 0;
+  for (const LibraryTrip& trip : trips) {
+    stats->firstTime =
+        stats->firstTime == 0 ? trip.startTime : std::min(stats->firstTime, trip.startTime);
+    stats->lastTime = std::max(stats->lastTime, trip.endTime);
+    inTrips += static_cast<int64_t>(trip.trip.recordCount);
+  }
+  // Every record belongs to one trip.
+  if (inTrips != stats->records) return FailCount(fault, stats->records, inTrips);
   std::error_code error;
   for (const char* suffix : {"", "-wal"}) {
     const auto size = fs::file_size(path_ + suffix, error);
@@ -307,29 +437,69 @@ bool Library::Units(std::vector<LibraryUnit>* units, LibraryFault* fault) {
   return step == SQLITE_DONE || Fail(fault);
 }
 
-bool Library::ReadRecords(uint32_t serial, uint32_t firstTime, uint32_t lastTime,
-                          std::vector<uint8_t>* records, LibraryFault* fault) {
+bool Library::ReadRecords(uint32_t serial, RecordPlace first, RecordPlace last,
+                          std::vector<uint8_t>* records, LibraryFault* fault,
+                          std::vector<RecordPlace>* places) {
   records->clear();
+  if (places) places->clear();
   SqliteStatement select = db_.Prepare(
-      "SELECT time, latitude, longitude, rest FROM records "
-      "WHERE serial = ?1 AND time BETWEEN ?2 AND ?3 ORDER BY time, latitude, longitude");
+      "SELECT logger, position, time, latitude, longitude, rest FROM records "
+      "WHERE serial = ?1 AND (logger, position) BETWEEN (?2, ?3) AND (?4, ?5) "
+      "ORDER BY logger, position");
   select.Bind(1, int64_t{serial});
-  select.Bind(2, int64_t{firstTime});
-  select.Bind(3, int64_t{lastTime});
+  select.Bind(2, first.logger);
+  select.Bind(3, first.position);
+  select.Bind(4, last.logger);
+  select.Bind(5, last.position);
   int step;
   while ((step = select.Step()) == SQLITE_ROW) {
-    LoggerRecord key{};
-    key.time = static_cast<uint32_t>(select.Int(0));
-    key.latitude = static_cast<int32_t>(select.Int(1));
-    key.longitude = static_cast<int32_t>(select.Int(2));
-    size_t size = 0;
-    const uint8_t* rest = select.Blob(3, &size);
-    if (size != kRestSize) {
-      *fault = {LibraryFault::Damaged, path_, "a record of " + std::to_string(size) + " bytes"};
+    records->resize(records->size() + kLoggerRecordSize);
+    if (!RecordOfRow(select, 2, records->data() + records->size() - kLoggerRecordSize)) {
+      records->clear();
+      *fault = {LibraryFault::Damaged, path_, "a record that is not 32 bytes"};
       return false;
     }
-    records->resize(records->size() + kLoggerRecordSize);
-    JoinRecord(key, rest, records->data() + records->size() - kLoggerRecordSize);
+    if (places) places->push_back({select.Int(0), select.Int(1)});
+  }
+  if (step == SQLITE_DONE) return true;
+  // Nothing of a read that failed on the way is given out.
+  records->clear();
+  if (places) places->clear();
+  return Fail(fault);
+}
+
+bool Library::CheckWhole(LibraryFault* fault) {
+  SqliteStatement verdict = db_.Prepare("PRAGMA integrity_check");
+  std::string problems;
+  int step;
+  while ((step = verdict.Step()) == SQLITE_ROW) {
+    if (verdict.Text(0) == "ok") continue;
+    problems += (problems.empty() ? "" : "\n") + verdict.Text(0);
+  }
+  if (step != SQLITE_DONE) return Fail(fault);
+  if (!problems.empty()) {
+    *fault = {LibraryFault::Damaged, path_, problems};
+    return false;
+  }
+  // The figures the library keeps agree with the records it holds.
+  SqliteStatement trips = db_.Prepare(
+      "SELECT serial, first_logger, first_position, last_logger, last_position, records "
+      "FROM trips");
+  SqliteStatement count = db_.Prepare(
+      "SELECT count(*) FROM records WHERE serial = ?1 AND "
+      "(logger, position) BETWEEN (?2, ?3) AND (?4, ?5)");
+  while ((step = trips.Step()) == SQLITE_ROW) {
+    for (int column = 0; column < 5; ++column) count.Bind(column + 1, trips.Int(column));
+    if (count.Step() != SQLITE_ROW) return Fail(fault);
+    if (count.Int(0) != trips.Int(5)) return FailCount(fault, trips.Int(5), count.Int(0));
+    count.Reset();
+  }
+  if (step != SQLITE_DONE) return Fail(fault);
+  SqliteStatement units = db_.Prepare(
+      "SELECT u.record_count, (SELECT count(*) FROM records AS r WHERE r.serial = u.serial) "
+      "FROM units AS u");
+  while ((step = units.Step()) == SQLITE_ROW) {
+    if (units.Int(0) != units.Int(1)) return FailCount(fault, units.Int(0), units.Int(1));
   }
   return step == SQLITE_DONE || Fail(fault);
 }

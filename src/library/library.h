@@ -1,17 +1,22 @@
 // The trip library: every logger record a unit ever held, kept in one SQLite file on the
 // computer, with each unit's trips and their figures. Records are stored with the unit's
-// serial number; a record already there (same unit, same packed time and position) is never
-// stored twice. A sync is one transaction, so an interrupted one leaves the library as it was.
+// serial number, in the unit's own order: by the logger they came from and their index in it.
+// A record the library holds (the same 32 bytes, each copy counted) is never stored twice. A
+// sync is one transaction, so an interrupted one leaves the library as it was.
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "library/sqlite_db.h"
+#include "link/feedback.h"
 
 namespace kv {
+
+struct LoggerMatch;
 
 // Why the library cannot be used; the caller shows the matching message, the path and the
 // reason on the next line.
@@ -23,7 +28,7 @@ struct LibraryFault {
     Damaged,       // fails its integrity check
     Failed,        // a system call failed (no space, no permission, ...)
   };
-  Kind kind = None;
+  Kind kind = None;  // None also when a wait for another program was cut short by a stop
   std::string path;
   std::string reason;
 };
@@ -46,13 +51,17 @@ struct LibraryStats {
   int64_t fileBytes = 0;  // the file and its write-ahead log
 };
 
-// What makes a record the same record: the unit aside, its packed time and position.
-struct RecordKey {
-  uint32_t time = 0;
-  int32_t latitude = 0;
-  int32_t longitude = 0;
-  auto operator<=>(const RecordKey&) const = default;
+// Where a record stands in its unit's order: the unit's logger it came from (counted from 1 as
+// the library met them; 0 for records kept before the library knew loggers) and its index in
+// that logger.
+struct RecordPlace {
+  int64_t logger = 0;
+  int64_t position = 0;
+  auto operator<=>(const RecordPlace&) const = default;
 };
+inline constexpr RecordPlace kFirstPlace{0, 0};
+inline constexpr RecordPlace kLastPlace{std::numeric_limits<int64_t>::max(),
+                                        std::numeric_limits<int64_t>::max()};
 
 struct SyncCounts {
   int64_t newRecords = 0;
@@ -66,11 +75,24 @@ class Library {
     Quick,  // the header, the owner and the schema version
     Full,   // also SQLite's structural check of every page (before a sync writes)
   };
+  enum class Access {
+    Read,   // never writes: a missing file reads as an empty library, an older one is
+            // brought up to date in memory
+    Write,  // creates the file (and its folder); a file or folder that takes no writes is
+            // refused as read-only before anything is asked of the unit
+  };
 
-  // Opens or creates the library file (and its folder), checks it and brings its schema up
-  // to date. A file that fails a check is left exactly as it was.
-  bool Open(const std::string& path, Check check, LibraryFault* fault);
+  // Opens the library file, checks it and brings its schema up to date. A file that fails a
+  // check is left exactly as it was. Only a regular file is opened (a symbolic link to one is
+  // followed); anything else is not a library.
+  bool Open(const std::string& path, Check check, LibraryFault* fault,
+            Access access = Access::Write);
   const std::string& Path() const { return path_; }
+
+  // Waits for another program holding the library through `feedback`: pumped while waiting,
+  // and the wait ends (the operation failing with no fault to tell) once it is cancelled.
+  // Called before Open.
+  void WaitWith(Feedback& feedback);
 
   // Adds the records of `unit` that are new, in one transaction, and brings the unit's trips
   // up to date. Erased records (packed time 0xFFFFFFFF) are never stored. On failure nothing
@@ -78,7 +100,8 @@ class Library {
   bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, SyncCounts* counts,
                   LibraryFault* fault);
 
-  // Records of `records` (the unit's, erased ones not counted) that the library lacks.
+  // Records of `records` (the unit's, erased ones not counted) that the library lacks, record
+  // by record: identical records count one each.
   bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
                     int64_t* present, LibraryFault* fault);
 
@@ -87,26 +110,41 @@ class Library {
   // The units the library knows, with the settings of their last sync.
   bool Units(std::vector<LibraryUnit>* units, LibraryFault* fault);
 
-  // The records of `serial` from `firstTime` to `lastTime` (packed, inclusive), in time
-  // order, as the unit's 32-byte records.
-  bool ReadRecords(uint32_t serial, uint32_t firstTime, uint32_t lastTime,
-                   std::vector<uint8_t>* records, LibraryFault* fault);
+  // The records of `serial` from place `first` to `last` (inclusive), in the unit's order, as
+  // the unit's 32-byte records; with `places`, where each stands.
+  bool ReadRecords(uint32_t serial, RecordPlace first, RecordPlace last,
+                   std::vector<uint8_t>* records, LibraryFault* fault,
+                   std::vector<RecordPlace>* places = nullptr);
+
+  // The full check on demand: SQLite's integrity check of every page and index, then whether
+  // every trip and every unit holds the records the library says it holds.
+  bool CheckWhole(LibraryFault* fault);
 
   SqliteDb& Db() { return db_; }
   // Fills `fault` with the database's last failure.
   bool Fail(LibraryFault* fault, LibraryFault::Kind kind = LibraryFault::Failed);
+  // Fills `fault` for a read that found other than the `expected` records it was told of.
+  bool FailCount(LibraryFault* fault, int64_t expected, int64_t found);
 
  private:
+  bool OpenFile(const std::string& path, Access access, LibraryFault* fault);
   bool CheckFile(Check check, LibraryFault* fault);
-  // The keys the library holds for `serial` within the time span of `records`, in order.
-  bool KnownKeys(uint32_t serial, const uint8_t* records, size_t count,
-                 std::vector<RecordKey>* keys);
-  bool InsertRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, int64_t* added,
-                     uint32_t* firstNewTime);
-  bool SaveUnit(const LibraryUnit& unit, int64_t added);
+  // Runs the schema's steps in one transaction that waits for another program doing the same.
+  bool BringUpToDate();
+  bool CopyIntoMemory(LibraryFault* fault);
+  // Adds the records `match` does not hold and moves those held elsewhere to their place in
+  // the logger; `firstChanged` is the first place of the unit's order that changed.
+  bool StoreRecords(uint32_t serial, const uint8_t* records, size_t count, const LoggerMatch& match,
+                    int64_t* added, RecordPlace* firstChanged);
+  bool SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger, const uint8_t* records,
+                size_t count);
+  // Whether the unit's trips hold every record the library says it holds of it.
+  bool TripsHoldEveryRecord(uint32_t serial, LibraryFault* fault);
 
   SqliteDb db_;
   std::string path_;
+  bool readOnly_ = false;
+  bool checked_ = false;  // the file passed its checks: a "not a database" now means damage
 };
 
 // The library file in force: the setting "library" ($KVCONFIG_LIBRARY), else

@@ -46,6 +46,60 @@ CREATE TABLE trips(
 CREATE INDEX trips_by_start ON trips(start_time);
 )sql";
 
+// Version 2: every record the unit held is kept, in the unit's own order.
+// records: keyed by the unit, the logger the record came from and its index in that logger.
+// `logger` counts the unit's loggers as the library met them, from 1 (a new one after each
+// erase); records kept by version 1 form logger 0, in the time order version 1 kept them. A
+// unit's records in key order are the order the unit logged them, and trips are cut in that
+// order. `records_by_time` finds the records of a time span, which the library compares with
+// a logger whole, byte for byte.
+// units: `logger` is the unit's current logger, `logger_records` how many records it held at
+// the last sync and `logger_last` the last of them (32 bytes as the unit holds them), so that
+// a logger that only grew is told from one erased and written again.
+// trips: each trip's first and last record by their keys. Every unit is marked as figured with
+// no settings (-1), so that its trips are figured again in the unit's order.
+constexpr const char* kSchemaVersion2 = R"sql(
+CREATE TABLE records_v2(
+  serial INTEGER NOT NULL,
+  logger INTEGER NOT NULL,
+  position INTEGER NOT NULL,
+  time INTEGER NOT NULL,
+  latitude INTEGER NOT NULL,
+  longitude INTEGER NOT NULL,
+  rest BLOB NOT NULL,
+  PRIMARY KEY(serial, logger, position)) WITHOUT ROWID;
+INSERT INTO records_v2(serial, logger, position, time, latitude, longitude, rest)
+  SELECT serial, 0,
+         row_number() OVER (PARTITION BY serial ORDER BY time, latitude, longitude) - 1,
+         time, latitude, longitude, rest
+  FROM records;
+DROP TABLE records;
+ALTER TABLE records_v2 RENAME TO records;
+CREATE INDEX records_by_time ON records(serial, time);
+DROP TABLE trips;
+CREATE TABLE trips(
+  serial INTEGER NOT NULL,
+  first_logger INTEGER NOT NULL,
+  first_position INTEGER NOT NULL,
+  last_logger INTEGER NOT NULL,
+  last_position INTEGER NOT NULL,
+  start_time INTEGER NOT NULL,
+  end_time INTEGER NOT NULL,
+  records INTEGER NOT NULL,
+  duration REAL NOT NULL,
+  moving_time REAL NOT NULL,
+  distance REAL NOT NULL,
+  ascent REAL NOT NULL,
+  descent REAL NOT NULL,
+  max_speed REAL NOT NULL,
+  average_speed REAL NOT NULL,
+  PRIMARY KEY(serial, first_logger, first_position)) WITHOUT ROWID;
+ALTER TABLE units ADD COLUMN logger INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE units ADD COLUMN logger_records INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE units ADD COLUMN logger_last BLOB;
+UPDATE units SET trip_gap = -1, min_moving_speed = -1;
+)sql";
+
 struct MigrationStep {
   int64_t toVersion;
   const char* sql;
@@ -54,6 +108,7 @@ struct MigrationStep {
 // A later version appends its step here; a file is brought up one step at a time.
 constexpr MigrationStep kSteps[] = {
     {1, kSchemaVersion1},
+    {2, kSchemaVersion2},
 };
 
 }  // namespace

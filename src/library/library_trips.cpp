@@ -3,189 +3,285 @@
 namespace kv {
 namespace {
 
-constexpr uint32_t kLastTime = 0xFFFFFFFE;  // the newest packed time a record can have
+// A unit's settings as its trips are figured with them, and what the trips table says of it.
+struct UnitTrips {
+  TripOptions options;
+  int64_t storedGap = 0;  // the settings the stored trips were figured with
+  double storedMinSpeed = 0;
+  bool miles = false;
+  int64_t records = 0;  // the records the library holds of the unit
+};
 
-// The options a unit's trips are figured with, from the settings of its last sync.
-bool UnitTripOptions(Library& library, uint32_t serial, TripOptions* options, int64_t* storedGap,
-                     double* storedMinSpeed) {
+bool ReadUnitTrips(Library& library, uint32_t serial, UnitTrips* unit, LibraryFault* fault) {
   SqliteStatement select = library.Db().Prepare(
-      "SELECT time_zone, distance_unit, log_min_speed, trip_gap, min_moving_speed FROM units "
-      "WHERE serial = ?1");
+      "SELECT time_zone, distance_unit, log_min_speed, trip_gap, min_moving_speed, record_count "
+      "FROM units WHERE serial = ?1");
   select.Bind(1, int64_t{serial});
-  if (select.Step() != SQLITE_ROW) return false;
+  if (select.Step() != SQLITE_ROW) return library.Fail(fault);
   DeviceSettings settings;
   settings.timeZone = static_cast<int8_t>(select.Int(0));
   settings.distanceUnit = static_cast<uint8_t>(select.Int(1));
   settings.logMinSpeed = static_cast<uint8_t>(select.Int(2));
-  *options = TripOptionsOf(settings);
-  *storedGap = select.Int(3);
-  *storedMinSpeed = select.Real(4);
+  unit->options = TripOptionsOf(settings);
+  unit->miles = settings.distanceUnit != 0;
+  unit->storedGap = select.Int(3);
+  unit->storedMinSpeed = select.Real(4);
+  unit->records = select.Int(5);
   return true;
 }
 
-// The start of the last trip of `serial` that starts at or before `time`; 0 when none does.
-bool ResplitFrom(Library& library, uint32_t serial, uint32_t time, uint32_t* from) {
-  SqliteStatement select = library.Db().Prepare(
-      "SELECT max(start_time) FROM trips WHERE serial = ?1 AND start_time <= ?2");
-  select.Bind(1, int64_t{serial});
-  select.Bind(2, int64_t{time});
-  if (select.Step() != SQLITE_ROW) return false;
-  *from = static_cast<uint32_t>(select.Int(0));  // NULL reads as 0
+bool Stale(const UnitTrips& unit) {
+  return unit.storedGap != unit.options.gapSeconds ||
+         unit.storedMinSpeed != unit.options.minMovingKmh;
+}
+
+// The trips of `serial` from place `from` on, figured from its records; `read` tells how many
+// records they were figured from.
+bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const UnitTrips& unit,
+                 std::vector<LibraryTrip>* trips, int64_t* read, LibraryFault* fault) {
+  std::vector<uint8_t> image;
+  std::vector<RecordPlace> places;
+  if (!library.ReadRecords(serial, from, kLastPlace, &image, fault, &places)) return false;
+  const std::vector<LoggerRecord> records = LoggerRecordsOf(image.data(), places.size());
+  for (Trip trip : SplitTrips(records, unit.options)) {
+    LibraryTrip entry;
+    entry.serial = serial;
+    entry.first = places[trip.first];
+    entry.last = places[trip.last];
+    entry.startTime = records[trip.first].time;
+    entry.endTime = records[trip.last].time;
+    entry.miles = unit.miles;
+    trip.first = trip.last = 0;
+    entry.trip = trip;
+    trips->push_back(entry);
+  }
+  *read = static_cast<int64_t>(places.size());
   return true;
 }
 
-bool InsertTrips(Library& library, uint32_t serial, const std::vector<LoggerRecord>& records,
-                 const std::vector<Trip>& trips) {
+bool InsertTrips(Library& library, const std::vector<LibraryTrip>& trips) {
   SqliteStatement insert = library.Db().Prepare(
-      "INSERT INTO trips(serial, start_time, end_time, records, duration, moving_time, "
-      "distance, ascent, descent, max_speed, average_speed) "
-      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+      "INSERT INTO trips(serial, first_logger, first_position, last_logger, last_position, "
+      "start_time, end_time, records, duration, moving_time, distance, ascent, descent, "
+      "max_speed, average_speed) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
   if (!insert.Ready()) return false;
-  insert.Bind(1, int64_t{serial});
-  for (const Trip& trip : trips) {
-    insert.Bind(2, int64_t{records[trip.first].time});
-    insert.Bind(3, int64_t{records[trip.last].time});
-    insert.Bind(4, static_cast<int64_t>(trip.recordCount));
-    insert.Bind(5, static_cast<double>(trip.durationSeconds));
-    insert.Bind(6, static_cast<double>(trip.movingSeconds));
-    insert.Bind(7, trip.distanceMetres);
-    insert.Bind(8, trip.ascentMetres);
-    insert.Bind(9, trip.descentMetres);
-    insert.Bind(10, trip.maxSpeedKmh);
-    insert.Bind(11, trip.averageMovingKmh);
+  for (const LibraryTrip& entry : trips) {
+    const Trip& trip = entry.trip;
+    insert.Bind(1, int64_t{entry.serial});
+    insert.Bind(2, entry.first.logger);
+    insert.Bind(3, entry.first.position);
+    insert.Bind(4, entry.last.logger);
+    insert.Bind(5, entry.last.position);
+    insert.Bind(6, int64_t{entry.startTime});
+    insert.Bind(7, int64_t{entry.endTime});
+    insert.Bind(8, static_cast<int64_t>(trip.recordCount));
+    insert.Bind(9, static_cast<double>(trip.durationSeconds));
+    insert.Bind(10, static_cast<double>(trip.movingSeconds));
+    insert.Bind(11, trip.distanceMetres);
+    insert.Bind(12, trip.ascentMetres);
+    insert.Bind(13, trip.descentMetres);
+    insert.Bind(14, trip.maxSpeedKmh);
+    insert.Bind(15, trip.averageMovingKmh);
     if (insert.Step() != SQLITE_DONE) return false;
     insert.Reset();
   }
   return true;
 }
 
-// Figures the trips of `serial` again from packed time `from` on.
-bool Resplit(Library& library, uint32_t serial, uint32_t from, const TripOptions& options) {
-  SqliteStatement erase =
-      library.Db().Prepare("DELETE FROM trips WHERE serial = ?1 AND start_time >= ?2");
+// The first place of the last trip of `serial` that starts at or before `place`; the first
+// place of all when none does.
+bool StartOfTripAt(Library& library, uint32_t serial, RecordPlace place, RecordPlace* start) {
+  SqliteStatement select = library.Db().Prepare(
+      "SELECT first_logger, first_position FROM trips WHERE serial = ?1 AND "
+      "(first_logger, first_position) <= (?2, ?3) "
+      "ORDER BY first_logger DESC, first_position DESC LIMIT 1");
+  select.Bind(1, int64_t{serial});
+  select.Bind(2, place.logger);
+  select.Bind(3, place.position);
+  const int step = select.Step();
+  *start = step == SQLITE_ROW ? RecordPlace{select.Int(0), select.Int(1)} : kFirstPlace;
+  return step == SQLITE_ROW || step == SQLITE_DONE;
+}
+
+// Figures the trips of `serial` again from place `from` on and stores them.
+bool Resplit(Library& library, uint32_t serial, RecordPlace from, const UnitTrips& unit,
+             LibraryFault* fault) {
+  SqliteStatement erase = library.Db().Prepare(
+      "DELETE FROM trips WHERE serial = ?1 AND (first_logger, first_position) >= (?2, ?3)");
   erase.Bind(1, int64_t{serial});
-  erase.Bind(2, int64_t{from});
-  if (erase.Step() != SQLITE_DONE) return false;
-  std::vector<uint8_t> image;
-  LibraryFault fault;
-  if (!library.ReadRecords(serial, from, kLastTime, &image, &fault)) return false;
-  const std::vector<LoggerRecord> records =
-      LoggerRecordsOf(image.data(), image.size() / kLoggerRecordSize);
-  if (!InsertTrips(library, serial, records, SplitTrips(records, options))) return false;
+  erase.Bind(2, from.logger);
+  erase.Bind(3, from.position);
+  if (erase.Step() != SQLITE_DONE) return library.Fail(fault);
+  std::vector<LibraryTrip> trips;
+  int64_t read = 0;
+  if (!FigureTrips(library, serial, from, unit, &trips, &read, fault)) return false;
+  if (!InsertTrips(library, trips)) return library.Fail(fault);
   SqliteStatement stamp = library.Db().Prepare(
       "UPDATE units SET trip_gap = ?2, min_moving_speed = ?3 WHERE serial = ?1");
   stamp.Bind(1, int64_t{serial});
-  stamp.Bind(2, options.gapSeconds);
-  stamp.Bind(3, options.minMovingKmh);
-  return stamp.Step() == SQLITE_DONE;
+  stamp.Bind(2, unit.options.gapSeconds);
+  stamp.Bind(3, unit.options.minMovingKmh);
+  return stamp.Step() == SQLITE_DONE || library.Fail(fault);
 }
 
-bool Stale(const TripOptions& options, int64_t storedGap, double storedMinSpeed) {
-  return storedGap != options.gapSeconds || storedMinSpeed != options.minMovingKmh;
-}
-
-// Refigures every unit whose trips were figured with other settings, in one transaction.
-bool RefreshStaleUnits(Library& library, LibraryFault* fault) {
-  std::vector<LibraryUnit> units;
-  if (!library.Units(&units, fault)) return false;
-  std::vector<uint32_t> stale;
-  for (const LibraryUnit& unit : units) {
-    TripOptions options;
-    int64_t gap = 0;
-    double minSpeed = 0;
-    if (UnitTripOptions(library, unit.serial, &options, &gap, &minSpeed) &&
-        Stale(options, gap, minSpeed)) {
-      stale.push_back(unit.serial);
-    }
-  }
-  if (stale.empty()) return true;
-  if (!library.Db().Execute("BEGIN IMMEDIATE")) return library.Fail(fault);
-  for (uint32_t serial : stale) {
-    if (!RefreshTrips(library, serial, false, 0)) {
-      library.Fail(fault);
-      library.Db().Execute("ROLLBACK");
-      return false;
-    }
-  }
-  return library.Db().Execute("COMMIT") || library.Fail(fault);
-}
-
-}  // namespace
-
-bool RefreshTrips(Library& library, uint32_t serial, bool added, uint32_t firstNewTime) {
-  TripOptions options;
-  int64_t storedGap = 0;
-  double storedMinSpeed = 0;
-  if (!UnitTripOptions(library, serial, &options, &storedGap, &storedMinSpeed)) return false;
-  if (Stale(options, storedGap, storedMinSpeed)) return Resplit(library, serial, 0, options);
-  if (!added) return true;
-  uint32_t from = 0;
-  return ResplitFrom(library, serial, firstNewTime, &from) &&
-         Resplit(library, serial, from, options);
-}
-
-bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* fault) {
-  trips->clear();
-  if (!RefreshStaleUnits(library, fault)) return false;
+bool StoredTrips(Library& library, uint32_t serial, const UnitTrips& unit,
+                 std::vector<LibraryTrip>* trips, LibraryFault* fault) {
   SqliteStatement select = library.Db().Prepare(
-      "SELECT t.serial, t.start_time, t.end_time, t.records, t.duration, t.moving_time, "
-      "t.distance, t.ascent, t.descent, t.max_speed, t.average_speed, u.time_zone, "
-      "u.distance_unit FROM trips AS t JOIN units AS u ON u.serial = t.serial "
-      "ORDER BY t.start_time, t.serial");
+      "SELECT first_logger, first_position, last_logger, last_position, start_time, end_time, "
+      "records, duration, moving_time, distance, ascent, descent, max_speed, average_speed "
+      "FROM trips WHERE serial = ?1 ORDER BY first_logger, first_position");
+  select.Bind(1, int64_t{serial});
   int step;
   while ((step = select.Step()) == SQLITE_ROW) {
     LibraryTrip entry;
-    entry.number = trips->size() + 1;
-    entry.serial = static_cast<uint32_t>(select.Int(0));
-    entry.startTime = static_cast<uint32_t>(select.Int(1));
-    entry.endTime = static_cast<uint32_t>(select.Int(2));
-    const int64_t halfHours = select.Int(11);
-    entry.miles = select.Int(12) != 0;
+    entry.serial = serial;
+    entry.first = {select.Int(0), select.Int(1)};
+    entry.last = {select.Int(2), select.Int(3)};
+    entry.startTime = static_cast<uint32_t>(select.Int(4));
+    entry.endTime = static_cast<uint32_t>(select.Int(5));
+    entry.miles = unit.miles;
     Trip& trip = entry.trip;
-    trip.recordCount = static_cast<size_t>(select.Int(3));
-    trip.durationSeconds = static_cast<int64_t>(select.Real(4));
-    trip.movingSeconds = static_cast<int64_t>(select.Real(5));
-    trip.distanceMetres = select.Real(6);
-    trip.ascentMetres = select.Real(7);
-    trip.descentMetres = select.Real(8);
-    trip.maxSpeedKmh = select.Real(9);
-    trip.averageMovingKmh = select.Real(10);
+    trip.recordCount = static_cast<size_t>(select.Int(6));
+    trip.durationSeconds = static_cast<int64_t>(select.Real(7));
+    trip.movingSeconds = static_cast<int64_t>(select.Real(8));
+    trip.distanceMetres = select.Real(9);
+    trip.ascentMetres = select.Real(10);
+    trip.descentMetres = select.Real(11);
+    trip.maxSpeedKmh = select.Real(12);
+    trip.averageMovingKmh = select.Real(13);
     trip.startUtc = ToUnixTime(DecodeDateTime(entry.startTime));
     trip.endUtc = ToUnixTime(DecodeDateTime(entry.endTime));
-    trip.startLocal = FromUnixTime(trip.startUtc + halfHours * 1800);
-    trip.endLocal = FromUnixTime(trip.endUtc + halfHours * 1800);
+    trip.startLocal = FromUnixTime(trip.startUtc + unit.options.timeZone * int64_t{1800});
+    trip.endLocal = FromUnixTime(trip.endUtc + unit.options.timeZone * int64_t{1800});
     trips->push_back(entry);
   }
   return step == SQLITE_DONE || library.Fail(fault);
 }
 
-bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
-                     LibraryFault* fault) {
-  return library.ReadRecords(trip.serial, trip.startTime, trip.endTime, records, fault);
+// The trips of one unit as they stand with the settings in force.
+bool TripsOfUnit(Library& library, uint32_t serial, std::vector<LibraryTrip>* trips,
+                 LibraryFault* fault) {
+  UnitTrips unit;
+  if (!ReadUnitTrips(library, serial, &unit, fault)) return false;
+  if (!Stale(unit)) return StoredTrips(library, serial, unit, trips, fault);
+  int64_t read = 0;
+  if (!FigureTrips(library, serial, kFirstPlace, unit, trips, &read, fault)) return false;
+  return read == unit.records || library.FailCount(fault, unit.records, read);
 }
 
-bool DeleteTrip(Library& library, const LibraryTrip& trip, LibraryFault* fault) {
+}  // namespace
+
+bool RefreshTrips(Library& library, uint32_t serial, bool changed, RecordPlace firstChanged,
+                  LibraryFault* fault) {
+  UnitTrips unit;
+  if (!ReadUnitTrips(library, serial, &unit, fault)) return false;
+  if (Stale(unit)) return Resplit(library, serial, kFirstPlace, unit, fault);
+  if (!changed) return true;
+  RecordPlace from;
+  if (!StartOfTripAt(library, serial, firstChanged, &from)) return library.Fail(fault);
+  return Resplit(library, serial, from, unit, fault);
+}
+
+bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* fault) {
+  trips->clear();
+  std::vector<LibraryUnit> units;
+  if (!library.Units(&units, fault)) return false;
+  // The trips of each logger of each unit, in the unit's order.
+  std::vector<std::vector<LibraryTrip>> ofLogger;
+  for (const LibraryUnit& unit : units) {
+    std::vector<LibraryTrip> ofUnit;
+    if (!TripsOfUnit(library, unit.serial, &ofUnit, fault)) return false;
+    for (const LibraryTrip& trip : ofUnit) {
+      if (ofLogger.empty() || ofLogger.back().front().serial != trip.serial ||
+          ofLogger.back().front().first.logger != trip.first.logger) {
+        ofLogger.emplace_back();
+      }
+      ofLogger.back().push_back(trip);
+    }
+  }
+  // Merged by start time, the trips of one logger keeping their order: a unit whose clock went
+  // back lists its trips as the unit cuts them.
+  std::vector<size_t> next(ofLogger.size(), 0);
+  for (;;) {
+    const LibraryTrip* earliest = nullptr;
+    size_t from = 0;
+    for (size_t k = 0; k < ofLogger.size(); ++k) {
+      if (next[k] == ofLogger[k].size()) continue;
+      const LibraryTrip& candidate = ofLogger[k][next[k]];
+      if (!earliest || candidate.startTime < earliest->startTime) {
+        earliest = &candidate;
+        from = k;
+      }
+    }
+    if (!earliest) break;
+    trips->push_back(*earliest);
+    trips->back().number = trips->size();
+    ++next[from];
+  }
+  return true;
+}
+
+bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
+                     LibraryFault* fault) {
+  if (!library.ReadRecords(trip.serial, trip.first, trip.last, records, fault)) return false;
+  const auto found = static_cast<int64_t>(records->size() / kLoggerRecordSize);
+  const auto expected = static_cast<int64_t>(trip.trip.recordCount);
+  if (found == expected) return true;
+  records->clear();
+  return library.FailCount(fault, expected, found);
+}
+
+namespace {
+
+// Deletes the trip of `serial` that starts at `first`, as the trips table holds it now.
+bool DeleteStoredTrip(Library& library, uint32_t serial, RecordPlace first, LibraryFault* fault) {
   SqliteDb& db = library.Db();
-  if (!db.Execute("BEGIN IMMEDIATE")) return library.Fail(fault);
-  SqliteStatement records =
-      db.Prepare("DELETE FROM records WHERE serial = ?1 AND time BETWEEN ?2 AND ?3");
-  records.Bind(1, int64_t{trip.serial});
-  records.Bind(2, int64_t{trip.startTime});
-  records.Bind(3, int64_t{trip.endTime});
-  bool ok = records.Step() == SQLITE_DONE;
+  // Trips listed with settings they were not stored with are stored first.
+  if (!RefreshTrips(library, serial, false, kFirstPlace, fault)) return false;
+  SqliteStatement entry = db.Prepare(
+      "SELECT last_logger, last_position, records FROM trips "
+      "WHERE serial = ?1 AND first_logger = ?2 AND first_position = ?3");
+  entry.Bind(1, int64_t{serial});
+  entry.Bind(2, first.logger);
+  entry.Bind(3, first.position);
+  const int step = entry.Step();
+  if (step == SQLITE_DONE) return true;  // no longer there
+  if (step != SQLITE_ROW) return library.Fail(fault);
+  const RecordPlace last{entry.Int(0), entry.Int(1)};
+  const int64_t expected = entry.Int(2);
+  SqliteStatement records = db.Prepare(
+      "DELETE FROM records WHERE serial = ?1 AND "
+      "(logger, position) BETWEEN (?2, ?3) AND (?4, ?5)");
+  records.Bind(1, int64_t{serial});
+  records.Bind(2, first.logger);
+  records.Bind(3, first.position);
+  records.Bind(4, last.logger);
+  records.Bind(5, last.position);
+  if (records.Step() != SQLITE_DONE) return library.Fail(fault);
   const int64_t deleted = sqlite3_changes(db.Handle());
+  if (deleted != expected) return library.FailCount(fault, expected, deleted);
   SqliteStatement count =
       db.Prepare("UPDATE units SET record_count = record_count - ?2 WHERE serial = ?1");
-  count.Bind(1, int64_t{trip.serial});
+  count.Bind(1, int64_t{serial});
   count.Bind(2, deleted);
-  SqliteStatement entry = db.Prepare("DELETE FROM trips WHERE serial = ?1 AND start_time = ?2");
-  entry.Bind(1, int64_t{trip.serial});
-  entry.Bind(2, int64_t{trip.startTime});
-  ok = ok && count.Step() == SQLITE_DONE && entry.Step() == SQLITE_DONE && db.Execute("COMMIT");
-  if (!ok) {
-    library.Fail(fault);
-    db.Execute("ROLLBACK");
-  }
+  SqliteStatement erase = db.Prepare(
+      "DELETE FROM trips WHERE serial = ?1 AND first_logger = ?2 AND first_position = ?3");
+  erase.Bind(1, int64_t{serial});
+  erase.Bind(2, first.logger);
+  erase.Bind(3, first.position);
+  return (count.Step() == SQLITE_DONE && erase.Step() == SQLITE_DONE) || library.Fail(fault);
+}
+
+}  // namespace
+
+bool DeleteTrip(Library& library, const LibraryTrip& trip, LibraryFault* fault) {
+  *fault = LibraryFault{};
+  SqliteDb& db = library.Db();
+  if (!db.Execute("BEGIN IMMEDIATE")) return library.Fail(fault);
+  bool ok = DeleteStoredTrip(library, trip.serial, trip.first, fault);
+  if (ok && !db.Execute("COMMIT")) ok = library.Fail(fault);
+  if (!ok) db.Execute("ROLLBACK");
   return ok;
 }
 

@@ -1,8 +1,11 @@
 // The library's trips: kept with their figures in the trips table, so that listing them reads
-// one small table however many records the library holds. Every sync rebuilds a unit's trips
-// from the last trip that starts at or before its oldest new record (the trips before it
-// cannot change: new records only ever join or follow it), and all of the unit's trips when
-// the gap or the unit's minimum speed differs from the ones they were figured with.
+// one small table however many records the library holds. A unit's trips are cut from its
+// records in the unit's own order, as the unit cuts its logger: a pause longer than the gap or
+// a clock that goes back starts a trip. Every sync rebuilds a unit's trips from the last trip
+// that starts at or before the first place it changed (the trips before it cannot
+// change: where a trip ends depends only on neighbouring records), and all of the unit's trips
+// when the gap or the unit's minimum speed differs from the ones they were figured with.
+// Reading never writes: such trips are figured again in memory until the next sync.
 #pragma once
 
 #include <cstdint>
@@ -17,21 +20,25 @@ namespace kv {
 struct LibraryTrip {
   size_t number = 0;  // from 1, over the whole library in order of start time
   uint32_t serial = 0;
+  RecordPlace first;  // where its first and last record stand in the unit's order
+  RecordPlace last;
   uint32_t startTime = 0;  // PackedDateTime of the first and the last record
   uint32_t endTime = 0;
   bool miles = false;  // the unit's distance unit at its last sync
   Trip trip;           // figures and local times; `first` and `last` are not used
 };
 
-// Brings the trips of `serial` up to date inside the caller's transaction; `added` tells
-// whether records were added, the oldest of them at `firstNewTime`.
-bool RefreshTrips(Library& library, uint32_t serial, bool added, uint32_t firstNewTime);
+// Brings the trips of `serial` up to date inside the caller's transaction; `changed` tells
+// whether records were added or moved, the first place that changed being `firstChanged`.
+bool RefreshTrips(Library& library, uint32_t serial, bool changed, RecordPlace firstChanged,
+                  LibraryFault* fault);
 
-// Every trip of the library in order of start time, numbered from 1. Trips figured with
-// another gap setting than the one in force are figured again first.
+// Every trip of the library, numbered from 1: in order of start time, each unit's trips in the
+// unit's order. Trips figured with another gap setting than the one in force are figured again.
 bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* fault);
 
-// The records of a trip, in time order, as 32-byte records.
+// The records of a trip, in the unit's order, as 32-byte records; a damaged-library fault when
+// they are not as many as the trip holds.
 bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
                      LibraryFault* fault);
 

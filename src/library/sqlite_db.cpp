@@ -1,5 +1,6 @@
 #include "library/sqlite_db.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -59,26 +60,89 @@ const uint8_t* SqliteStatement::Blob(int column, size_t* size) const {
   return static_cast<const uint8_t*>(data);
 }
 
+struct SqliteDb::Wait {
+  std::function<void()> pump;
+  std::function<bool()> stop;
+  bool stopped = false;
+};
+
+namespace {
+
+constexpr int kWaitStepMs = 10;
+constexpr int kWaitLimitMs = 5000;
+
+// `path` as a URI that opens it immutable: every character outside the unreserved ones is
+// escaped, so that no name can add a parameter of its own.
+std::string ImmutableUri(const std::string& path) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqliteDb::SqliteDb() : wait_(std::make_unique<Wait>()) {}
+
 SqliteDb::~SqliteDb() { Close(); }
 
-SqliteDb::SqliteDb(SqliteDb&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+SqliteDb::SqliteDb(SqliteDb&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), wait_(std::move(other.wait_)) {
+  other.wait_ = std::make_unique<Wait>();
+}
 
 SqliteDb& SqliteDb::operator=(SqliteDb&& other) noexcept {
   if (this != &other) {
     Close();
     db_ = std::exchange(other.db_, nullptr);
+    std::swap(wait_, other.wait_);
   }
   return *this;
 }
 
-bool SqliteDb::Open(const std::string& path) {
+bool SqliteDb::Open(const std::string& path, Mode mode) {
   Close();
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
-  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  std::string name = path;
+  if (mode != Mode::ReadWrite) flags = SQLITE_OPEN_READONLY;
+  if (mode == Mode::Immutable) {
+    flags |= SQLITE_OPEN_URI;
+    name = ImmutableUri(path);
+  }
+  if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
   sqlite3_extended_result_codes(db_, 1);
   // Another program holding the library (the desktop program syncing) is waited for briefly.
-  sqlite3_busy_timeout(db_, 5000);
+  wait_->stopped = false;
+  sqlite3_busy_handler(db_, &SqliteDb::OnBusy, wait_.get());
   return true;
+}
+
+void SqliteDb::WaitWith(std::function<void()> pump, std::function<bool()> stop) {
+  wait_->pump = std::move(pump);
+  wait_->stop = std::move(stop);
+}
+
+bool SqliteDb::WaitStopped() const { return wait_->stopped; }
+
+int SqliteDb::OnBusy(void* data, int count) {
+  auto* wait = static_cast<Wait*>(data);
+  wait->stopped = false;
+  if (wait->pump) wait->pump();
+  if (wait->stop && wait->stop()) {
+    wait->stopped = true;
+    return 0;
+  }
+  if (count * kWaitStepMs >= kWaitLimitMs) return 0;
+  sqlite3_sleep(kWaitStepMs);
+  return 1;
 }
 
 void SqliteDb::Close() {
@@ -88,6 +152,13 @@ void SqliteDb::Close() {
 
 bool SqliteDb::Execute(const char* sql) {
   return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteDb::ExecuteWaiting(const char* sql) {
+  for (int count = 0;; ++count) {
+    if (Execute(sql)) return true;
+    if ((LastCode() & 0xFF) != SQLITE_BUSY || OnBusy(wait_.get(), count) == 0) return false;
+  }
 }
 
 bool SqliteDb::QueryInt(const char* sql, int64_t* value) {

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,31 +44,55 @@ class SqliteStatement {
 
 class SqliteDb {
  public:
-  SqliteDb() = default;
+  // How a file is opened.
+  enum class Mode {
+    ReadWrite,  // created when missing
+    ReadOnly,
+    // Read-only, without locks or the write-ahead log's shared memory: for a file whose folder
+    // takes no new files, so that no reader can create them (no one can write it either).
+    Immutable,
+  };
+
+  SqliteDb();
   ~SqliteDb();
   SqliteDb(SqliteDb&& other) noexcept;
   SqliteDb& operator=(SqliteDb&& other) noexcept;
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
 
-  // Opens (and creates) the file; false with the reason in LastError().
-  bool Open(const std::string& path);
+  // Opens the file; false with the reason in LastError(). A symbolic link is followed: the
+  // journal goes beside the file it names, so every program that opens it by either name
+  // shares one journal.
+  bool Open(const std::string& path, Mode mode = Mode::ReadWrite);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   sqlite3* Handle() const { return db_; }
 
   // Runs statements without parameters; false with the reason in LastError().
   bool Execute(const char* sql);
+  // Execute, tried again while another program holds the file, as long as a busy wait would
+  // wait: for statements SQLite does not wait for itself (a change of the journal mode).
+  bool ExecuteWaiting(const char* sql);
   // A statement whose first column of the first row is an integer (a PRAGMA, a count).
   bool QueryInt(const char* sql, int64_t* value);
   SqliteStatement Prepare(const char* sql) const { return SqliteStatement(db_, sql); }
 
+  // While another program holds the file, the connection waits up to 5 seconds, calling `pump`
+  // between short sleeps; it stops waiting as soon as `stop` answers true.
+  void WaitWith(std::function<void()> pump, std::function<bool()> stop);
+  // Whether the last wait ended because `stop` answered true.
+  bool WaitStopped() const;
   // SQLite's message of the last failure, with the system's reason when a system call failed.
   std::string LastError() const;
   int LastCode() const;
 
  private:
+  struct Wait;
+  static int OnBusy(void* wait, int count);
+
   sqlite3* db_ = nullptr;
+  // Kept on the heap: SQLite holds its address, which must outlive a move of the connection.
+  std::unique_ptr<Wait> wait_;
 };
 
 }  // namespace kv

@@ -137,6 +137,10 @@ constexpr Entry kEnglish[] = {
                        "This trip library was written by a newer version of the program: ", "2474"),
     QT_TRANSLATE_NOOP3("StringTable", "This trip library is damaged: ", "2475"),
     QT_TRANSLATE_NOOP3("StringTable", "Failed to use the trip library: ", "2476"),
+    QT_TRANSLATE_NOOP3("StringTable", "The library is read-only: it can be read but not changed",
+                       "2478"),
+    QT_TRANSLATE_NOOP3("StringTable", "The trip library is sound: ", "2479"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1 records were expected, %2 were found", "2480"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -54,6 +54,9 @@ enum TextId : int {
   kTextNewerLibrary = 2474,
   kTextDamagedLibrary = 2475,
   kTextLibraryFailed = 2476,
+  kTextLibraryReadOnly = 2478,
+  kTextLibrarySound = 2479,
+  kTextRecordsExpected = 2480,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

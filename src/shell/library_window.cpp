@@ -130,10 +130,11 @@ void LibraryWindow::Reload() {
   TripList->clear();
   trips_.clear();
   LibraryFault fault;
-  open_ = library_.Open(LibraryPath(), Library::Check::Quick, &fault);
+  library_.WaitWith(feedback_);
+  open_ = library_.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read);
   if (!open_ || !ListTrips(library_, &trips_, &fault)) {
     trips_.clear();
-    ShowFault(fault);
+    if (fault.kind != LibraryFault::None) ShowFault(fault);
   }
   for (const LibraryTrip& entry : trips_) {
     auto* item = new QTreeWidgetItem(TripList, RowOf(entry));
@@ -191,10 +192,16 @@ void LibraryWindow::DeleteChosen() {
           .arg(Local(trip.trip.startLocal))
           .arg(trip.trip.recordCount);
   if (!dialogs_.Ask(question)) return;
-  LibraryFault fault;
-  if (!DeleteTrip(library_, trip, &fault)) {
-    ShowFault(fault);
-    return;
+  {
+    // The window reads the library without writing it; the delete opens it for writing.
+    Library writer;
+    writer.WaitWith(feedback_);
+    LibraryFault fault;
+    if (!writer.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Write) ||
+        !DeleteTrip(writer, trip, &fault)) {
+      if (fault.kind != LibraryFault::None) ShowFault(fault);
+      return;
+    }
   }
   Reload();
 }

@@ -35,9 +35,10 @@ void MainWindow::onLibrary() {
 void MainWindow::SyncLibraryAfterConnect() {
   if (!LibrarySyncEnabled() || state_.loggerRecordCount == 0) return;
   Library library;
+  library.WaitWith(*feedback_);
   LibraryFault fault;
   SyncCounts counts;
-  if (!library.Open(LibraryPath(), Library::Check::Full, &fault) ||
+  if (!library.Open(LibraryPath(), Library::Check::Full, &fault, Library::Access::Write) ||
       !SyncLibrary(state_, library, *feedback_, &counts, &fault)) {
     // A logger that could not be read has told its own message.
     if (fault.kind != LibraryFault::None) {
@@ -62,7 +63,9 @@ void MainWindow::ShowLibraryTripsOnMap(bool open) {
   TripSet set;
   LibraryFault fault;
   if (!TripSetOfLibraryTrips(content->Store(), chosen, &set, &fault)) {
-    dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
+    if (fault.kind != LibraryFault::None) {
+      dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
+    }
     return;
   }
   if (open) OpenMapWindow(MapKind::LibraryMap);
@@ -74,10 +77,12 @@ void MainWindow::ShowLibraryTripsOnMap(bool open) {
 
 QString MainWindow::LibraryCoverageLine() {
   Library library;
+  library.WaitWith(*feedback_);
   LibraryFault fault;
   const bool exists = QFile::exists(QString::fromStdString(LibraryPath()));
   std::string text;
-  if ((exists && !library.Open(LibraryPath(), Library::Check::Quick, &fault)) ||
+  if ((exists &&
+       !library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read)) ||
       !LibraryCoverageText(state_, exists ? &library : nullptr, *feedback_, &text, &fault)) {
     if (fault.kind != LibraryFault::None) {
       dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));

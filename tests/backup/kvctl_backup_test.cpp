@@ -1,5 +1,6 @@
 // kvctl backup and restore as the user runs them against the simulated unit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -200,6 +201,15 @@ TEST_F(KvctlBackupTest, MissingFileIsRefused) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "The backup file cannot be read: " + dir_ +
                        "/none.tar.gz\nNo such file or directory\n");
+  EXPECT_TRUE(sim_.Requests().empty());
+}
+
+TEST_F(KvctlBackupTest, RestoreOfAFifoIsRefusedAtOnce) {
+  const std::string fifo = dir_ + "/unit.tar.gz";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Result r = Kvctl({"restore", fifo});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "The backup file cannot be read: " + fifo + "\nnot a regular file\n");
   EXPECT_TRUE(sim_.Requests().empty());
 }
 

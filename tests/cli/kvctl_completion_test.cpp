@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A group: its commands' next words, then --help.
         CompletionCase{{"poi"}, {"delete", "set", "--help"}},
+        CompletionCase{
+            {"library"},
+            {"check", "export-csv", "export-gpx", "export-kml", "stats", "trips", "--help"}},
         // A command: its own options, --port when it talks to the unit, --help.
         CompletionCase{{"settings", "--unit", "km"},
                        {"--language", "--timezone", "--unit", "--log-interval", "--log-min-speed",

@@ -1,6 +1,8 @@
 // kvctl sync and the library commands as the user runs them: exports from the library equal
-// the unit's own, bad library files are refused untouched, and a sync killed in the middle
-// leaves a sound library that the next sync completes.
+// the unit's own, also of records logged within one second and of a clock that went back;
+// bad library files are refused untouched, a damaged one exports nothing; each trip is
+// exported once; and a sync killed in the middle leaves a sound library that the next sync
+// completes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "library/library.h"
+#include "library/library_fixture.h"
 #include "protocol/sim_fixture.h"
 #include "support/kvctl_run.h"
 
@@ -83,6 +86,125 @@ TEST(KvctlLibraryTest, ListsTripsByDateAndReportsTheLibrary) {
   EXPECT_EQ(again.out, "new records: 0, trips now: 2\n");
   const auto erase = library.Run({"logger", "delete"}, s.sim.PortPath());
   EXPECT_EQ(erase.out, "All 300 records are in the library\nSuccessfully deleted.\n");
+}
+
+TEST(KvctlLibraryTest, EveryRecordOfOneSecondIsKeptBeforeTheErase) {
+  testing::SimSession s;
+  s.sim.SetLoggerRecords(testing::StandingStill(testing::kMorning, 60));
+  LibraryRun library;
+  const std::string fromUnit = library.dir + "/unit.csv";
+  ASSERT_EQ(RunKvctl({"logger", "export-csv", fromUnit}, s.sim.PortPath()).status, 0);
+  EXPECT_EQ(library.Run({"sync"}, s.sim.PortPath()).out, "new records: 60, trips now: 1\n");
+  EXPECT_NE(library.Run({"library", "stats"}).out.find("records: 60\n"), std::string::npos);
+  EXPECT_EQ(library.Run({"logger", "delete"}, s.sim.PortPath()).out,
+            "All 60 records are in the library\nSuccessfully deleted.\n");
+  const std::string fromLibrary = library.dir + "/library.csv";
+  ASSERT_EQ(library.Run({"library", "export-csv", "1", fromLibrary}).status, 0);
+  EXPECT_EQ(Slurp(fromLibrary), Slurp(fromUnit));
+}
+
+TEST(KvctlLibraryTest, AClockThatGoesBackListsTheSameTripsAsTheUnit) {
+  testing::SimSession s;
+  // A walk, then the clock jumps back an hour and a ride 14 km further north is logged.
+  std::vector<LoggerRecord> ride = testing::RecordsFrom(testing::kMorning - 3600, 300);
+  for (LoggerRecord& r : ride) r.latitude += 1260000;
+  s.sim.SetLoggerRecords(testing::Join(testing::RecordsFrom(testing::kMorning, 300), ride));
+  LibraryRun library;
+  const auto unitTrips = RunKvctl({"logger", "trips"}, s.sim.PortPath());
+  ASSERT_EQ(unitTrips.status, 0) << unitTrips.err;
+  EXPECT_EQ(std::count(unitTrips.out.begin(), unitTrips.out.end(), '\n'), 2);
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  EXPECT_EQ(library.Run({"library", "trips"}).out, unitTrips.out);
+  // Exported as the unit holds them: no record of the ride between two of the walk.
+  for (const char* format : {"gpx", "csv"}) {
+    SCOPED_TRACE(format);
+    const std::string fromUnit = library.dir + "/unit." + format;
+    const std::string fromLibrary = library.dir + "/library." + format;
+    ASSERT_EQ(
+        RunKvctl({"logger", std::string("export-") + format, fromUnit}, s.sim.PortPath()).status,
+        0);
+    ASSERT_EQ(
+        library.Run({"library", std::string("export-") + format, "1", "2", fromLibrary}).status, 0);
+    EXPECT_EQ(Slurp(fromLibrary), Slurp(fromUnit));
+  }
+}
+
+TEST(KvctlLibraryTest, EachTripIsExportedOnceAndANumberIsNoFileName) {
+  testing::SimSession s;
+  LibraryRun library;
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  struct Case {
+    std::vector<std::string> args;  // OUT stands for the output file
+    int status;
+    std::vector<std::string> sameAs;  // the trips that give the same file, once each
+  };
+  const std::vector<Case> cases = {
+      {{"1", "1", "1", "OUT"}, 0, {"1"}},
+      {{"1-2", "2", "1", "OUT"}, 0, {"1", "2"}},
+      {{"2", "1", "2", "OUT"}, 0, {"2", "1"}},
+      {{"1", "--output", "OUT"}, 0, {"1"}},
+      {{"1", "2", "--output", "OUT"}, 0, {"1", "2"}},
+      {{"1", "2"}, 2, {}},
+      {{"1", "1-2"}, 2, {}},
+      {{"OUT"}, 2, {}},
+  };
+  const std::string out = library.dir + "/out.csv", reference = library.dir + "/reference.csv";
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"library", "export-csv"};
+    std::string legend;
+    for (const std::string& arg : c.args) {
+      args.push_back(arg == "OUT" ? out : arg);
+      legend += arg + " ";
+    }
+    SCOPED_TRACE(legend);
+    fs::remove(out);
+    const auto r = library.Run(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status != 0) {
+      EXPECT_FALSE(fs::exists(out));
+      continue;
+    }
+    std::vector<std::string> same = {"library", "export-csv"};
+    same.insert(same.end(), c.sameAs.begin(), c.sameAs.end());
+    same.push_back(reference);
+    ASSERT_EQ(library.Run(same).status, 0);
+    EXPECT_EQ(Slurp(out), Slurp(reference));
+  }
+  // A bare number is refused, and written as a path it is a file like any other.
+  const fs::path before = fs::current_path();
+  fs::current_path(library.dir);
+  const auto bare = library.Run({"library", "export-csv", "1", "2"});
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_TRUE(
+      bare.err.starts_with("kvctl: '2' reads as a trip, not a file: write it as ./2 or "
+                           "give it with --output\n"))
+      << bare.err;
+  EXPECT_FALSE(fs::exists("2"));
+  EXPECT_EQ(library.Run({"library", "export-csv", "1", "./2"}).status, 0);
+  EXPECT_TRUE(fs::exists("2"));
+  fs::current_path(before);
+}
+
+TEST(KvctlLibraryTest, ADamagedLibraryIsToldAndNothingIsExported) {
+  testing::SimSession s;
+  s.sim.SetLoggerRecords(testing::RecordsFrom(testing::kMorning, 20000, 1));
+  LibraryRun library;
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  const auto sound = library.Run({"library", "check"});
+  EXPECT_EQ(sound.status, 0) << sound.err;
+  EXPECT_EQ(sound.out, "The trip library is sound: " + library.path + "\n");
+
+  testing::EmptyARecordsPage(library.path);
+  const std::string damaged = "This trip library is damaged: " + library.path + "\n";
+  const std::string out = library.dir + "/trip.csv";
+  const auto exported = library.Run({"library", "export-csv", "1", out});
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_TRUE(exported.err.starts_with(damaged)) << exported.err;
+  EXPECT_EQ(exported.out, "");
+  EXPECT_FALSE(fs::exists(out));
+  const auto check = library.Run({"library", "check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_TRUE(check.err.starts_with(damaged)) << check.err;
 }
 
 struct BadLibraryCase {

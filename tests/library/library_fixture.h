@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,25 @@ inline std::vector<LoggerRecord> RecordsFrom(int64_t startUnix, size_t count, in
     r.altitude = 10000 + static_cast<int32_t>(i) * 40;
     r.speed = static_cast<uint16_t>(150 + i % 7 * 10);
     r.course = static_cast<uint16_t>(4500 + i);
+  }
+  return records;
+}
+
+// `count` records five a second, standing still: the records of one second differ only in
+// their milliseconds.
+inline std::vector<LoggerRecord> StandingStill(int64_t startUnix, size_t count) {
+  std::vector<LoggerRecord> records = RecordsFrom(startUnix, count);
+  for (size_t i = 0; i < count; ++i) {
+    LoggerRecord& r = records[i];
+    const int64_t second = startUnix + static_cast<int64_t>(i / 5);
+    r.time = PackDateTime(FromUnixTime(second));
+    r.milliseconds = static_cast<uint16_t>(second % 60 * 1000 + static_cast<int64_t>(i % 5) * 200);
+    r.satelliteMask = 0x00F0F0F0u;
+    r.latitude = 250000000;
+    r.longitude = 1215000000;
+    r.altitude = 10000;
+    r.speed = 0;
+    r.course = 0;
   }
   return records;
 }
@@ -60,6 +80,29 @@ struct LibraryFolder {
   std::string dir;
   std::string path;
 };
+
+// Writes `bytes` at the start of a leaf page of the library's records, one well inside them.
+inline void OverwriteRecordsPage(const std::string& path, const std::string& bytes) {
+  int64_t page = 0, size = 0;
+  {
+    SqliteDb db;
+    ASSERT_TRUE(db.Open(path, SqliteDb::Mode::ReadOnly));
+    ASSERT_TRUE(
+        db.QueryInt("SELECT pageno FROM dbstat WHERE name = 'records' AND "
+                    "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 40",
+                    &page));
+    ASSERT_TRUE(db.QueryInt("PRAGMA page_size", &size));
+  }
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp((page - 1) * size);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Makes a leaf page of the records read as empty: its rows are silently not there.
+inline void EmptyARecordsPage(const std::string& path) {
+  const char emptyLeaf[8] = {0x0A, 0, 0, 0, 0, 0x10, 0, 0};
+  OverwriteRecordsPage(path, std::string(emptyLeaf, sizeof emptyLeaf));
+}
 
 inline LibraryUnit UnitWithSerial(uint32_t serial) {
   LibraryUnit unit;

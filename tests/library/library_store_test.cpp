@@ -1,5 +1,5 @@
 // The library file on its own: records stored once per unit, trips kept equal to splitting
-// everything at once whatever order the records arrive in, and files it must not touch.
+// everything at once in the order the unit logged the records, and files it must not touch.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,14 +40,24 @@ std::vector<LibraryTrip> Trips(Library& library) {
   return trips;
 }
 
-// The trips of the library equal the splitter's trips of all the records at once.
-void ExpectTripsOf(Library& library, std::vector<LoggerRecord> all, const LibraryUnit& unit) {
-  std::sort(all.begin(), all.end(),
-            [](const LoggerRecord& a, const LoggerRecord& b) { return a.time < b.time; });
+// The unit's trips of `records`, in the order the unit logged them.
+std::vector<Trip> SplitAsTheUnit(const std::vector<LoggerRecord>& records,
+                                 const LibraryUnit& unit) {
   DeviceSettings settings;
   settings.timeZone = static_cast<int8_t>(unit.timeZone);
   settings.logMinSpeed = static_cast<uint8_t>(unit.logMinSpeed);
-  const std::vector<Trip> expected = SplitTrips(all, TripOptionsOf(settings));
+  return SplitTrips(records, TripOptionsOf(settings));
+}
+
+// Trips of several loggers as the library lists them: by start time.
+std::vector<Trip> ByStart(std::vector<Trip> trips) {
+  std::stable_sort(trips.begin(), trips.end(),
+                   [](const Trip& a, const Trip& b) { return a.startUtc < b.startUtc; });
+  return trips;
+}
+
+// The trips of the library equal `expected`, in order.
+void ExpectTrips(Library& library, const std::vector<Trip>& expected) {
   const std::vector<LibraryTrip> trips = Trips(library);
   ASSERT_EQ(trips.size(), expected.size());
   for (size_t i = 0; i < trips.size(); ++i) {
@@ -62,6 +72,17 @@ void ExpectTripsOf(Library& library, std::vector<LoggerRecord> all, const Librar
     EXPECT_DOUBLE_EQ(got.ascentMetres, expected[i].ascentMetres);
     EXPECT_DOUBLE_EQ(got.maxSpeedKmh, expected[i].maxSpeedKmh);
   }
+}
+
+// The trips of the library equal the splitter's trips of all the records at once, in the
+// order the unit logged them.
+void ExpectTripsOf(Library& library, const std::vector<LoggerRecord>& all,
+                   const LibraryUnit& unit) {
+  ExpectTrips(library, ByStart(SplitAsTheUnit(all, unit)));
+}
+
+bool SameBytes(const LoggerRecord& a, const LoggerRecord& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 int64_t RecordCount(Library& library) {
@@ -95,12 +116,16 @@ TEST_P(LibraryGrowthTest, TripsEqualSplittingEveryRecordAtOnce) {
   const SyncCounts counts = Add(library, unit, c.second);
   EXPECT_EQ(counts.newRecords, c.newAtSecond);
 
+  // The first logger, then what the second held beyond it (each copy of a record once).
   std::vector<LoggerRecord> all = c.first;
+  std::vector<LoggerRecord> unmatched = c.first;
   for (const LoggerRecord& r : c.second) {
-    if (std::none_of(all.begin(), all.end(), [&](const LoggerRecord& k) {
-          return k.time == r.time && k.latitude == r.latitude && k.longitude == r.longitude;
-        })) {
+    auto kept = std::find_if(unmatched.begin(), unmatched.end(),
+                             [&](const LoggerRecord& k) { return SameBytes(k, r); });
+    if (kept == unmatched.end()) {
       all.push_back(r);
+    } else {
+      unmatched.erase(kept);
     }
   }
   EXPECT_EQ(RecordCount(library), static_cast<int64_t>(all.size()));
@@ -122,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{"LoggerErasedThenNewRecords", Join(kTripA, Part(kTripB, 0, 50)),
                                  Join(Part(kTripB, 50, 200), kTripC), 230},
                       GrowthCase{"OlderTripArrivesLater", kTripC, Join(kTripA, kTripB), 320},
+                      // A later logger whose records fall between the trips of an earlier one:
+                      // its records follow the earlier logger's, a trip of their own.
                       GrowthCase{"RecordsFillAGapBetweenTrips", Join(kTripA, kTripB),
                                  RecordsFrom(kMorning + 600, 600), 600}),
     [](const auto& info) { return std::string(info.param.legend); });
@@ -136,7 +163,7 @@ TEST(LibraryStoreTest, UnitsAreKeptApartBySerial) {
   EXPECT_EQ(second.newRecords, 120);
   EXPECT_EQ(second.trips, 2);
   std::vector<uint8_t> records;
-  ASSERT_TRUE(library.ReadRecords(2, 0, 0xFFFFFFFE, &records, &fault));
+  ASSERT_TRUE(library.ReadRecords(2, kFirstPlace, kLastPlace, &records, &fault));
   EXPECT_EQ(records, ImageOf(kTripA));
   LibraryStats stats;
   ASSERT_TRUE(library.Stats(&stats, &fault));
@@ -242,9 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NewerSchemaVersion",
                     [](const std::string& path) {
                       MakeLibrary(path);
-                      RunSql(path, "PRAGMA user_version = 2; PRAGMA journal_mode = DELETE;");
+                      RunSql(path, "PRAGMA user_version = 3; PRAGMA journal_mode = DELETE;");
                     },
-                    LibraryFault::NewerVersion, "schema version 2"},
+                    LibraryFault::NewerVersion, "schema version 3"},
         BadFileCase{"DamagedPages",
                     [](const std::string& path) {
                       MakeLibrary(path);

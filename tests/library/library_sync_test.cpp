@@ -1,5 +1,6 @@
 // Syncing the library from a simulated unit: a logger that grows, one that is erased, two units
-// in one library, and what the library tells before the logger is erased.
+// in one library, records of one second and identical ones, and what the library tells before
+// the logger is erased.
 #include "library/library_sync.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,45 @@ TEST(LibrarySyncTest, TellsWhetherTheLoggerIsKept) {
   EXPECT_EQ(u.Coverage(), "All 240 records are in the library");
   u.s.sim.SetLoggerRecords(Join(kWalk, kRide));
   EXPECT_EQ(u.Coverage(), "400 records are not in the library yet");
+}
+
+TEST(LibrarySyncTest, RecordsOfOneSecondAndIdenticalRecordsAreEachKept) {
+  SyncedUnit u;
+  std::vector<LoggerRecord> logger = testing::StandingStill(kMorning, 57);
+  logger.insert(logger.end(), 3, logger.back());  // the same record three more times
+  u.s.sim.SetLoggerRecords(logger);
+  EXPECT_EQ(u.Sync().newRecords, 60);
+  EXPECT_EQ(u.Records(), 60);
+  EXPECT_EQ(u.Coverage(), "All 60 records are in the library");
+
+  logger.insert(logger.end(), 2, logger.back());
+  u.s.sim.SetLoggerRecords(logger);
+  EXPECT_EQ(u.Coverage(), "2 records are not in the library yet");
+  EXPECT_EQ(u.Sync().newRecords, 2);
+  EXPECT_EQ(u.Coverage(), "All 62 records are in the library");
+  std::vector<uint8_t> stored;
+  LibraryFault fault;
+  ASSERT_TRUE(u.library.ReadRecords(12345, kFirstPlace, kLastPlace, &stored, &fault));
+  EXPECT_EQ(stored, testing::ImageOf(logger));
+}
+
+TEST(LibrarySyncTest, ATripDeletedFromTheLibraryIsMissingUntilTheNextSync) {
+  SyncedUnit u;
+  u.s.sim.SetLoggerRecords(Join(kWalk, kRide));
+  u.Sync();
+  std::vector<LibraryTrip> trips;
+  LibraryFault fault;
+  ASSERT_TRUE(ListTrips(u.library, &trips, &fault));
+  ASSERT_EQ(trips.size(), 2u);
+  ASSERT_TRUE(DeleteTrip(u.library, trips[0], &fault)) << fault.reason;
+  EXPECT_EQ(u.Coverage(), "240 records are not in the library yet");
+  EXPECT_EQ(u.Sync().newRecords, 240);
+  EXPECT_EQ(u.Coverage(), "All 640 records are in the library");
+  std::vector<LibraryTrip> again;
+  ASSERT_TRUE(ListTrips(u.library, &again, &fault));
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(again[0].trip.recordCount, 240u);
+  EXPECT_EQ(again[0].first, trips[0].first);
 }
 
 TEST(LibrarySyncTest, AnUnknownUnitCostsNoDownload) {

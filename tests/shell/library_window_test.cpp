@@ -1,6 +1,8 @@
 // The Library window on a library file, without a unit: its list of trips, the exports of the
-// chosen ones, and a trip deleted only after a Yes.
+// chosen ones, a trip deleted only after a Yes, and files that are no library.
 #include "shell/library_window.h"
+
+#include <sys/stat.h>
 
 #include <QLabel>
 #include <QMdiArea>
@@ -137,6 +139,19 @@ TEST(LibraryWindowTest, AFileThatIsNotALibraryIsToldAndLeftAlone) {
   EXPECT_EQ(dialogs.messages[0].toStdString(), "This file is not a trip library: " + folder.path +
                                                    "\nthe file is not an SQLite database");
   EXPECT_EQ(ReadFile(folder.path), "not a library\n");
+}
+
+TEST(LibraryWindowTest, AFifoAsTheLibraryIsToldAtOnce) {
+  LibraryFolder folder;
+  ASSERT_EQ(::mkfifo(folder.path.c_str(), 0600), 0);
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::RecordingDialogs dialogs;
+  RecordingFeedback feedback;
+  LibraryWindow window(dialogs, feedback);
+  EXPECT_EQ(window.TripList->topLevelItemCount(), 0);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0].toStdString(),
+            "This file is not a trip library: " + folder.path + "\nnot a regular file");
 }
 
 // The main window's part: the Library command needs no unit, and a connect syncs the logger

@@ -119,6 +119,7 @@ class KvctlProcess {
   KvctlProcess& operator=(const KvctlProcess&) = delete;
 
   void Signal(int signo) const { ::kill(pid_, signo); }
+  pid_t Pid() const { return pid_; }
   // The exit status; a death by a signal counts as -signal.
   int Wait() { return Reap(0) ? status_ : -1000; }
   bool Running() { return !Reap(WNOHANG); }

@@ -527,6 +527,21 @@ Please unplug and plug KV-70.</source>
         <comment>2476</comment>
         <translation>无法使用轨迹库：</translation>
     </message>
+    <message>
+        <source>The library is read-only: it can be read but not changed</source>
+        <comment>2478</comment>
+        <translation>轨迹库为只读：可以读取，但不能修改</translation>
+    </message>
+    <message>
+        <source>The trip library is sound: </source>
+        <comment>2479</comment>
+        <translation>轨迹库完好无损：</translation>
+    </message>
+    <message>
+        <source>%1 records were expected, %2 were found</source>
+        <comment>2480</comment>
+        <translation>应有 %1 条记录，实际找到 %2 条</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>

@@ -527,6 +527,21 @@ Please unplug and plug KV-70.</translation>
         <comment>2476</comment>
         <translation>Failed to use the trip library: </translation>
     </message>
+    <message>
+        <source>The library is read-only: it can be read but not changed</source>
+        <comment>2478</comment>
+        <translation>The library is read-only: it can be read but not changed</translation>
+    </message>
+    <message>
+        <source>The trip library is sound: </source>
+        <comment>2479</comment>
+        <translation>The trip library is sound: </translation>
+    </message>
+    <message>
+        <source>%1 records were expected, %2 were found</source>
+        <comment>2480</comment>
+        <translation>%1 records were expected, %2 were found</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>

@@ -527,6 +527,21 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2476</comment>
         <translation>トリップライブラリを使用できません：</translation>
     </message>
+    <message>
+        <source>The library is read-only: it can be read but not changed</source>
+        <comment>2478</comment>
+        <translation>トリップライブラリは読み取り専用です：読み込めますが、変更はできません</translation>
+    </message>
+    <message>
+        <source>The trip library is sound: </source>
+        <comment>2479</comment>
+        <translation>トリップライブラリに異常はありません：</translation>
+    </message>
+    <message>
+        <source>%1 records were expected, %2 were found</source>
+        <comment>2480</comment>
+        <translation>%1 件の記録があるはずですが、見つかったのは %2 件です</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
