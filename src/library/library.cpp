@@ -22,19 +22,25 @@ constexpr char kSqliteHeader[16] = "SQLite format 3";  // and its terminating ze
 // Bytes of a record outside the key columns.
 constexpr size_t kRestSize = 20;
 
-void SplitRecord(const uint8_t* record, uint8_t rest[kRestSize]) {
-  std::memcpy(rest, record, 4);
-  std::memcpy(rest + 4, record + 8, 4);
-  std::memcpy(rest + 8, record + 20, 12);
+// The record's bytes 0-3, 8-11 and 20-31: all but its packed time and position.
+void SplitRecord(const LoggerRecord& record, uint8_t rest[kRestSize]) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  std::memcpy(rest, bytes, 4);
+  std::memcpy(rest + 4, bytes + 8, 4);
+  std::memcpy(rest + 8, bytes + 20, 12);
 }
 
-void JoinRecord(const LoggerRecord& key, const uint8_t* rest, uint8_t* record) {
-  std::memcpy(record, rest, 4);
-  std::memcpy(record + 4, &key.time, 4);
-  std::memcpy(record + 8, rest + 4, 4);
-  std::memcpy(record + 12, &key.latitude, 4);
-  std::memcpy(record + 16, &key.longitude, 4);
-  std::memcpy(record + 20, rest + 8, 12);
+LoggerRecord JoinRecord(uint32_t time, int32_t latitude, int32_t longitude,
+                        const uint8_t rest[kRestSize]) {
+  LoggerRecord record{};
+  auto* bytes = reinterpret_cast<uint8_t*>(&record);
+  std::memcpy(bytes, rest, 4);
+  std::memcpy(bytes + 8, rest + 4, 4);
+  std::memcpy(bytes + 20, rest + 8, 12);
+  record.time = time;
+  record.latitude = latitude;
+  record.longitude = longitude;
+  return record;
 }
 
 RecordKey KeyOf(const LoggerRecord& record) {
@@ -172,15 +178,14 @@ bool Library::CheckFile(Check check, LibraryFault* fault) {
   return true;
 }
 
-bool Library::KnownKeys(uint32_t serial, const uint8_t* records, size_t count,
+bool Library::KnownKeys(uint32_t serial, std::span<const LoggerRecord> records,
                         std::vector<RecordKey>* keys) {
   keys->clear();
   uint32_t first = kErasedTime, last = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t time = ReadLoggerRecord(records, i).time;
-    if (time == kErasedTime) continue;
-    first = std::min(first, time);
-    last = std::max(last, time);
+  for (const LoggerRecord& record : records) {
+    if (IsErased(record)) continue;
+    first = std::min(first, record.time);
+    last = std::max(last, record.time);
   }
   if (first > last) return true;
   // One ordered pass over the unit's records in the logger's time span costs less than a
@@ -199,23 +204,21 @@ bool Library::KnownKeys(uint32_t serial, const uint8_t* records, size_t count,
   return step == SQLITE_DONE;
 }
 
-bool Library::InsertRecords(const LibraryUnit& unit, const uint8_t* records, size_t count,
+bool Library::InsertRecords(const LibraryUnit& unit, std::span<const LoggerRecord> records,
                             int64_t* added, uint32_t* firstNewTime) {
   std::vector<RecordKey> known;
-  if (!KnownKeys(unit.serial, records, count, &known)) return false;
+  if (!KnownKeys(unit.serial, records, &known)) return false;
   SqliteStatement insert = db_.Prepare(
       "INSERT OR IGNORE INTO records(serial, time, latitude, longitude, rest) "
       "VALUES(?1, ?2, ?3, ?4, ?5)");
   if (!insert.Ready()) return false;
   insert.Bind(1, int64_t{unit.serial});
   uint8_t rest[kRestSize];
-  for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord record = ReadLoggerRecord(records, i);
-    if (record.time == kErasedTime ||
-        std::binary_search(known.begin(), known.end(), KeyOf(record))) {
+  for (const LoggerRecord& record : records) {
+    if (IsErased(record) || std::binary_search(known.begin(), known.end(), KeyOf(record))) {
       continue;
     }
-    SplitRecord(records + i * kLoggerRecordSize, rest);
+    SplitRecord(record, rest);
     insert.Bind(2, int64_t{record.time});
     insert.Bind(3, int64_t{record.latitude});
     insert.Bind(4, int64_t{record.longitude});
@@ -247,13 +250,13 @@ bool Library::SaveUnit(const LibraryUnit& unit, int64_t added) {
   return save.Step() == SQLITE_DONE;
 }
 
-bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count,
+bool Library::AddRecords(const LibraryUnit& unit, std::span<const LoggerRecord> records,
                          SyncCounts* counts, LibraryFault* fault) {
   *counts = SyncCounts{};
   Transaction transaction(db_);
   if (!transaction.Open()) return Fail(fault);
   uint32_t firstNewTime = kErasedTime;
-  if (!InsertRecords(unit, records, count, &counts->newRecords, &firstNewTime) ||
+  if (!InsertRecords(unit, records, &counts->newRecords, &firstNewTime) ||
       !SaveUnit(unit, counts->newRecords) ||
       !RefreshTrips(*this, unit.serial, counts->newRecords > 0, firstNewTime) ||
       !db_.QueryInt("SELECT count(*) FROM trips", &counts->trips) || !transaction.Commit()) {
@@ -262,14 +265,13 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
   return true;
 }
 
-bool Library::CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
+bool Library::CountMissing(uint32_t serial, std::span<const LoggerRecord> records, int64_t* missing,
                            int64_t* present, LibraryFault* fault) {
   *missing = *present = 0;
   std::vector<RecordKey> known;
-  if (!KnownKeys(serial, records, count, &known)) return Fail(fault);
-  for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord record = ReadLoggerRecord(records, i);
-    if (record.time == kErasedTime) continue;
+  if (!KnownKeys(serial, records, &known)) return Fail(fault);
+  for (const LoggerRecord& record : records) {
+    if (IsErased(record)) continue;
     ++*(std::binary_search(known.begin(), known.end(), KeyOf(record)) ? present : missing);
   }
   return true;
@@ -308,7 +310,7 @@ bool Library::Units(std::vector<LibraryUnit>* units, LibraryFault* fault) {
 }
 
 bool Library::ReadRecords(uint32_t serial, uint32_t firstTime, uint32_t lastTime,
-                          std::vector<uint8_t>* records, LibraryFault* fault) {
+                          std::vector<LoggerRecord>* records, LibraryFault* fault) {
   records->clear();
   SqliteStatement select = db_.Prepare(
       "SELECT time, latitude, longitude, rest FROM records "
@@ -318,18 +320,15 @@ bool Library::ReadRecords(uint32_t serial, uint32_t firstTime, uint32_t lastTime
   select.Bind(3, int64_t{lastTime});
   int step;
   while ((step = select.Step()) == SQLITE_ROW) {
-    LoggerRecord key{};
-    key.time = static_cast<uint32_t>(select.Int(0));
-    key.latitude = static_cast<int32_t>(select.Int(1));
-    key.longitude = static_cast<int32_t>(select.Int(2));
     size_t size = 0;
     const uint8_t* rest = select.Blob(3, &size);
     if (size != kRestSize) {
       *fault = {LibraryFault::Damaged, path_, "a record of " + std::to_string(size) + " bytes"};
       return false;
     }
-    records->resize(records->size() + kLoggerRecordSize);
-    JoinRecord(key, rest, records->data() + records->size() - kLoggerRecordSize);
+    records->push_back(JoinRecord(static_cast<uint32_t>(select.Int(0)),
+                                  static_cast<int32_t>(select.Int(1)),
+                                  static_cast<int32_t>(select.Int(2)), rest));
   }
   return step == SQLITE_DONE || Fail(fault);
 }

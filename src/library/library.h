@@ -6,10 +6,12 @@
 
 #include <compare>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "library/sqlite_db.h"
+#include "protocol/records.h"
 
 namespace kv {
 
@@ -75,11 +77,11 @@ class Library {
   // Adds the records of `unit` that are new, in one transaction, and brings the unit's trips
   // up to date. Erased records (packed time 0xFFFFFFFF) are never stored. On failure nothing
   // of it stays.
-  bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, SyncCounts* counts,
-                  LibraryFault* fault);
+  bool AddRecords(const LibraryUnit& unit, std::span<const LoggerRecord> records,
+                  SyncCounts* counts, LibraryFault* fault);
 
   // Records of `records` (the unit's, erased ones not counted) that the library lacks.
-  bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
+  bool CountMissing(uint32_t serial, std::span<const LoggerRecord> records, int64_t* missing,
                     int64_t* present, LibraryFault* fault);
 
   bool Stats(LibraryStats* stats, LibraryFault* fault);
@@ -88,9 +90,9 @@ class Library {
   bool Units(std::vector<LibraryUnit>* units, LibraryFault* fault);
 
   // The records of `serial` from `firstTime` to `lastTime` (packed, inclusive), in time
-  // order, as the unit's 32-byte records.
+  // order.
   bool ReadRecords(uint32_t serial, uint32_t firstTime, uint32_t lastTime,
-                   std::vector<uint8_t>* records, LibraryFault* fault);
+                   std::vector<LoggerRecord>* records, LibraryFault* fault);
 
   SqliteDb& Db() { return db_; }
   // Fills `fault` with the database's last failure.
@@ -99,9 +101,9 @@ class Library {
  private:
   bool CheckFile(Check check, LibraryFault* fault);
   // The keys the library holds for `serial` within the time span of `records`, in order.
-  bool KnownKeys(uint32_t serial, const uint8_t* records, size_t count,
+  bool KnownKeys(uint32_t serial, std::span<const LoggerRecord> records,
                  std::vector<RecordKey>* keys);
-  bool InsertRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, int64_t* added,
+  bool InsertRecords(const LibraryUnit& unit, std::span<const LoggerRecord> records, int64_t* added,
                      uint32_t* firstNewTime);
   bool SaveUnit(const LibraryUnit& unit, int64_t added);
 

@@ -66,11 +66,9 @@ bool Resplit(Library& library, uint32_t serial, uint32_t from, const TripOptions
   erase.Bind(1, int64_t{serial});
   erase.Bind(2, int64_t{from});
   if (erase.Step() != SQLITE_DONE) return false;
-  std::vector<uint8_t> image;
+  std::vector<LoggerRecord> records;
   LibraryFault fault;
-  if (!library.ReadRecords(serial, from, kLastTime, &image, &fault)) return false;
-  const std::vector<LoggerRecord> records =
-      LoggerRecordsOf(image.data(), image.size() / kLoggerRecordSize);
+  if (!library.ReadRecords(serial, from, kLastTime, &records, &fault)) return false;
   if (!InsertTrips(library, serial, records, SplitTrips(records, options))) return false;
   SqliteStatement stamp = library.Db().Prepare(
       "UPDATE units SET trip_gap = ?2, min_moving_speed = ?3 WHERE serial = ?1");
@@ -159,7 +157,7 @@ bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* 
   return step == SQLITE_DONE || library.Fail(fault);
 }
 
-bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
+bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<LoggerRecord>* records,
                      LibraryFault* fault) {
   return library.ReadRecords(trip.serial, trip.startTime, trip.endTime, records, fault);
 }

@@ -31,8 +31,8 @@ bool RefreshTrips(Library& library, uint32_t serial, bool added, uint32_t firstN
 // another gap setting than the one in force are figured again first.
 bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* fault);
 
-// The records of a trip, in time order, as 32-byte records.
-bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
+// The records of a trip, in time order.
+bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<LoggerRecord>* records,
                      LibraryFault* fault);
 
 // Deletes a trip's records and the trip itself, in one transaction.

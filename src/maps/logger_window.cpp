@@ -21,32 +21,12 @@ namespace kv {
 namespace {
 
 // Captions of the string table.
-constexpr int kTextDistance = 1101;
 constexpr int kTextAltitude = 1110;
 constexpr int kTextSpeed = 1111;
-constexpr int kTextKm = 1113;
-constexpr int kTextMile = 1114;
-constexpr int kTextMetres = 1115;
-constexpr int kTextFeet = 1116;
-constexpr int kTextKmh = 1117;
-constexpr int kTextMph = 1118;
-constexpr int kTextTrip = 2371;
-constexpr int kTextStart = 2372;
-constexpr int kTextDuration = 2373;
-constexpr int kTextMovingTime = 2374;
-constexpr int kTextAscent = 2375;
-constexpr int kTextDescent = 2376;
-constexpr int kTextMaxSpeed = 2377;
-constexpr int kTextAverageSpeed = 2378;
-constexpr int kTextRecords = 2379;
 constexpr int kTextColourBy = 2380;
 constexpr int kTextExport = 2381;
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
-
-QString Hours(int64_t seconds) { return QString::fromStdString(TripClock(seconds)); }
-
-QString LocalTime(const DateTimeParts& t) { return QString::fromStdString(TripLocalTime(t)); }
 
 }  // namespace
 
@@ -64,12 +44,9 @@ LoggerWindow::LoggerWindow(const MapHost& host, QWidget* parent) : MapWindow(hos
   exportButton = new QPushButton(Text(kTextExport));
   exportButton->setObjectName(QStringLiteral("exportButton"));
   auto* exportMenu = new QMenu(exportButton);
-  const std::pair<const char*, LoggerFormat> formats[] = {{"KML", LoggerFormat::Kml},
-                                                          {"GPX", LoggerFormat::Gpx},
-                                                          {"CSV", LoggerFormat::Csv},
-                                                          {"NMEA", LoggerFormat::Nmea}};
-  for (const auto& [name, format] : formats) {
-    exportMenu->addAction(QString::fromLatin1(name), this, [this, f = format] { ExportChosen(f); });
+  for (const ExportFormat& format : ExportFormats()) {
+    exportMenu->addAction(QString::fromLatin1(format.name), this,
+                          [this, id = format.id] { ExportChosen(id); });
   }
   exportButton->setMenu(exportMenu);
 
@@ -117,43 +94,26 @@ void LoggerWindow::ShowTrips(TripSet set) {
 }
 
 void LoggerWindow::FillList() {
-  const bool metric = Metric();
-  const QString speedUnit = Text(metric ? kTextKmh : kTextMph);
-  tripList->setHeaderLabels({
-      Text(kTextTrip),
-      Text(kTextStart),
-      Text(kTextDuration),
-      Text(kTextDistance) + " (" + Text(metric ? kTextKm : kTextMile) + ")",
-      Text(kTextMovingTime),
-      Text(kTextAscent) + " (" + Text(metric ? kTextMetres : kTextFeet) + ")",
-      Text(kTextDescent) + " (" + Text(metric ? kTextMetres : kTextFeet) + ")",
-      Text(kTextMaxSpeed) + " (" + speedUnit + ")",
-      Text(kTextAverageSpeed) + " (" + speedUnit + ")",
-      Text(kTextRecords),
-  });
+  const bool miles = !Metric();
+  QStringList captions;
+  for (const TripColumnSpec& column : TripColumns()) {
+    captions << QString::fromStdString(TripColumnCaption(column, miles));
+  }
+  tripList->setHeaderLabels(captions);
   const std::vector<int> chosen = ChosenTrips();
   QSignalBlocker quiet(tripList);
   tripList->clear();
-  const double distanceScale = metric ? 0.001 : 1 / kMetresPerMile;
-  const double heightScale = metric ? 1 : kFeetPerMetre;
-  const double speedScale = metric ? 1 : kMilesPerKm;
   QList<QTreeWidgetItem*> items;
   for (size_t i = 0; i < set_.trips.size(); ++i) {
-    const Trip& t = set_.trips[i];
-    auto* item = new QTreeWidgetItem(QStringList{
-        QString::number(i + 1),
-        LocalTime(t.startLocal),
-        Hours(t.durationSeconds),
-        QString::number(t.distanceMetres * distanceScale, 'f', 2),
-        Hours(t.movingSeconds),
-        QString::number(t.ascentMetres * heightScale, 'f', 0),
-        QString::number(t.descentMetres * heightScale, 'f', 0),
-        QString::number(t.maxSpeedKmh * speedScale, 'f', 1),
-        QString::number(t.averageMovingKmh * speedScale, 'f', 1),
-        QString::number(t.recordCount),
-    });
-    for (int column = 2; column < item->columnCount(); ++column) {
-      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    QStringList row;
+    for (const std::string& cell : TripRowOf(i + 1, set_.trips[i], miles)) {
+      row << QString::fromStdString(cell);
+    }
+    auto* item = new QTreeWidgetItem(row);
+    for (size_t column = 0; column < kTripColumnCount; ++column) {
+      if (TripColumns()[column].figure) {
+        item->setTextAlignment(static_cast<int>(column), Qt::AlignRight | Qt::AlignVCenter);
+      }
     }
     items.append(item);
   }
@@ -196,9 +156,10 @@ void LoggerWindow::onPageLoaded() {
 
 void LoggerWindow::SendUnits() {
   const bool metric = Metric();
-  Page().RunPageScript(LoggerUnitStatement(
-      metric, metric ? "km" : "mi", LoadText(metric ? kTextMetres : kTextFeet),
-      LoadText(metric ? kTextKmh : kTextMph), LoadText(kTextAltitude), LoadText(kTextSpeed)));
+  Page().RunPageScript(LoggerUnitStatement(metric, metric ? "km" : "mi",
+                                           LoadText(UnitWordText(Measure::Height, !metric)),
+                                           LoadText(UnitWordText(Measure::Speed, !metric)),
+                                           LoadText(kTextAltitude), LoadText(kTextSpeed)));
 }
 
 void LoggerWindow::SendTrips() {

@@ -9,10 +9,13 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cctype>
+#include <string>
 
 #include "link/string_table.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
+#include "shell/save_dialog.h"
 
 namespace kv {
 namespace {
@@ -52,6 +55,14 @@ QMenu* MainWindow::AddSubmenu(QMenu* menu, const char* name, const QString& capt
   return submenu;
 }
 
+QAction* MainWindow::LoggerExportAction(LoggerFormat id) const {
+  const std::span<const ExportFormat> formats = ExportFormats();
+  for (size_t i = 0; i < formats.size() && i < loggerExportActions.size(); ++i) {
+    if (formats[i].id == id) return loggerExportActions[i];
+  }
+  return nullptr;
+}
+
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MenuBar");
@@ -65,8 +76,7 @@ void MainWindow::BuildMenus() {
   downloadAgpsAction = AddItem(actionMenu, "downloadAgpsAction", tr("Download AGPS"),
                                &MainWindow::onDownloadAgps, "agps");
   actionMenu->addSeparator();
-  backUpAction =
-      AddItem(actionMenu, "backUpAction", tr("Back Up KV-70…"), &MainWindow::onBackUp);
+  backUpAction = AddItem(actionMenu, "backUpAction", tr("Back Up KV-70…"), &MainWindow::onBackUp);
   restoreAction = AddItem(actionMenu, "restoreAction", tr("Restore…"), &MainWindow::onRestore);
   actionMenu->addSeparator();
   quitAction = AddItem(actionMenu, "quitAction", tr("Quit"), &MainWindow::onQuit);
@@ -156,14 +166,19 @@ void MainWindow::BuildMenus() {
   loggerMenu->setObjectName("loggerMenu");
   viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", tr("View Data Logger"),
                              &MainWindow::onViewLogger, "map");
-  loggerKmlAction = AddItem(loggerMenu, "loggerKmlAction", tr("Export to KML"),
-                            &MainWindow::onExportLoggerKml, "export");
-  loggerGpxAction = AddItem(loggerMenu, "loggerGpxAction", tr("Export to GPX"),
-                            &MainWindow::onExportLoggerGpx, "export");
-  loggerNmeaAction = AddItem(loggerMenu, "loggerNmeaAction", tr("Export to NMEA"),
-                             &MainWindow::onExportLoggerNmea, "export");
-  loggerCsvAction = AddItem(loggerMenu, "loggerCsvAction", tr("Export to CSV"),
-                            &MainWindow::onExportLoggerCsv, "export");
+  for (const ExportFormat& format : ExportFormats()) {
+    // loggerKmlAction, loggerGpxAction, ...
+    std::string key = format.key;
+    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    const std::string name = "logger" + key + "Action";
+    QAction* action = AddItem(loggerMenu, name.c_str(), ExportCaption(format), nullptr, "export");
+    connect(action, &QAction::triggered, this, [this, id = format.id] { ExportLoggerAs(id); });
+    loggerExportActions.push_back(action);
+  }
+  loggerKmlAction = LoggerExportAction(LoggerFormat::Kml);
+  loggerGpxAction = LoggerExportAction(LoggerFormat::Gpx);
+  loggerNmeaAction = LoggerExportAction(LoggerFormat::Nmea);
+  loggerCsvAction = LoggerExportAction(LoggerFormat::Csv);
   deleteLoggerAction = AddItem(loggerMenu, "deleteLoggerAction", tr("Delete"),
                                &MainWindow::onDeleteLogger, "delete");
   loggerMenu->addSeparator();
@@ -179,13 +194,12 @@ void MainWindow::BuildMenus() {
       AddItem(windowMenu, "closeAllAction", tr("Close All"), &MainWindow::onCloseAll, "close_all");
   windowMenu->addSeparator();
   const char* windowNames[kMapKindCount] = {
-      "showViewPoiWindowAction", "showSetPoiWindowAction", "showActiveTrackWindowAction",
-      "showRoadsWindowAction",   "showTrailsWindowAction", "showLoggerWindowAction",
+      "showViewPoiWindowAction",     "showSetPoiWindowAction",    "showActiveTrackWindowAction",
+      "showRoadsWindowAction",       "showTrailsWindowAction",    "showLoggerWindowAction",
       "showImportRouteWindowAction", "showLibraryMapWindowAction"};
   const QString windowCaptions[kMapKindCount] = {
-      tr("View POI"), tr("Set POI"), tr("View Active Track"),
-      tr("Roads"),    tr("Trails"),  tr("View Data Logger"), tr("Import Route"),
-      Text(kTextLibraryMap)};
+      tr("View POI"), tr("Set POI"),          tr("View Active Track"), tr("Roads"),
+      tr("Trails"),   tr("View Data Logger"), tr("Import Route"),      Text(kTextLibraryMap)};
   void (MainWindow::*windowHandlers[kMapKindCount])() = {
       &MainWindow::onShowViewPoiWindow,     &MainWindow::onShowSetPoiWindow,
       &MainWindow::onShowActiveTrackWindow, &MainWindow::onShowRoadsWindow,

@@ -15,16 +15,16 @@ QString QtFilter(const std::string& filter) {
   return text.left(text.indexOf('|'));
 }
 
-// The file type of an export by its extension, named in the user's language (the main
-// window's translations carry these texts).
+// The export formats' texts are translated with the main window's.
+QString MainWindowText(const char* text) {
+  return QCoreApplication::translate("kv::MainWindow", text);
+}
+
+// The file type of an export by its extension, named in the user's language.
 QString SaveFilter(const std::string& extension, const std::string& filter) {
-  const auto tr = [](const char* text) {
-    return QCoreApplication::translate("kv::MainWindow", text);
-  };
-  if (extension == "csv") return tr("CSV files (*.csv)");
-  if (extension == "kml") return tr("KML files (*.kml)");
-  if (extension == "gpx") return tr("GPX files (*.gpx)");
-  if (extension == "txt") return tr("NMEA text files (*.txt)");
+  if (const ExportFormat* format = ExportFormatWithExtension(extension)) {
+    return MainWindowText(format->fileType);
+  }
   return QtFilter(filter);
 }
 
@@ -41,6 +41,8 @@ QString SaveTitle(const char* content) {
 }
 
 }  // namespace
+
+QString ExportCaption(const ExportFormat& format) { return MainWindowText(format.caption); }
 
 ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content) {
   return [&dialogs, lastName, content](const SaveDialogOptions& options) {

@@ -27,9 +27,7 @@ SyncCounts Add(Library& library, const LibraryUnit& unit,
                const std::vector<LoggerRecord>& records) {
   SyncCounts counts;
   LibraryFault fault;
-  const auto image = ImageOf(records);
-  EXPECT_TRUE(library.AddRecords(unit, image.data(), records.size(), &counts, &fault))
-      << fault.reason;
+  EXPECT_TRUE(library.AddRecords(unit, records, &counts, &fault)) << fault.reason;
   return counts;
 }
 
@@ -135,9 +133,9 @@ TEST(LibraryStoreTest, UnitsAreKeptApartBySerial) {
   const SyncCounts second = Add(library, UnitWithSerial(2), kTripA);
   EXPECT_EQ(second.newRecords, 120);
   EXPECT_EQ(second.trips, 2);
-  std::vector<uint8_t> records;
+  std::vector<LoggerRecord> records;
   ASSERT_TRUE(library.ReadRecords(2, 0, 0xFFFFFFFE, &records, &fault));
-  EXPECT_EQ(records, ImageOf(kTripA));
+  EXPECT_EQ(ImageOf(records), ImageOf(kTripA));
   LibraryStats stats;
   ASSERT_TRUE(library.Stats(&stats, &fault));
   EXPECT_EQ(stats.records, 240);
@@ -270,9 +268,9 @@ TEST(LibraryStoreTest, FullDiskLeavesTheLibraryAsItWas) {
     if (!library.Open(folder.path, Library::Check::Full, &fault)) ::_exit(3);
     const rlimit limit{64 * 1024, 64 * 1024};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const auto image = ImageOf(RecordsFrom(kMorning + 86400, 20000));
+    const auto records = RecordsFrom(kMorning + 86400, 20000);
     SyncCounts counts;
-    const bool added = library.AddRecords(UnitWithSerial(7), image.data(), 20000, &counts, &fault);
+    const bool added = library.AddRecords(UnitWithSerial(7), records, &counts, &fault);
     // The write that crossed the limit failed with EFBIG, which SQLite reports as an I/O error.
     const bool told = fault.reason == "File too large" || fault.reason == "disk I/O error" ||
                       fault.reason == "No space left on device";
