@@ -10,7 +10,6 @@
 #include "library/library_sync.h"
 #include "library/library_trip_set.h"
 #include "link/feedback.h"
-#include "link/string_table.h"
 #include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
 #include "trips/trip_format.h"
