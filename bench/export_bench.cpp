@@ -48,20 +48,18 @@ kv::DeviceState& LoadedState() {
   return state;
 }
 
-using ExportFn = bool (*)(kv::DeviceState&, const kv::ChooseSaveFile&, kv::Feedback&);
-
 struct Format {
   const char* name;
   const char* kvctl;  // kvctl logger <verb>
   const char* babel;  // GPSBabel output format
-  ExportFn run;
+  kv::LoggerFormat id;
 };
 
 const Format kFormats[] = {
-    {"kml", "export-kml", "kml", kv::ExportLoggerKml},
-    {"nmea", "export-nmea", "nmea", kv::ExportLoggerNmea},
-    {"csv", "export-csv", "unicsv", kv::ExportLoggerCsv},
-    {"gpx", "export-gpx", "gpx", kv::ExportLoggerGpx},
+    {"kml", "export-kml", "kml", kv::LoggerFormat::Kml},
+    {"nmea", "export-nmea", "nmea", kv::LoggerFormat::Nmea},
+    {"csv", "export-csv", "unicsv", kv::LoggerFormat::Csv},
+    {"gpx", "export-gpx", "gpx", kv::LoggerFormat::Gpx},
 };
 
 void BM_Export(benchmark::State& bench, const Format& format) {
@@ -69,7 +67,8 @@ void BM_Export(benchmark::State& bench, const Format& format) {
   kv::SilentFeedback feedback;
   const std::string path = kScratch + "/bench." + format.name;
   for (auto _ : bench) {
-    if (!format.run(state, kv::SaveTo(path), feedback)) bench.SkipWithError("export failed");
+    if (!kv::ExportLogger(format.id, state, kv::SaveTo(path), feedback))
+      bench.SkipWithError("export failed");
   }
   bench.counters["records/s"] =
       benchmark::Counter(static_cast<double>(state.loggerRecordCount) * bench.iterations(),
@@ -87,7 +86,7 @@ void CompareWithGpsbabel(const std::string& kvctl, const std::map<std::string, R
   // The NMEA file GPSBabel reads: the same records, as the export writes them.
   kv::SilentFeedback feedback;
   const std::string nmea = kScratch + "/source.nmea";
-  kv::ExportLoggerNmea(LoadedState(), kv::SaveTo(nmea), feedback);
+  kv::ExportLogger(kv::LoggerFormat::Nmea, LoadedState(), kv::SaveTo(nmea), feedback);
 
   kv::sim::SimOptions options;
   options.demoData = false;

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,11 +24,8 @@ const std::string kScratch = "/tmp/kv-library-bench-" + std::to_string(getpid())
 const std::string kLargeLibrary = "/tmp/kv-library-bench-5M.sqlite";
 
 // A full logger of rides: 3,000 records a second apart, then an hour's pause, from `start`.
-std::vector<uint8_t> FullLogger(int64_t start) {
-  const std::vector<kv::LoggerRecord> records = kv::bench::FullLogger(start, 3000, 3600);
-  std::vector<uint8_t> image(records.size() * sizeof(kv::LoggerRecord));
-  std::memcpy(image.data(), records.data(), image.size());
-  return image;
+std::vector<kv::LoggerRecord> FullLogger(int64_t start) {
+  return kv::bench::FullLogger(start, 3000, 3600);
 }
 
 constexpr int64_t kFirstRide = 1767225600;  // 1 January 2026
@@ -49,10 +45,10 @@ void RemoveLibrary(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
 }
 
-bool Add(kv::Library& library, const std::vector<uint8_t>& image, kv::SyncCounts* counts) {
+bool Add(kv::Library& library, const std::vector<kv::LoggerRecord>& records,
+         kv::SyncCounts* counts) {
   kv::LibraryFault fault;
-  return library.AddRecords(Unit(), image.data(), image.size() / sizeof(kv::LoggerRecord), counts,
-                            &fault);
+  return library.AddRecords(Unit(), records, counts, &fault);
 }
 
 void BM_AddFullLoggerToEmptyLibrary(benchmark::State& state) {

@@ -29,7 +29,7 @@ void BM_TripsOfAFullLogger(benchmark::State& state) {
   options.minMovingKmh = 3;
   size_t trips = 0;
   for (auto _ : state) {
-    const auto records = kv::LoggerRecordsOf(image.data(), kv::kMaxLoggerRecords);
+    const auto records = kv::LoggerRecordsOf(image);
     const auto split = kv::SplitTrips(records, options);
     trips = split.size();
     benchmark::DoNotOptimize(split.data());

@@ -66,7 +66,7 @@ void CheckLoggerRecords(const uint8_t* data, size_t count, int8_t timeZone) {
   const std::string local = kv::FormatKmlTime(record.time, kv::KmlTimeForm::Local, timeZone);
   const std::string utc = kv::FormatKmlTime(record.time, kv::KmlTimeForm::Utc, timeZone);
   if (!utc.ends_with('Z') || local.size() < 19 || local[10] != 'T') std::abort();
-  kv::LoggerStatistics(data, count);
+  kv::LoggerStatistics(kv::LoggerRecordsOf(std::span(data, count * sizeof(kv::LoggerRecord))));
 }
 
 }  // namespace

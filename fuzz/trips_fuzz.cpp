@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.timeZone = static_cast<int>(data[0] % 51) - 24;
   options.gapSeconds = 60 * (1 + data[0] / 51);
   options.minMovingKmh = data[0] % 16;
-  const std::vector<kv::LoggerRecord> records =
-      kv::LoggerRecordsOf(data + 1, (size - 1) / sizeof(kv::LoggerRecord));
+  // Whole records as they come, erased ones among them: the splitter passes over those itself.
+  std::vector<kv::LoggerRecord> records((size - 1) / sizeof(kv::LoggerRecord));
+  if (!records.empty())
+    std::memcpy(records.data(), data + 1, records.size() * sizeof(kv::LoggerRecord));
   const std::vector<kv::Trip> trips = kv::SplitTrips(records, options);
 
   size_t covered = 0;
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kv::FormatTripLine(i + 1, trip, data[0] & 1).empty()) std::abort();
   }
   size_t data_records = 0;
-  for (const kv::LoggerRecord& r : records) data_records += kv::IsErasedRecord(r) ? 0 : 1;
+  for (const kv::LoggerRecord& r : records) data_records += kv::IsErased(r) ? 0 : 1;
   if (covered != data_records || kv::RecordsOfTrips(records, trips).size() != covered) std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
-// kvctl active export-kml/export-gpx, logger export-kml/export-nmea/export-csv/export-gpx.
+// kvctl active export-kml/export-gpx, and logger export-<format> in every format of the table.
 #include "cli/cli_common.h"
 #include "cli/trip_choice.h"
+#include "export/export_steps.h"
 #include "export/exports.h"
 
 namespace kv::cli {
@@ -17,7 +18,8 @@ int RunExport(const Invocation& in, ExportCommand command) {
 }
 
 // A logger export, of every record or, with --trip, of the chosen trips. The trip numbers are
-// checked before connecting, the range once the logger is read, before anything is written.
+// checked before connecting, the range once the logger is read, before anything is written:
+// a trip the logger does not hold is a usage error.
 int RunLoggerExport(const Invocation& in, LoggerFormat format) {
   const std::string path = in.args[0];
   if (auto status = CheckOutputArgument(in, path)) return *status;
@@ -26,44 +28,48 @@ int RunLoggerExport(const Invocation& in, LoggerFormat format) {
     range = ParseTripRange(*text);
     if (!range) return UsageError(in, "invalid trip '" + *text + "': give N or N-M, from 1");
   }
-  std::string outOfRange;
+  std::optional<NoSuchTrip> refused;
   const int status = RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
-    LoggerRecordSelector select;
-    if (range) select = SelectTrips(*range, state.settings, &outOfRange);
-    return ExportLogger(format, state, SaveTo(path), feedback, select);
+    if (!range) return ExportLogger(format, state, SaveTo(path), feedback);
+    const std::optional<std::vector<LoggerRecord>> records = LoadLoggerRecords(state, feedback);
+    if (!records) return false;
+    const TripChoice choice = ChooseTrips(*records, *range, TripOptionsOf(state.settings));
+    if (const auto* problem = std::get_if<NoSuchTrip>(&choice)) {
+      refused = *problem;
+      return false;
+    }
+    return ExportLoggerRecords(format, std::get<std::span<const LoggerRecord>>(choice),
+                               LoggerSourceOf(state), SaveTo(path), feedback);
   });
-  return outOfRange.empty() ? status : UsageError(in, outOfRange);
+  return refused ? UsageError(in, NoSuchTripText(*refused)) : status;
 }
 
 int RunActiveKml(const Invocation& in) { return RunExport(in, ExportActiveTracksKml); }
 int RunActiveGpx(const Invocation& in) { return RunExport(in, ExportActiveTracksGpx); }
-int RunLoggerKml(const Invocation& in) { return RunLoggerExport(in, LoggerFormat::Kml); }
-int RunLoggerNmea(const Invocation& in) { return RunLoggerExport(in, LoggerFormat::Nmea); }
-int RunLoggerCsv(const Invocation& in) { return RunLoggerExport(in, LoggerFormat::Csv); }
-int RunLoggerGpx(const Invocation& in) { return RunLoggerExport(in, LoggerFormat::Gpx); }
 
-void RegisterExport(const char* group, const char* verb, const char* summary,
-                    int (*run)(const Invocation&)) {
-  Command command{.words = {group, verb},
-                  .arguments = "FILE",
-                  .summary = summary,
-                  .minArgs = 1,
-                  .maxArgs = 1,
-                  .run = run};
-  if (std::string(group) == "logger") command.options = {kTripOption};
-  RegisterCommand(std::move(command));
+Command FileExport(const std::string& group, const std::string& verb, std::string summary,
+                   std::function<int(const Invocation&)> run) {
+  return {.words = {group, verb},
+          .arguments = "FILE",
+          .summary = std::move(summary),
+          .minArgs = 1,
+          .maxArgs = 1,
+          .run = std::move(run)};
 }
 
 bool RegisterCommands() {
-  RegisterExport("active", "export-kml", "save both recorded tracks as a KML document",
-                 RunActiveKml);
-  RegisterExport("active", "export-gpx", "save both recorded tracks as a GPX 1.1 file",
-                 RunActiveGpx);
-  RegisterExport("logger", "export-kml", "save the data logger as a KML document", RunLoggerKml);
-  RegisterExport("logger", "export-nmea", "save the data logger as NMEA GGA and RMC sentences",
-                 RunLoggerNmea);
-  RegisterExport("logger", "export-csv", "save the data logger as a CSV table", RunLoggerCsv);
-  RegisterExport("logger", "export-gpx", "save the data logger as a GPX 1.1 file", RunLoggerGpx);
+  RegisterCommand(FileExport("active", "export-kml", "save both recorded tracks as a KML document",
+                             RunActiveKml));
+  RegisterCommand(FileExport("active", "export-gpx", "save both recorded tracks as a GPX 1.1 file",
+                             RunActiveGpx));
+  for (const ExportFormat& format : ExportFormats()) {
+    Command command =
+        FileExport("logger", std::string("export-") + format.key,
+                   std::string("save the data logger as ") + format.document,
+                   [id = format.id](const Invocation& in) { return RunLoggerExport(in, id); });
+    command.options = {kTripOption};
+    RegisterCommand(std::move(command));
+  }
   return true;
 }
 

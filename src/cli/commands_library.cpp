@@ -1,5 +1,5 @@
-// kvctl sync, library trips/export-*/stats/check: the trip library on this computer. Only sync
-// talks to the unit, and only sync writes the library.
+// kvctl sync, library trips/export-<format>/stats/check: the trip library on this computer.
+// Only sync talks to the unit, and only sync writes the library.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -148,10 +148,6 @@ int RunExport(const Invocation& in, LoggerFormat format) {
   return feedback.Finish(saved);
 }
 
-int RunExportKml(const Invocation& in) { return RunExport(in, LoggerFormat::Kml); }
-int RunExportGpx(const Invocation& in) { return RunExport(in, LoggerFormat::Gpx); }
-int RunExportCsv(const Invocation& in) { return RunExport(in, LoggerFormat::Csv); }
-
 std::string DateText(uint32_t packed) {
   if (packed == 0) return "-";
   const DateTimeParts t = DecodeDateTime(packed);
@@ -189,18 +185,18 @@ int RunCheck(const Invocation&) {
   return kExitOk;
 }
 
-void RegisterExport(const char* verb, const char* summary, int (*run)(const Invocation&)) {
+void RegisterExport(const ExportFormat& format) {
   RegisterCommand(
-      {.words = {"library", verb},
+      {.words = {"library", std::string("export-") + format.key},
        .arguments = "TRIP... FILE",
-       .summary = summary,
+       .summary = std::string("save trips of the library as ") + format.document,
        .details = "TRIP is a number shown by 'kvctl library trips', or a range N-M; each trip\n"
                   "is written once, in the order first given. A FILE that reads as a trip\n"
                   "number is refused: write it as ./2, or give it with --output.",
        .options = {{"output", "FILE", "write to FILE; every argument is then a TRIP"}},
        .minArgs = 1,
        .maxArgs = 10000,
-       .run = run,
+       .run = [id = format.id](const Invocation& in) { return RunExport(in, id); },
        .needsUnit = false});
 }
 
@@ -220,9 +216,7 @@ bool RegisterCommands() {
                    {"to", "DATE", "only trips starting on or before DATE"}},
        .run = RunTrips,
        .needsUnit = false});
-  RegisterExport("export-kml", "save trips of the library as a KML document", RunExportKml);
-  RegisterExport("export-gpx", "save trips of the library as a GPX 1.1 file", RunExportGpx);
-  RegisterExport("export-csv", "save trips of the library as a CSV table", RunExportCsv);
+  for (const ExportFormat& format : ExportFormats()) RegisterExport(format);
   RegisterCommand({.words = {"library", "stats"},
                    .summary = "show the library's records, trips, dates and file size",
                    .run = RunStats,

@@ -2,10 +2,7 @@
 #include <iostream>
 
 #include "cli/cli_common.h"
-#include "cli/trip_choice.h"
 #include "export/export_steps.h"
-#include "link/string_table.h"
-#include "protocol/memory.h"
 #include "trips/trip_format.h"
 
 namespace kv::cli {
@@ -13,23 +10,10 @@ namespace {
 
 int RunLoggerTrips(const Invocation& in) {
   return RunOnUnit(in, [](DeviceState& state, Feedback& feedback) {
-    if (!state.reported.info) {
-      feedback.ShowMessage(LoadText(kTextLoggerNotReported));
-      return false;
-    }
-    if (state.loggerRecordCount == 0) {
-      feedback.ShowMessage(LoadText(kTextNoData));
-      return false;
-    }
-    if (!EnsureLogger(state, feedback)) return false;
     // Erased flash past the last record is no part of any trip.
-    const LoggerExportRecords exported = RecordsToExport(state);
-    const std::vector<LoggerRecord> records = LoggerRecordsOf(exported.data, exported.count);
-    const std::vector<Trip> trips = SplitTrips(records, TripOptionsOf(state.settings));
-    if (trips.empty()) {
-      feedback.ShowMessage(LoadText(kTextNoData));
-      return false;
-    }
+    const std::optional<std::vector<LoggerRecord>> records = LoadLoggerRecords(state, feedback);
+    if (!records) return false;
+    const std::vector<Trip> trips = SplitTrips(*records, TripOptionsOf(state.settings));
     const bool miles = state.settings.distanceUnit != 0;
     for (size_t i = 0; i < trips.size(); ++i) {
       std::cout << FormatTripLine(i + 1, trips[i], miles) << "\n";

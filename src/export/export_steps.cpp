@@ -34,30 +34,7 @@ std::vector<int> LoadActiveTracks(DeviceState& state, Feedback& feedback) {
   return slots;
 }
 
-LoggerExportRecords RecordsToExport(const DeviceState& state) {
-  LoggerExportRecords records;
-  records.data = state.loggerImage.data();
-  records.count = LoggerRecordsInImage(state);
-  size_t erased = 0;
-  for (size_t i = 0; i < records.count; ++i) {
-    erased += LoggerRecordErased(ReadLoggerRecord(records.data, i)) ? 1 : 0;
-  }
-  if (erased == 0) return records;
-  records.kept.reserve((records.count - erased) * kLoggerRecordSize);
-  for (size_t i = 0; i < records.count; ++i) {
-    const uint8_t* record = records.data + i * kLoggerRecordSize;
-    if (!LoggerRecordErased(ReadLoggerRecord(records.data, i))) {
-      records.kept.insert(records.kept.end(), record, record + kLoggerRecordSize);
-    }
-  }
-  records.data = records.kept.data();
-  records.count -= erased;
-  return records;
-}
-
-bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
-                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path,
-                         LoggerExportRecords* records) {
+bool LoggerHoldsRecords(const DeviceState& state, Feedback& feedback) {
   if (!state.reported.info) {
     feedback.ShowMessage(LoadText(kTextLoggerNotReported));
     return false;
@@ -66,12 +43,21 @@ bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
     feedback.ShowMessage(LoadText(kTextNoData));
     return false;
   }
-  *path = choose(dialog);
-  if (path->empty() || !EnsureLogger(state, feedback)) return false;
-  *records = RecordsToExport(state);
-  if (records->count > 0) return true;
+  return true;
+}
+
+std::optional<std::vector<LoggerRecord>> LoggerRecordsToExport(DeviceState& state,
+                                                               Feedback& feedback) {
+  if (!EnsureLogger(state, feedback)) return std::nullopt;
+  std::vector<LoggerRecord> records = LoggerRecordsOf(state);
+  if (!records.empty()) return records;
   feedback.ShowMessage(LoadText(kTextNoData));
-  return false;
+  return std::nullopt;
+}
+
+std::optional<std::vector<LoggerRecord>> LoadLoggerRecords(DeviceState& state, Feedback& feedback) {
+  if (!LoggerHoldsRecords(state, feedback)) return std::nullopt;
+  return LoggerRecordsToExport(state, feedback);
 }
 
 ProgressFn ProgressTo(Feedback& feedback) {

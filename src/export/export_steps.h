@@ -2,6 +2,7 @@
 // and the closing message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,6 @@
 
 namespace kv {
 
-inline const SaveDialogOptions kKmlDialog{"KML Files (*.kml)|*.kml", "kml", false};
-inline const SaveDialogOptions kKmlLoggerDialog{"KML Files (*.kml)|*.kml", "kml", true};
-inline const SaveDialogOptions kNmeaDialog{"Text Files (*.txt)|*.txt", "txt", true};
-inline const SaveDialogOptions kCsvDialog{"Text Files (*.csv)|*.csv", "csv", true};
-inline const SaveDialogOptions kGpxDialog{"GPX Files (*.gpx)|*.gpx", "gpx", false};
-inline const SaveDialogOptions kGpxLoggerDialog{"GPX Files (*.gpx)|*.gpx", "gpx", true};
-
 ExportOptions ExportOptionsOf(const DeviceState& state);
 
 // Reads the active tracks when they are not current (without marking them current: the next
@@ -27,22 +21,18 @@ ExportOptions ExportOptionsOf(const DeviceState& state);
 // "Debug Msg: Fail to get Active Track data" or "No data." and returns no slot otherwise.
 std::vector<int> LoadActiveTracks(DeviceState& state, Feedback& feedback);
 
-// The logger records an export writes: those of the image that hold data. Erased records
-// (as the flash reads past the last record a unit wrote) are left out wherever they stand,
-// so a unit that claims more records than it holds never has erased flash exported as data.
-struct LoggerExportRecords {
-  const uint8_t* data = nullptr;
-  size_t count = 0;
-  std::vector<uint8_t> kept;  // the records that hold data, when some were left out
-};
-LoggerExportRecords RecordsToExport(const DeviceState& state);
+// Whether the unit reported logger records: "KV-70 did not report how many records..." when
+// it did not say, "No data." when it holds none.
+bool LoggerHoldsRecords(const DeviceState& state, Feedback& feedback);
 
-// "No data." when the unit reported no logger record; otherwise asks for the file and reads
-// the logger when needed ("Debug Msg: Fail to get data." on failure); "No data." as well when
-// every record read is erased. True with `path` and `records` set when the export can go on.
-bool PrepareLoggerExport(DeviceState& state, const SaveDialogOptions& dialog,
-                         const ChooseSaveFile& choose, Feedback& feedback, std::string* path,
-                         LoggerExportRecords* records);
+// The records a logger export writes: reads the logger when needed ("Debug Msg: Fail to get
+// data." on failure) and leaves erased records out, so that a unit that claims more records
+// than it holds never has erased flash exported as data ("No data." when nothing is left).
+std::optional<std::vector<LoggerRecord>> LoggerRecordsToExport(DeviceState& state,
+                                                               Feedback& feedback);
+
+// Both steps at once, for work on the records that asks for no file first (kvctl's trips).
+std::optional<std::vector<LoggerRecord>> LoadLoggerRecords(DeviceState& state, Feedback& feedback);
 // Moves the progress bar.
 ProgressFn ProgressTo(Feedback& feedback);
 

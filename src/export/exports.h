@@ -1,4 +1,5 @@
-// The export commands of the Active Track and Data Logger menus: KML, NMEA, CSV and GPX.
+// The export commands of the Active Track and Data Logger menus: KML and GPX of the active
+// tracks, and the data logger in every format of the table (export/export_formats.h).
 // Each runs the whole command on the calling thread and tells the user through Feedback:
 // it checks that there is data, asks for the file, reads from the unit what is not read yet,
 // writes the file and shows "Successfully saved" or "Failed to save". The logger exports run
@@ -7,11 +8,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
+#include "export/export_formats.h"
 #include "link/feedback.h"
 #include "protocol/device_state.h"
 
@@ -24,6 +24,11 @@ struct SaveDialogOptions {
   bool clearFileName = false;    // propose an empty name instead of the last one used
 };
 
+// The dialog for a file of `format`.
+inline SaveDialogOptions SaveDialogOf(const ExportFormat& format, bool clearFileName) {
+  return {format.filter, format.extension, clearFileName};
+}
+
 // Asks the user for the file to write; an empty answer means the user cancelled.
 using ChooseSaveFile = std::function<std::string(const SaveDialogOptions&)>;
 
@@ -34,31 +39,12 @@ ChooseSaveFile SaveTo(const std::string& path);
 bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
 bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
 
-// The whole data logger.
-bool ExportLoggerKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
-bool ExportLoggerNmea(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
-bool ExportLoggerCsv(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
-bool ExportLoggerGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback);
-
-enum class LoggerFormat { Kml, Nmea, Csv, Gpx };
-
-// Narrows the logger's records before they are written (to some trips, say). No answer stops
-// the export before anything is written; the selector has told the user why.
-using LoggerRecordSelector =
-    std::function<std::optional<std::vector<LoggerRecord>>(std::span<const LoggerRecord> all)>;
-
-// A logger export of the unit's records in `format`, all of them or those `select` keeps
-// ("No data." when none is left).
+// Data Logger > Export: every record of the unit's logger in `format`. The save dialog
+// proposes an empty name.
 bool ExportLogger(LoggerFormat format, DeviceState& state, const ChooseSaveFile& choose,
-                  Feedback& feedback, const LoggerRecordSelector& select = {});
+                  Feedback& feedback);
 
-// Who recorded the records, as the documents name it, and the unit's settings.
-struct LoggerSource {
-  std::string userName;
-  uint32_t serialNumber = 0;
-  int timeZone = 0;
-  bool miles = false;
-};
+// The unit of `state` as the documents name it, with its settings.
 LoggerSource LoggerSourceOf(const DeviceState& state);
 
 // Writes records that are already on the computer (the logger viewer, the trip library):

@@ -12,7 +12,7 @@ namespace kv {
 bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
   const std::vector<int> slots = LoadActiveTracks(state, feedback);
   if (slots.empty()) return false;
-  const std::string path = choose(kGpxDialog);
+  const std::string path = choose(SaveDialogOf(ExportFormatOf(LoggerFormat::Gpx), false));
   if (path.empty()) return false;
 
   const FileResult saved = WriteExportFile(

@@ -50,11 +50,12 @@ void WriteActiveTrackGpx(TextOutput& out, const std::string& name, const uint8_t
   WriteTrackEnd(out);
 }
 
-void WriteLoggerGpx(TextOutput& out, const std::string& name, const uint8_t* records, size_t count,
+void WriteLoggerGpx(TextOutput& out, const std::string& name, std::span<const LoggerRecord> records,
                     const ProgressFn& progress) {
   WriteTrackStart(out, name);
+  const size_t count = records.size();
   for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord r = ReadLoggerRecord(records, i);
+    const LoggerRecord& r = records[i];
     out.Append("      <trkpt lat=\"%.7f\" lon=\"%.7f\">\n        <ele>%.2f</ele>\n        ",
                {r.latitude * kCoordScale, r.longitude * kCoordScale, r.altitude * 0.01});
     AppendUtcTime(out.text(), r.time);

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "export/text_output.h"
+#include "protocol/records.h"
 
 namespace kv {
 
@@ -17,7 +19,7 @@ void WriteGpxFooter(TextOutput& out);
 
 // One trk for an active-track block (its trailer's points), named `name`.
 void WriteActiveTrackGpx(TextOutput& out, const std::string& name, const uint8_t* block);
-void WriteLoggerGpx(TextOutput& out, const std::string& name, const uint8_t* records, size_t count,
+void WriteLoggerGpx(TextOutput& out, const std::string& name, std::span<const LoggerRecord> records,
                     const ProgressFn& progress);
 
 }  // namespace kv

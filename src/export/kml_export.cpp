@@ -12,7 +12,7 @@ namespace kv {
 bool ExportActiveTracksKml(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
   const std::vector<int> slots = LoadActiveTracks(state, feedback);
   if (slots.empty()) return false;
-  const std::string path = choose(kKmlDialog);
+  const std::string path = choose(SaveDialogOf(ExportFormatOf(LoggerFormat::Kml), false));
   if (path.empty()) return false;
 
   std::string kmlText;

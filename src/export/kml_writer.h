@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "export/text_output.h"
@@ -38,14 +39,14 @@ struct TrackStatistics {
 // One pass over points 0..pointCount-1 of an active-track block; the distance is the trailer's.
 TrackStatistics ActiveTrackStatistics(const uint8_t* block);
 // One pass over the records; the distance sums GeodesicDistance of consecutive records.
-TrackStatistics LoggerStatistics(const uint8_t* records, size_t count);
+TrackStatistics LoggerStatistics(std::span<const LoggerRecord> records);
 
 // The folder of active track `trackNumber` (1 or 2) of `block`, whose trailer holds at least
 // one point.
 void WriteActiveTrackFolder(TextOutput& out, int trackNumber, const uint8_t* block,
                             const ExportOptions& options);
-// The folder of `count` (at least 1) logger records; `progress` follows the placemarks.
-void WriteLoggerFolder(TextOutput& out, const uint8_t* records, size_t count,
+// The folder of the records (at least 1); `progress` follows the placemarks.
+void WriteLoggerFolder(TextOutput& out, std::span<const LoggerRecord> records,
                        const TrackStatistics& statistics, const ExportOptions& options,
                        const ProgressFn& progress);
 

@@ -21,8 +21,6 @@ void CompleteSentence(std::string& out, size_t start) {
   AppendFormat(out, "*%02X\r\n", {static_cast<int>(checksum)});
 }
 
-double Kmh(const LoggerRecord& r) { return r.speed * 36 * 0.001; }
-
 }  // namespace
 
 uint8_t NmeaChecksum(std::string_view sentence) {
@@ -76,14 +74,16 @@ void AppendNmeaRecord(std::string& out, const LoggerRecord& r) {
       ",,A",
       {t.parts.hour, t.parts.minute, t.seconds, t.thousandths, lat.degrees, lat.minutes,
        lat.fraction, lat.hemisphere, lon.degrees, lon.minutes, lon.fraction, lon.hemisphere,
-       Kmh(r) * kKnotsPerKmh, r.course * 0.01, t.parts.day, t.parts.month, t.parts.yearSince2000});
+       Knots(KmhOfCmPerSecond(r.speed)), r.course * 0.01, t.parts.day, t.parts.month,
+       t.parts.yearSince2000});
   CompleteSentence(out, start);
 }
 
-void WriteLoggerNmea(TextOutput& out, const uint8_t* records, size_t count,
+void WriteLoggerNmea(TextOutput& out, std::span<const LoggerRecord> records,
                      const ProgressFn& progress) {
+  const size_t count = records.size();
   for (size_t i = 0; i < count; ++i) {
-    AppendNmeaRecord(out.text(), ReadLoggerRecord(records, i));
+    AppendNmeaRecord(out.text(), records[i]);
     ReportRecordProgress(i, count, progress);
     out.Checkpoint();
   }
@@ -92,20 +92,21 @@ void WriteLoggerNmea(TextOutput& out, const uint8_t* records, size_t count,
 
 void AppendCsvRow(std::string& out, size_t index, const LoggerRecord& r) {
   const RecordTime t(r);
-  AppendFormat(out,
-               "%d,%04d-%02d-%02d,%02d:%02d:%02d.%03d,%.7f,%.7f,%.1f,%.2f,%.2f,%.1f,%d,0x%08X\r\n",
-               {static_cast<int64_t>(index + 1), t.parts.yearSince2000 + 2000, t.parts.month,
-                t.parts.day, t.parts.hour, t.parts.minute, t.seconds, t.thousandths,
-                r.latitude * kCoordScale, r.longitude * kCoordScale, r.altitude * 0.01, Kmh(r),
-                r.course * 0.01, r.hdop * 0.2, static_cast<int>(r.satellites), r.satelliteMask});
+  AppendFormat(
+      out, "%d,%04d-%02d-%02d,%02d:%02d:%02d.%03d,%.7f,%.7f,%.1f,%.2f,%.2f,%.1f,%d,0x%08X\r\n",
+      {static_cast<int64_t>(index + 1), t.parts.yearSince2000 + 2000, t.parts.month, t.parts.day,
+       t.parts.hour, t.parts.minute, t.seconds, t.thousandths, r.latitude * kCoordScale,
+       r.longitude * kCoordScale, r.altitude * 0.01, KmhOfCmPerSecond(r.speed), r.course * 0.01,
+       r.hdop * 0.2, static_cast<int>(r.satellites), r.satelliteMask});
 }
 
-void WriteLoggerCsv(TextOutput& out, const uint8_t* records, size_t count,
+void WriteLoggerCsv(TextOutput& out, std::span<const LoggerRecord> records,
                     const ProgressFn& progress) {
   out.Append(kCsvHeader);
   out.Append("\r\n");
+  const size_t count = records.size();
   for (size_t i = 0; i < count; ++i) {
-    AppendCsvRow(out.text(), i, ReadLoggerRecord(records, i));
+    AppendCsvRow(out.text(), i, records[i]);
     ReportRecordProgress(i, count, progress);
     out.Checkpoint();
   }

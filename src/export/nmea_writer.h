@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ DegreesMinutes ToDegreesMinutes(int32_t value, bool latitude);
 
 // Appends the GGA and RMC sentences of one record, each with its checksum and CR LF.
 void AppendNmeaRecord(std::string& out, const LoggerRecord& record);
-void WriteLoggerNmea(TextOutput& out, const uint8_t* records, size_t count,
+void WriteLoggerNmea(TextOutput& out, std::span<const LoggerRecord> records,
                      const ProgressFn& progress);
 
 inline constexpr const char* kCsvHeader =
@@ -37,7 +38,7 @@ inline constexpr const char* kCsvHeader =
 // Appends the CSV row of record `index` (Item No. index + 1) with CR LF.
 void AppendCsvRow(std::string& out, size_t index, const LoggerRecord& record);
 // The header line and one row per record.
-void WriteLoggerCsv(TextOutput& out, const uint8_t* records, size_t count,
+void WriteLoggerCsv(TextOutput& out, std::span<const LoggerRecord> records,
                     const ProgressFn& progress);
 
 }  // namespace kv

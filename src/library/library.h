@@ -8,11 +8,13 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "library/sqlite_db.h"
 #include "link/feedback.h"
+#include "protocol/records.h"
 
 namespace kv {
 
@@ -97,11 +99,20 @@ class Library {
   // Adds the records of `unit` that are new, in one transaction, and brings the unit's trips
   // up to date. Erased records (packed time 0xFFFFFFFF) are never stored. On failure nothing
   // of it stays.
+  bool AddRecords(const LibraryUnit& unit, std::span<const LoggerRecord> records,
+                  SyncCounts* counts, LibraryFault* fault) {
+    return AddRecords(unit, RecordBytes(records), records.size(), counts, fault);
+  }
+  // The same, over the unit's 32-byte records as they are stored.
   bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, SyncCounts* counts,
                   LibraryFault* fault);
 
   // Records of `records` (the unit's, erased ones not counted) that the library lacks, record
   // by record: identical records count one each.
+  bool CountMissing(uint32_t serial, std::span<const LoggerRecord> records, int64_t* missing,
+                    int64_t* present, LibraryFault* fault) {
+    return CountMissing(serial, RecordBytes(records), records.size(), missing, present, fault);
+  }
   bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
                     int64_t* present, LibraryFault* fault);
 
@@ -127,6 +138,10 @@ class Library {
   bool FailCount(LibraryFault* fault, int64_t expected, int64_t found);
 
  private:
+  // The records are stored as the unit wrote them: LoggerRecord is their byte layout.
+  static const uint8_t* RecordBytes(std::span<const LoggerRecord> records) {
+    return reinterpret_cast<const uint8_t*>(records.data());
+  }
   bool OpenFile(const std::string& path, Access access, LibraryFault* fault);
   bool CheckFile(Check check, LibraryFault* fault);
   // Runs the schema's steps in one transaction that waits for another program doing the same.

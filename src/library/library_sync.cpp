@@ -34,8 +34,7 @@ bool SyncLibrary(DeviceState& state, Library& library, Feedback& feedback, SyncC
                  LibraryFault* fault) {
   *fault = LibraryFault{};
   if (state.loggerRecordCount > 0 && !EnsureLogger(state, feedback)) return false;
-  const size_t count = state.loggerRecordCount > 0 ? LoggerRecordsInImage(state) : 0;
-  return library.AddRecords(LibraryUnitOf(state), state.loggerImage.data(), count, counts, fault);
+  return library.AddRecords(LibraryUnitOf(state), LoggerRecordsOf(state), counts, fault);
 }
 
 bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedback,
@@ -46,8 +45,8 @@ bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedbac
   int64_t missing = state.loggerRecordCount, present = 0;
   if (unitKnown && state.loggerRecordCount > 0) {
     if (!EnsureLogger(state, feedback)) return false;
-    if (!library->CountMissing(state.serialNumber, state.loggerImage.data(),
-                               LoggerRecordsInImage(state), &missing, &present, fault)) {
+    if (!library->CountMissing(state.serialNumber, LoggerRecordsOf(state), &missing, &present,
+                               fault)) {
       return false;
     }
     // Records beyond what the image holds were not read, so they cannot be known to be kept.

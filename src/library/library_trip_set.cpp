@@ -23,12 +23,11 @@ bool TripSetOfLibraryTrips(Library& library, const std::vector<LibraryTrip>& tri
   *set = TripSet{};
   std::vector<LibraryUnit> units;
   if (!library.Units(&units, fault)) return false;
-  std::vector<uint8_t> image;
+  std::vector<LoggerRecord> records;
   for (const LibraryTrip& libraryTrip : trips) {
-    if (!ReadTripRecords(library, libraryTrip, &image, fault)) return false;
-    const size_t count = image.size() / kLoggerRecordSize;
+    if (!ReadTripRecords(library, libraryTrip, &records, fault)) return false;
+    const size_t count = records.size();
     if (count == 0) continue;
-    const std::vector<LoggerRecord> records = LoggerRecordsOf(image.data(), count);
     Trip trip = libraryTrip.trip;
     trip.first = set->records.size();
     trip.last = trip.first + count - 1;

@@ -222,14 +222,15 @@ bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* 
   return true;
 }
 
-bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
+bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<LoggerRecord>* records,
                      LibraryFault* fault) {
-  if (!library.ReadRecords(trip.serial, trip.first, trip.last, records, fault)) return false;
-  const auto found = static_cast<int64_t>(records->size() / kLoggerRecordSize);
+  std::vector<uint8_t> bytes;
+  if (!library.ReadRecords(trip.serial, trip.first, trip.last, &bytes, fault)) return false;
+  const auto found = static_cast<int64_t>(bytes.size() / kLoggerRecordSize);
   const auto expected = static_cast<int64_t>(trip.trip.recordCount);
-  if (found == expected) return true;
-  records->clear();
-  return library.FailCount(fault, expected, found);
+  if (found != expected) return library.FailCount(fault, expected, found);
+  *records = LoggerRecordsOf(bytes);
+  return true;
 }
 
 namespace {

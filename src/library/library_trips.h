@@ -37,9 +37,9 @@ bool RefreshTrips(Library& library, uint32_t serial, bool changed, RecordPlace f
 // unit's order. Trips figured with another gap setting than the one in force are figured again.
 bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* fault);
 
-// The records of a trip, in the unit's order, as 32-byte records; a damaged-library fault when
-// they are not as many as the trip holds.
-bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<uint8_t>* records,
+// The records of a trip, in the unit's order; a damaged-library fault when they are not as many
+// as the trip holds.
+bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<LoggerRecord>* records,
                      LibraryFault* fault);
 
 // Deletes a trip's records and the trip itself, in one transaction.

@@ -26,7 +26,7 @@ std::string LoadTripsStatement(std::span<const LoggerRecord> records, std::span<
     ++number;
     for (size_t i = trip.first; i <= trip.last && i < records.size(); ++i) {
       const LoggerRecord& r = records[i];
-      if (IsErasedRecord(r)) continue;
+      if (IsErased(r)) continue;
       const int32_t fields[kTripPointFields] = {
           r.latitude, r.longitude, r.altitude, r.speed,
           static_cast<int32_t>(ToUnixTime(DecodeDateTime(r.time)) - trip.startUtc)};

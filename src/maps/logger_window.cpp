@@ -22,17 +22,10 @@ namespace kv {
 namespace {
 
 // Captions of the string table.
-constexpr int kTextDistance = 1101;
 constexpr int kTextAltitude = 1110;
 constexpr int kTextSpeed = 1111;
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
-
-QString Unit(UnitWord word, bool miles) { return QString::fromStdString(UnitText(word, miles)); }
-
-QString Hours(int64_t seconds) { return QString::fromStdString(TripClock(seconds)); }
-
-QString LocalTime(const DateTimeParts& t) { return QString::fromStdString(TripLocalTime(t)); }
 
 }  // namespace
 
@@ -50,12 +43,9 @@ LoggerWindow::LoggerWindow(const MapHost& host, QWidget* parent) : MapWindow(hos
   exportButton = new QPushButton(CommonText::tr("Export"));
   exportButton->setObjectName(QStringLiteral("exportButton"));
   auto* exportMenu = new QMenu(exportButton);
-  const std::pair<const char*, LoggerFormat> formats[] = {{"KML", LoggerFormat::Kml},
-                                                          {"GPX", LoggerFormat::Gpx},
-                                                          {"CSV", LoggerFormat::Csv},
-                                                          {"NMEA", LoggerFormat::Nmea}};
-  for (const auto& [name, format] : formats) {
-    exportMenu->addAction(QString::fromLatin1(name), this, [this, f = format] { ExportChosen(f); });
+  for (const ExportFormat& format : ExportFormats()) {
+    exportMenu->addAction(QString::fromLatin1(format.name), this,
+                          [this, id = format.id] { ExportChosen(id); });
   }
   exportButton->setMenu(exportMenu);
 
@@ -103,44 +93,26 @@ void LoggerWindow::ShowTrips(TripSet set) {
 }
 
 void LoggerWindow::FillList() {
-  const bool metric = Metric();
-  const QString speedUnit = Unit(UnitWord::Speed, !metric);
-  const QString heightUnit = Unit(UnitWord::Altitude, !metric);
-  tripList->setHeaderLabels({
-      CommonText::tr("Trip"),
-      CommonText::tr("Start"),
-      CommonText::tr("Duration"),
-      Text(kTextDistance) + " (" + Unit(UnitWord::Distance, !metric) + ")",
-      CommonText::tr("Moving time"),
-      CommonText::tr("Ascent") + " (" + heightUnit + ")",
-      CommonText::tr("Descent") + " (" + heightUnit + ")",
-      tr("Max. speed") + " (" + speedUnit + ")",
-      tr("Avg. speed") + " (" + speedUnit + ")",
-      CommonText::tr("Records"),
-  });
+  const bool miles = !Metric();
+  QStringList captions;
+  for (const TripColumnSpec& column : TripColumns()) {
+    captions << QString::fromStdString(TripColumnCaption(column, miles));
+  }
+  tripList->setHeaderLabels(captions);
   const std::vector<int> chosen = ChosenTrips();
   QSignalBlocker quiet(tripList);
   tripList->clear();
-  const double distanceScale = metric ? 0.001 : 1 / kMetresPerMile;
-  const double heightScale = metric ? 1 : kFeetPerMetre;
-  const double speedScale = metric ? 1 : kMilesPerKm;
   QList<QTreeWidgetItem*> items;
   for (size_t i = 0; i < set_.trips.size(); ++i) {
-    const Trip& t = set_.trips[i];
-    auto* item = new QTreeWidgetItem(QStringList{
-        QString::number(i + 1),
-        LocalTime(t.startLocal),
-        Hours(t.durationSeconds),
-        QString::number(t.distanceMetres * distanceScale, 'f', 2),
-        Hours(t.movingSeconds),
-        QString::number(t.ascentMetres * heightScale, 'f', 0),
-        QString::number(t.descentMetres * heightScale, 'f', 0),
-        QString::number(t.maxSpeedKmh * speedScale, 'f', 1),
-        QString::number(t.averageMovingKmh * speedScale, 'f', 1),
-        QString::number(t.recordCount),
-    });
-    for (int column = 2; column < item->columnCount(); ++column) {
-      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    QStringList row;
+    for (const std::string& cell : TripRowOf(i + 1, set_.trips[i], miles)) {
+      row << QString::fromStdString(cell);
+    }
+    auto* item = new QTreeWidgetItem(row);
+    for (size_t column = 0; column < kTripColumnCount; ++column) {
+      if (TripColumns()[column].figure) {
+        item->setTextAlignment(static_cast<int>(column), Qt::AlignRight | Qt::AlignVCenter);
+      }
     }
     items.append(item);
   }

@@ -1,8 +1,8 @@
 // The data logger window: the trips of a set of logger records listed with their figures
 // beside the map. Choosing trips draws them on the map, coloured by speed or altitude, with
-// their altitude and speed profiles under it; the chosen trips can be exported as KML, GPX,
-// CSV or NMEA. The records come in as a TripSet, from the unit's logger or from anywhere
-// else, so any window that holds logger records can show them here.
+// their altitude and speed profiles under it; the chosen trips can be exported in every
+// format of the export table. The records come in as a TripSet, from the unit's logger or from
+// anywhere else, so any window that holds logger records can show them here.
 #pragma once
 
 #include <vector>
@@ -17,7 +17,7 @@ class QTreeWidget;
 
 namespace kv {
 
-class LoggerWindow : public MapWindow, public MapPageSetup, public TripsView {
+class LoggerWindow : public MapWindow, public MapPageSetup {
   Q_OBJECT
 
  public:
@@ -27,7 +27,7 @@ class LoggerWindow : public MapWindow, public MapPageSetup, public TripsView {
   // first trip is chosen.
   void SetTrips(TripSet set);
   // Lists the trips like SetTrips and chooses every one of them.
-  void ShowTrips(TripSet set) override;
+  void ShowTrips(TripSet set);
   const TripSet& Trips() const { return set_; }
 
   // The chosen trips (indices into Trips().trips), in list order.

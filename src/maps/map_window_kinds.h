@@ -20,7 +20,7 @@ QMdiSubWindow* OpenTrailsWindow(const MapHost& host);
 // the window stays open when that fails or the logger is empty.
 QMdiSubWindow* OpenLoggerWindow(const MapHost& host);
 // The logger viewer for trips of the trip library: it reads nothing from the unit; the trips
-// come through TripsView.
+// come from the main window's LibraryTripsShown.
 QMdiSubWindow* OpenLibraryMapWindow(const MapHost& host);
 
 }  // namespace kv

@@ -1,6 +1,9 @@
 #include "maps/register_map_windows.h"
 
+#include <QMdiSubWindow>
+
 #include "maps/import_route_window.h"
+#include "maps/logger_window.h"
 #include "maps/map_window_kinds.h"
 #include "shell/main_window.h"
 #include "shell/program_data.h"
@@ -11,11 +14,28 @@ namespace {
 
 using Opener = QMdiSubWindow* (*)(const MapHost&);
 
+MapHost HostOf(MainWindow& main) {
+  return MapHost{&main.State(),
+                 &main.Feedback(),
+                 &main.Dialogs(),
+                 main.MdiArea(),
+                 ProgramDataFolder(main.ProgramPath()),
+                 SaveDialog(main.Dialogs(), nullptr, "trips")};
+}
+
 void Register(MapKind kind, Opener open) {
-  RegisterMapWindow(kind, [open](MainWindow& main) {
-    const MapHost host{&main.State(), &main.Feedback(), &main.Dialogs(), main.MdiArea(),
-                       ProgramDataFolder(main.ProgramPath()), SaveDialog(main.Dialogs(), nullptr, "trips")};
-    return open(host);
+  RegisterMapWindow(kind, [open](MainWindow& main) { return open(HostOf(main)); });
+}
+
+// The Library Map draws the trips the main window hands over from the Library window.
+void RegisterLibraryMap() {
+  RegisterMapWindow(MapKind::LibraryMap, [](MainWindow& main) {
+    QMdiSubWindow* window = OpenLibraryMapWindow(HostOf(main));
+    if (window) {
+      QObject::connect(&main, &MainWindow::LibraryTripsShown,
+                       static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowTrips);
+    }
+    return window;
   });
 }
 
@@ -29,7 +49,7 @@ void RegisterMapWindows() {
   Register(MapKind::Trails, OpenTrailsWindow);
   Register(MapKind::Logger, OpenLoggerWindow);
   Register(MapKind::ImportRoute, OpenImportRouteWindow);
-  Register(MapKind::LibraryMap, OpenLibraryMapWindow);
+  RegisterLibraryMap();
 }
 
 }  // namespace kv

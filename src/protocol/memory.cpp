@@ -105,6 +105,11 @@ uint32_t LoggerRecordsInImage(const DeviceState& state) {
   return std::min(state.loggerRecordCount, kMaxLoggerRecords);
 }
 
+std::vector<LoggerRecord> LoggerRecordsOf(const DeviceState& state) {
+  return LoggerRecordsOf(
+      std::span(state.loggerImage.data(), size_t{LoggerRecordsInImage(state)} * kLoggerRecordSize));
+}
+
 bool ReadLogger(DeviceState& state, Feedback& feedback) {
   if (state.loggerRead) return true;
   // The image holds 129,024 records; a unit holding more is read up to that size.

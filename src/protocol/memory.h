@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "link/feedback.h"
 #include "protocol/device_state.h"
@@ -26,6 +27,8 @@ bool ReadPlanTracks(DeviceState& state, Feedback& feedback);    // 0x8000-0xFFFF
 bool ReadLogger(DeviceState& state, Feedback& feedback);
 // The records the logger image holds after ReadLogger: the unit's count, at most 129,024.
 uint32_t LoggerRecordsInImage(const DeviceState& state);
+// The records of the logger image after ReadLogger, erased ones left out.
+std::vector<LoggerRecord> LoggerRecordsOf(const DeviceState& state);
 
 // The callers' pattern: read when the flag is clear; on failure show "Debug Msg: Fail to get
 // Active Track data" (or Plan Track) and return false; on success set the flag.

@@ -106,6 +106,17 @@ LoggerRecord ReadLoggerRecord(const uint8_t* image, size_t index) {
   return record;
 }
 
+std::vector<LoggerRecord> LoggerRecordsOf(std::span<const uint8_t> bytes) {
+  const size_t count = bytes.size() / sizeof(LoggerRecord);
+  std::vector<LoggerRecord> records;
+  records.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const LoggerRecord record = ReadLoggerRecord(bytes.data(), i);
+    if (!IsErased(record)) records.push_back(record);
+  }
+  return records;
+}
+
 void WriteTrackPoint(uint8_t* block, size_t index, const TrackPoint& point) {
   std::memcpy(block + index * sizeof(TrackPoint), &point, sizeof point);
 }

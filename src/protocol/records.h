@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <span>
+#include <vector>
+
+#include "protocol/units.h"
 
 namespace kv {
 
@@ -108,14 +112,17 @@ uint8_t TrailerChecksum(const uint8_t* trailerBytes);
 // The block holds a track: marker 0xBB.
 bool BlockHoldsTrack(const uint8_t* block);
 // A logger record as erased flash reads (its time all ones): no record at all.
-inline bool LoggerRecordErased(const LoggerRecord& record) { return record.time == 0xFFFFFFFFu; }
+inline constexpr uint32_t kErasedTime = 0xFFFFFFFF;
+inline bool IsErased(const LoggerRecord& record) { return record.time == kErasedTime; }
 
-// Shown values.
+// The records of logger bytes (as many whole 32-byte records as they hold), erased ones left
+// out: the one way the unit's bytes become records. Erased records stand wherever the flash
+// was not written (past the last record of a unit that claims more than it holds), so they
+// are never data.
+std::vector<LoggerRecord> LoggerRecordsOf(std::span<const uint8_t> bytes);
+
+// Shown values (their units: protocol/units.h).
 inline double AltitudeMetres(const TrackPoint& p) { return static_cast<int>(p.altitude) - 1000; }
-inline constexpr double kFeetPerMetre = 1250.0 / 381.0;
-inline constexpr double kMilesPerKm = 0.621371192237334;
-inline constexpr double kMetresPerMile = 1609.344;
-inline constexpr double kKnotsPerKmh = 250.0 / 463.0;
 
 inline bool PoiIsEmpty(const PoiEntry& poi) { return poi.latitude == 0 && poi.longitude == 0; }
 inline bool PoiIsShown(const PoiEntry& poi) { return poi.latitude != 0 && poi.longitude != 0; }

@@ -6,13 +6,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cstdio>
 
 #include "library/library_sync.h"
+#include "library/library_trip_set.h"
 #include "link/feedback.h"
-#include "link/string_table.h"
-#include "protocol/records.h"
-#include "shell/common_texts.h"
 #include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
 #include "trips/trip_format.h"
@@ -20,50 +17,13 @@
 namespace kv {
 namespace {
 
-constexpr int kTextDistance = 1101;
-
-enum Column {
-  kNumber,
-  kStart,
-  kDuration,
-  kMoving,
-  kDistance,
-  kAscent,
-  kDescent,
-  kMaxSpeed,
-  kAverageSpeed,
-  kRecords,
-  kUnit,
-  kColumnCount
-};
-
-QString Clock(int64_t seconds) { return QString::fromStdString(TripClock(seconds)); }
-
-QString Local(const DateTimeParts& t) { return QString::fromStdString(TripLocalTime(t)); }
-
-QString Figure(double value, int decimals, UnitWord unit, bool miles) {
-  return QString::number(value, 'f', decimals) + QLatin1Char(' ') +
-         QString::fromStdString(UnitText(unit, miles));
-}
-
-QStringList RowOf(const LibraryTrip& entry) {
-  const Trip& trip = entry.trip;
-  const bool miles = entry.miles;
-  const double distance = miles ? trip.distanceMetres / kMetresPerMile : trip.distanceMetres / 1000;
-  const double height = miles ? kFeetPerMetre : 1.0;
-  const double speed = miles ? kMilesPerKm : 1.0;
-  QStringList row(kColumnCount);
-  row[kNumber] = QString::number(entry.number);
-  row[kStart] = Local(trip.startLocal);
-  row[kDuration] = Clock(trip.durationSeconds);
-  row[kMoving] = Clock(trip.movingSeconds);
-  row[kDistance] = Figure(distance, 2, UnitWord::Distance, miles);
-  row[kAscent] = Figure(trip.ascentMetres * height, 0, UnitWord::Altitude, miles);
-  row[kDescent] = Figure(trip.descentMetres * height, 0, UnitWord::Altitude, miles);
-  row[kMaxSpeed] = Figure(trip.maxSpeedKmh * speed, 1, UnitWord::Speed, miles);
-  row[kAverageSpeed] = Figure(trip.averageMovingKmh * speed, 1, UnitWord::Speed, miles);
-  row[kRecords] = QString::number(trip.recordCount);
-  row[kUnit] = QStringLiteral("%1").arg(entry.serial, 9, 10, QLatin1Char('0'));
+// The trip's row of the export table's figures, and the unit that recorded it.
+QStringList RowOf(const LibraryTrip& entry, bool miles) {
+  QStringList row;
+  for (const std::string& cell : TripRowOf(entry.number, entry.trip, miles)) {
+    row << QString::fromStdString(cell);
+  }
+  row << QStringLiteral("%1").arg(entry.serial, 9, 10, QLatin1Char('0'));
   return row;
 }
 
@@ -78,48 +38,50 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   TripList->setObjectName("TripList");
   TripList->setRootIsDecorated(false);
   TripList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  TripList->setHeaderLabels(
-      {CommonText::tr("Trip"), CommonText::tr("Start"), CommonText::tr("Duration"),
-       CommonText::tr("Moving time"), QString::fromStdString(LoadText(kTextDistance)),
-       CommonText::tr("Ascent"), CommonText::tr("Descent"), tr("Maximum speed"),
-       tr("Average speed"), CommonText::tr("Records"), tr("Unit")});
   TripList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(TripList, &QTreeWidget::itemSelectionChanged, this, [this] {
     UpdateButtons();
-    emit TripsChosen();
+    TripSet set;
+    if (mapFollows_ && mapFollows_() && !ChosenTrips().empty() && ReadChosen(&set)) {
+      emit TripsChosen(set);
+    }
   });
 
   LabelSummary = new QLabel(this);
   LabelSummary->setObjectName("LabelSummary");
-  ButtonExportKML = new QPushButton(tr("Export to KML..."), this);
-  ButtonExportKML->setObjectName("ButtonExportKML");
-  ButtonExportGPX = new QPushButton(tr("Export to GPX..."), this);
-  ButtonExportGPX->setObjectName("ButtonExportGPX");
-  ButtonExportCSV = new QPushButton(tr("Export to CSV..."), this);
-  ButtonExportCSV->setObjectName("ButtonExportCSV");
   ButtonShowOnMap = new QPushButton(tr("Show on map"), this);
   ButtonShowOnMap->setObjectName("ButtonShowOnMap");
-  ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
-  ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
-  connect(ButtonExportKML, &QPushButton::clicked, this,
-          [this] { ExportChosen(LoggerFormat::Kml); });
-  connect(ButtonExportGPX, &QPushButton::clicked, this,
-          [this] { ExportChosen(LoggerFormat::Gpx); });
-  connect(ButtonExportCSV, &QPushButton::clicked, this,
-          [this] { ExportChosen(LoggerFormat::Csv); });
-  connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);
-  connect(ButtonShowOnMap, &QPushButton::clicked, this, &LibraryWindow::ShowOnMapRequested);
-
+  connect(ButtonShowOnMap, &QPushButton::clicked, this, &LibraryWindow::ShowChosenOnMap);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(LabelSummary, 1);
-  for (QPushButton* button :
-       {ButtonShowOnMap, ButtonExportKML, ButtonExportGPX, ButtonExportCSV, ButtonDeleteTrip}) {
+  buttons->addWidget(ButtonShowOnMap);
+  for (const ExportFormat& format : ExportFormats()) {
+    auto* button = new QPushButton(ExportCaption(format) + QStringLiteral("..."), this);
+    button->setObjectName(QStringLiteral("ButtonExport") + QLatin1String(format.name));
+    connect(button, &QPushButton::clicked, this, [this, id = format.id] { ExportChosen(id); });
+    exportButtons_.emplace_back(format.id, button);
     buttons->addWidget(button);
   }
+  ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
+  ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
+  connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);
+  buttons->addWidget(ButtonDeleteTrip);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TripList, 1);
   layout->addLayout(buttons);
   Reload();
+}
+
+void LibraryWindow::SetMapFollows(std::function<bool()> mapFollows) {
+  mapFollows_ = std::move(mapFollows);
+}
+
+QPushButton* LibraryWindow::ExportButton(LoggerFormat format) const {
+  for (const auto& [id, button] : exportButtons_) {
+    if (id == format) return button;
+  }
+  return nullptr;
 }
 
 void LibraryWindow::ShowFault(const LibraryFault& fault) {
@@ -136,11 +98,20 @@ void LibraryWindow::Reload() {
     trips_.clear();
     if (fault.kind != LibraryFault::None) ShowFault(fault);
   }
+  // One system of units for the list: the one the first trip's unit shows, as the Library Map
+  // and the exports of chosen trips use that unit's.
+  const bool miles = !trips_.empty() && trips_.front().miles;
+  QStringList captions;
+  for (const TripColumnSpec& column : TripColumns()) {
+    captions << QString::fromStdString(TripColumnCaption(column, miles));
+  }
+  TripList->setHeaderLabels(captions << tr("Unit"));
   for (const LibraryTrip& entry : trips_) {
-    auto* item = new QTreeWidgetItem(TripList, RowOf(entry));
-    for (int column : {kNumber, kDuration, kMoving, kDistance, kAscent, kDescent, kMaxSpeed,
-                       kAverageSpeed, kRecords}) {
-      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    auto* item = new QTreeWidgetItem(TripList, RowOf(entry, miles));
+    for (size_t column = 0; column < kTripColumnCount; ++column) {
+      if (TripColumns()[column].figure) {
+        item->setTextAlignment(static_cast<int>(column), Qt::AlignRight | Qt::AlignVCenter);
+      }
     }
   }
   size_t records = 0;
@@ -164,10 +135,21 @@ std::vector<LibraryTrip> LibraryWindow::ChosenTrips() const {
 
 void LibraryWindow::UpdateButtons() {
   const size_t chosen = ChosenTrips().size();
-  for (QPushButton* button : {ButtonShowOnMap, ButtonExportKML, ButtonExportGPX, ButtonExportCSV}) {
-    button->setEnabled(chosen > 0);
-  }
+  ButtonShowOnMap->setEnabled(chosen > 0);
+  for (const auto& [format, button] : exportButtons_) button->setEnabled(chosen > 0);
   ButtonDeleteTrip->setEnabled(chosen == 1);
+}
+
+bool LibraryWindow::ReadChosen(TripSet* set) {
+  LibraryFault fault;
+  if (TripSetOfLibraryTrips(library_, ChosenTrips(), set, &fault)) return true;
+  ShowFault(fault);
+  return false;
+}
+
+void LibraryWindow::ShowChosenOnMap() {
+  TripSet set;
+  if (!ChosenTrips().empty() && ReadChosen(&set)) emit ShowOnMapRequested(set);
 }
 
 void LibraryWindow::ExportChosen(LoggerFormat format) {
@@ -189,7 +171,7 @@ void LibraryWindow::DeleteChosen() {
       tr("Delete trip %1 of %2 (%3 records) from the library?\nThe trip cannot be brought back "
          "unless the unit still holds it.")
           .arg(trip.number)
-          .arg(Local(trip.trip.startLocal))
+          .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
           .arg(trip.trip.recordCount);
   if (!dialogs_.Ask(question)) return;
   {

@@ -1,14 +1,16 @@
 // The Library window: every trip of the library on this computer by date with its figures;
-// the chosen trips are shown on the Library Map, exported (KML, GPX, CSV), and a trip is
-// deleted only after a question.
+// the chosen trips are shown on the Library Map, exported in every format of the export table,
+// and a trip is deleted only after a question.
 // It needs no unit: it reads the library file alone.
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "library/library_export.h"
 #include "library/library_trips.h"
+#include "trips/trip_set.h"
 
 class QLabel;
 class QPushButton;
@@ -29,26 +31,30 @@ class LibraryWindow : public QWidget {
   // and leaves the list empty.
   void Reload();
 
-  // The trips chosen in the list, in order.
-  std::vector<LibraryTrip> ChosenTrips() const;
-  // The open library, for reading the chosen trips' records.
-  Library& Store() { return library_; }
+  // Tells whether a map draws the chosen trips: while it does, every new choice is read and
+  // handed over through TripsChosen. Without it, no map does.
+  void SetMapFollows(std::function<bool()> mapFollows);
+
+  // The button that exports the chosen trips in `format`.
+  QPushButton* ExportButton(LoggerFormat format) const;
 
   QTreeWidget* TripList;
   QLabel* LabelSummary;
-  QPushButton* ButtonExportKML;
-  QPushButton* ButtonExportGPX;
-  QPushButton* ButtonExportCSV;
   QPushButton* ButtonDeleteTrip;
   QPushButton* ButtonShowOnMap;
 
  signals:
-  // The chosen trips changed (a map beside the list draws them).
-  void TripsChosen();
-  // "Show on map": the chosen trips are to be drawn on the Library Map.
-  void ShowOnMapRequested();
+  // The chosen trips' records and figures, for the map that follows the choice.
+  void TripsChosen(const kv::TripSet& set);
+  // "Show on map": the chosen trips' records and figures, to be drawn on the Library Map.
+  void ShowOnMapRequested(const kv::TripSet& set);
 
  private:
+  // The trips chosen in the list, in order.
+  std::vector<LibraryTrip> ChosenTrips() const;
+  // Reads the chosen trips' records; a library that cannot be read is told.
+  bool ReadChosen(TripSet* set);
+  void ShowChosenOnMap();
   void ExportChosen(LoggerFormat format);
   void DeleteChosen();
   void UpdateButtons();
@@ -59,6 +65,8 @@ class LibraryWindow : public QWidget {
   Library library_;
   bool open_ = false;
   std::vector<LibraryTrip> trips_;
+  std::vector<std::pair<LoggerFormat, QPushButton*>> exportButtons_;  // in the table's order
+  std::function<bool()> mapFollows_;
 };
 
 }  // namespace kv

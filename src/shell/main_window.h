@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "export/export_formats.h"
 #include "protocol/device_state.h"
 #include "shell/map_windows.h"
 #include "shell/unit_ports.h"
+#include "trips/trip_set.h"
 
 class QAction;
 class QComboBox;
@@ -78,6 +81,8 @@ class MainWindow : public QMainWindow {
 
   // The device commands offered while connected (menu items and tool buttons).
   void EnableDeviceCommands(bool enabled);
+  // Data Logger > Export in `format` (a command of the menu).
+  void ExportLoggerAs(LoggerFormat format);
   // The COM list event that also runs at start and from the port watch.
   void RefreshPortList();
 
@@ -122,6 +127,9 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, 2> deletePlanTrackActions;
   QMenu* loggerMenu;
   QAction* viewLoggerAction;
+  std::vector<QAction*> loggerExportActions;  // one per export format, in the table's order
+  QAction* LoggerExportAction(LoggerFormat format) const;
+  // The same by name.
   QAction* loggerKmlAction;
   QAction* loggerGpxAction;
   QAction* loggerNmeaAction;
@@ -145,6 +153,11 @@ class MainWindow : public QMainWindow {
   QAction* checkUpdatesAction;
   QAction* aboutAction;
   QAction* quitAction;
+
+ signals:
+  // Trips of the library for the Library Map to draw (each one shown and chosen): the map
+  // window takes them from here while it is open.
+  void LibraryTripsShown(const kv::TripSet& set);
 
  public slots:
   void onPortWatchTick();
@@ -176,10 +189,6 @@ class MainWindow : public QMainWindow {
   void onExportPlanTrackRaw();
   void onDeletePlanTrackMenuShown();
   void onDeletePlanTrack();
-  void onExportLoggerKml();
-  void onExportLoggerGpx();
-  void onExportLoggerNmea();
-  void onExportLoggerCsv();
   void onDeleteLogger();
   void onLibrary();
   void onCascade();
@@ -230,8 +239,9 @@ class MainWindow : public QMainWindow {
   // "All N records are in the library" or "N records are not in the library yet" for the
   // logger already read; empty when the library cannot tell (its message shown).
   QString LibraryCoverageLine();
-  // Draws the Library window's chosen trips on the Library Map, opening it when `open`.
-  void ShowLibraryTripsOnMap(bool open);
+  // Hands trips of the Library window to the Library Map, opening it when `open` (else only
+  // an open map follows the Library window's choice).
+  void ShowTripsOnLibraryMap(const TripSet& set, bool open);
   // Closes the child windows; the library's windows, which need no unit, stay when
   // `keepLibrary`.
   void CloseWindows(bool keepLibrary);

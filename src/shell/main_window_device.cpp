@@ -50,10 +50,7 @@ void MainWindow::EnableDeviceCommands(bool enabled) {
   planTrackRawMenu->menuAction()->setEnabled(enabled);
   deletePlanTrackMenu->menuAction()->setEnabled(enabled);
   viewLoggerAction->setEnabled(enabled && hasOpener(MapKind::Logger));
-  loggerKmlAction->setEnabled(enabled);
-  loggerGpxAction->setEnabled(enabled);
-  loggerNmeaAction->setEnabled(enabled);
-  loggerCsvAction->setEnabled(enabled);
+  for (QAction* action : loggerExportActions) action->setEnabled(enabled);
   deleteLoggerAction->setEnabled(enabled);
   cascadeAction->setEnabled(enabled);
   tileAction->setEnabled(enabled);
@@ -166,7 +163,7 @@ Confirmation MainWindow::LoggerDeletionQuestion() {
   Confirmation question = DeleteLoggerQuestion(state_);
   const QString coverage = LibraryCoverageLine();
   if (!coverage.isEmpty()) question.AddLine(coverage);
-  question.AddOffer(tr("Export to GPX first…"), [this] { onExportLoggerGpx(); });
+  question.AddOffer(tr("Export to GPX first…"), [this] { ExportLoggerAs(LoggerFormat::Gpx); });
   question.AddOffer(tr("Back up first…"), [this] { BackUpCommand(state_, *feedback_, *dialogs_); });
   return question;
 }
@@ -229,20 +226,8 @@ void MainWindow::onExportActiveTracksGpx() {
   ExportActiveTracksGpx(state_, SaveDialog(*dialogs_, &lastSaveName_, "active-tracks"), *feedback_);
 }
 
-void MainWindow::onExportLoggerGpx() {
-  ExportLoggerGpx(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
-}
-
-void MainWindow::onExportLoggerKml() {
-  ExportLoggerKml(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
-}
-
-void MainWindow::onExportLoggerNmea() {
-  ExportLoggerNmea(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
-}
-
-void MainWindow::onExportLoggerCsv() {
-  ExportLoggerCsv(state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
+void MainWindow::ExportLoggerAs(LoggerFormat format) {
+  ExportLogger(format, state_, SaveDialog(*dialogs_, &lastSaveName_, "logger"), *feedback_);
 }
 
 // ----- AGPS -------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 
 #include "library/library_sync.h"
-#include "library/library_trip_set.h"
 #include "link/string_table.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
@@ -25,9 +24,12 @@ void MainWindow::onLibrary() {
   libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
   libraryWindow_->setWindowTitle(content->windowTitle());
   connect(libraryWindow_, &QObject::destroyed, this, [this] { libraryWindow_ = nullptr; });
+  // A new choice is read and handed over only while the Library Map is open to draw it.
+  content->SetMapFollows([this] { return MapWindowOf(MapKind::LibraryMap) != nullptr; });
   connect(content, &LibraryWindow::ShowOnMapRequested, this,
-          [this] { ShowLibraryTripsOnMap(true); });
-  connect(content, &LibraryWindow::TripsChosen, this, [this] { ShowLibraryTripsOnMap(false); });
+          [this](const TripSet& set) { ShowTripsOnLibraryMap(set, true); });
+  connect(content, &LibraryWindow::TripsChosen, this,
+          [this](const TripSet& set) { ShowTripsOnLibraryMap(set, false); });
   libraryWindow_->resize(900, 420);
   libraryWindow_->show();
 }
@@ -55,24 +57,9 @@ void MainWindow::SyncLibraryAfterConnect() {
   }
 }
 
-void MainWindow::ShowLibraryTripsOnMap(bool open) {
-  auto* content = libraryWindow_ ? qobject_cast<LibraryWindow*>(libraryWindow_->widget()) : nullptr;
-  if (!content) return;
-  const std::vector<LibraryTrip> chosen = content->ChosenTrips();
-  if (chosen.empty() || (!open && !MapWindowOf(MapKind::LibraryMap))) return;
-  TripSet set;
-  LibraryFault fault;
-  if (!TripSetOfLibraryTrips(content->Store(), chosen, &set, &fault)) {
-    if (fault.kind != LibraryFault::None) {
-      dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
-    }
-    return;
-  }
+void MainWindow::ShowTripsOnLibraryMap(const TripSet& set, bool open) {
   if (open) OpenMapWindow(MapKind::LibraryMap);
-  QMdiSubWindow* window = MapWindowOf(MapKind::LibraryMap);
-  if (auto* view = window ? dynamic_cast<TripsView*>(window->widget()) : nullptr) {
-    view->ShowTrips(std::move(set));
-  }
+  if (MapWindowOf(MapKind::LibraryMap)) emit LibraryTripsShown(set);
 }
 
 QString MainWindow::LibraryCoverageLine() {

@@ -9,12 +9,15 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cctype>
+#include <string>
 
 #include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
+#include "shell/save_dialog.h"
 
 namespace kv {
 namespace {
@@ -62,6 +65,14 @@ QMenu* MainWindow::AddSubmenu(QMenu* menu, const char* name, const QString& capt
   submenu->menuAction()->setObjectName(name);
   if (opening) connect(submenu, &QMenu::aboutToShow, this, opening);
   return submenu;
+}
+
+QAction* MainWindow::LoggerExportAction(LoggerFormat id) const {
+  const std::span<const ExportFormat> formats = ExportFormats();
+  for (size_t i = 0; i < formats.size() && i < loggerExportActions.size(); ++i) {
+    if (formats[i].id == id) return loggerExportActions[i];
+  }
+  return nullptr;
 }
 
 void MainWindow::BuildMenus() {
@@ -169,14 +180,19 @@ void MainWindow::BuildMenus() {
   loggerMenu->setObjectName("loggerMenu");
   viewLoggerAction = AddItem(loggerMenu, "viewLoggerAction", CommonText::tr("View Data Logger"),
                              &MainWindow::onViewLogger, "map");
-  loggerKmlAction = AddItem(loggerMenu, "loggerKmlAction", tr("Export to KML"),
-                            &MainWindow::onExportLoggerKml, "export");
-  loggerGpxAction = AddItem(loggerMenu, "loggerGpxAction", tr("Export to GPX"),
-                            &MainWindow::onExportLoggerGpx, "export");
-  loggerNmeaAction = AddItem(loggerMenu, "loggerNmeaAction", tr("Export to NMEA"),
-                             &MainWindow::onExportLoggerNmea, "export");
-  loggerCsvAction = AddItem(loggerMenu, "loggerCsvAction", tr("Export to CSV"),
-                            &MainWindow::onExportLoggerCsv, "export");
+  for (const ExportFormat& format : ExportFormats()) {
+    // loggerKmlAction, loggerGpxAction, ...
+    std::string key = format.key;
+    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    const std::string name = "logger" + key + "Action";
+    QAction* action = AddItem(loggerMenu, name.c_str(), ExportCaption(format), nullptr, "export");
+    connect(action, &QAction::triggered, this, [this, id = format.id] { ExportLoggerAs(id); });
+    loggerExportActions.push_back(action);
+  }
+  loggerKmlAction = LoggerExportAction(LoggerFormat::Kml);
+  loggerGpxAction = LoggerExportAction(LoggerFormat::Gpx);
+  loggerNmeaAction = LoggerExportAction(LoggerFormat::Nmea);
+  loggerCsvAction = LoggerExportAction(LoggerFormat::Csv);
   deleteLoggerAction = AddItem(loggerMenu, "deleteLoggerAction", tr("Delete"),
                                &MainWindow::onDeleteLogger, "delete");
   loggerMenu->addSeparator();

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-#include "trips/trip_set.h"
-
 class QMdiSubWindow;
 
 namespace kv {
@@ -32,14 +30,6 @@ class MapPageSetup {
  public:
   virtual ~MapPageSetup() = default;
   virtual void ReapplyPageSetup() = 0;
-};
-
-// Implemented by the widget inside a map window that draws logger records as trips (the
-// library's trips on the Library Map): every trip of `set` is shown and chosen.
-class TripsView {
- public:
-  virtual ~TripsView() = default;
-  virtual void ShowTrips(TripSet set) = 0;
 };
 
 // Creates the window as a child of main.MdiArea() and shows it, or shows its own failure

@@ -21,12 +21,16 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(kv::SaveDialog)
 };
 
+// The export formats' texts are translated with the main window's.
+QString MainWindowText(const char* text) {
+  return QCoreApplication::translate("kv::MainWindow", text);
+}
+
 // The file type of an export by its extension, named in the user's language.
 QString SaveFilter(const std::string& extension, const std::string& filter) {
-  if (extension == "csv") return Texts::tr("CSV files (*.csv)");
-  if (extension == "kml") return Texts::tr("KML files (*.kml)");
-  if (extension == "gpx") return Texts::tr("GPX files (*.gpx)");
-  if (extension == "txt") return Texts::tr("NMEA text files (*.txt)");
+  if (const ExportFormat* format = ExportFormatWithExtension(extension)) {
+    return MainWindowText(format->fileType);
+  }
   return QtFilter(filter);
 }
 
@@ -40,6 +44,8 @@ QString SaveTitle(const char* content) {
 }
 
 }  // namespace
+
+QString ExportCaption(const ExportFormat& format) { return MainWindowText(format.caption); }
 
 ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content) {
   return [&dialogs, lastName, content](const SaveDialogOptions& options) {

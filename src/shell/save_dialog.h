@@ -1,4 +1,5 @@
-// The save dialog as the exporters ask for it.
+// The save dialog as the exporters ask for it, and the export formats' texts as the desktop
+// program shows them.
 #pragma once
 
 #include <QString>
@@ -14,5 +15,8 @@ class UserDialogs;
 // empty name; otherwise the dialog proposes the unit, the `content` and the date
 // ("KV70-logger-2026-12-14.gpx").
 ChooseSaveFile SaveDialog(UserDialogs& dialogs, QString* lastName, const char* content);
+
+// The command that exports in `format` ("Export to KML"), in the user's language.
+QString ExportCaption(const ExportFormat& format);
 
 }  // namespace kv

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "protocol/records.h"
+#include "export/text_format.h"
+#include "link/string_table.h"
 
 namespace kv {
 namespace {
@@ -16,6 +17,27 @@ std::optional<size_t> ParseNumber(const std::string& text) {
   }
   if (value == 0) return std::nullopt;
   return value;
+}
+
+constexpr std::array<TripColumnSpec, kTripColumnCount> kColumns = {{
+    {TripColumn::Number, 2371, std::nullopt, 0, false},
+    {TripColumn::Start, 2372, std::nullopt, 0, false},
+    {TripColumn::Duration, 2373, std::nullopt, 0, true},
+    {TripColumn::Distance, 1101, UnitWord::Distance, 2, true},
+    {TripColumn::MovingTime, 2374, std::nullopt, 0, true},
+    {TripColumn::Ascent, 2375, UnitWord::Altitude, 0, true},
+    {TripColumn::Descent, 2376, UnitWord::Altitude, 0, true},
+    {TripColumn::MaxSpeed, 2377, UnitWord::Speed, 1, true},
+    {TripColumn::AverageSpeed, 2378, UnitWord::Speed, 1, true},
+    {TripColumn::Records, 2379, std::nullopt, 0, true},
+}};
+
+std::string& Cell(TripRow& row, TripColumn column) { return row[static_cast<size_t>(column)]; }
+
+// A measured figure with its column's decimals.
+void SetFigure(TripRow& row, TripColumn column, double value) {
+  const char* format[] = {"%.0f", "%.1f", "%.2f"};
+  Cell(row, column) = Format(format[kColumns[static_cast<size_t>(column)].decimals], {value});
 }
 
 }  // namespace
@@ -34,14 +56,37 @@ std::string TripLocalTime(const DateTimeParts& time) {
   return text;
 }
 
+const std::array<TripColumnSpec, kTripColumnCount>& TripColumns() { return kColumns; }
+
+std::string TripColumnCaption(const TripColumnSpec& column, bool miles) {
+  std::string caption = LoadText(column.caption);
+  if (column.measure) caption += " (" + UnitText(*column.measure, miles) + ")";
+  return caption;
+}
+
+TripRow TripRowOf(size_t number, const Trip& trip, bool miles) {
+  TripRow row;
+  Cell(row, TripColumn::Number) = std::to_string(number);
+  Cell(row, TripColumn::Start) = TripLocalTime(trip.startLocal);
+  Cell(row, TripColumn::Duration) = TripClock(trip.durationSeconds);
+  SetFigure(row, TripColumn::Distance, ShownDistance(trip.distanceMetres, miles));
+  Cell(row, TripColumn::MovingTime) = TripClock(trip.movingSeconds);
+  SetFigure(row, TripColumn::Ascent, ShownHeight(trip.ascentMetres, miles));
+  SetFigure(row, TripColumn::Descent, ShownHeight(trip.descentMetres, miles));
+  SetFigure(row, TripColumn::MaxSpeed, ShownSpeed(trip.maxSpeedKmh, miles));
+  SetFigure(row, TripColumn::AverageSpeed, ShownSpeed(trip.averageMovingKmh, miles));
+  Cell(row, TripColumn::Records) = std::to_string(trip.recordCount);
+  return row;
+}
+
 std::string FormatTripLine(size_t number, const Trip& trip, bool miles) {
-  const double distance = miles ? trip.distanceMetres / kMetresPerMile : trip.distanceMetres / 1000;
-  const double ascent = miles ? trip.ascentMetres * kFeetPerMetre : trip.ascentMetres;
-  char line[160];
-  std::snprintf(line, sizeof line, "%4zu  %s  %9s  %9.2f %s  %6.0f %s ascent  %6zu records", number,
-                TripLocalTime(trip.startLocal).c_str(), TripClock(trip.durationSeconds).c_str(),
-                distance, miles ? "mi" : "km", ascent, miles ? "ft" : "m", trip.recordCount);
-  return line;
+  TripRow row = TripRowOf(number, trip, miles);
+  // kvctl's own short words, in English like the rest of its output.
+  return Format(
+      "%4s  %s  %9s  %9s %s  %6s %s ascent  %6s records",
+      {Cell(row, TripColumn::Number), Cell(row, TripColumn::Start), Cell(row, TripColumn::Duration),
+       Cell(row, TripColumn::Distance), miles ? "mi" : "km", Cell(row, TripColumn::Ascent),
+       miles ? "ft" : "m", Cell(row, TripColumn::Records)});
 }
 
 std::optional<TripRange> ParseTripRange(const std::string& text) {

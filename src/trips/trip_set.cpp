@@ -6,7 +6,7 @@ namespace kv {
 
 TripSet TripSetOfLogger(const DeviceState& state) {
   TripSet set;
-  set.records = LoggerRecordsOf(state.loggerImage.data(), LoggerRecordsInImage(state));
+  set.records = LoggerRecordsOf(state);
   set.trips = SplitTrips(set.records, TripOptionsOf(state.settings));
   set.source = LoggerSourceOf(state);
   return set;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -11,9 +10,6 @@
 
 namespace kv {
 namespace {
-
-inline constexpr double kKmhPerCmPerSecond = 0.036;
-inline constexpr double kKmPerMile = 1.609344;
 
 int64_t RecordSeconds(const LoggerRecord& record) {
   return ToUnixTime(DecodeDateTime(record.time));
@@ -34,14 +30,14 @@ class TripMeter {
     trip_.first = trip_.last = index;
     trip_.recordCount = 1;
     trip_.startUtc = trip_.endUtc = RecordSeconds(record);
-    trip_.maxSpeedKmh = record.speed * kKmhPerCmPerSecond;
+    trip_.maxSpeedKmh = KmhOfCmPerSecond(record.speed);
     previous_ = record;
   }
 
   void Add(size_t index, const LoggerRecord& record, int64_t seconds) {
     const int64_t step = seconds - trip_.endUtc;
     const double metres = StepMetres(previous_, record);
-    const double kmh = record.speed * kKmhPerCmPerSecond;
+    const double kmh = KmhOfCmPerSecond(record.speed);
     trip_.distanceMetres += metres;
     if (kmh > options_.minMovingKmh) {
       trip_.movingSeconds += step;
@@ -60,7 +56,8 @@ class TripMeter {
     trip_.startLocal = FromUnixTime(trip_.startUtc + options_.timeZone * int64_t{1800});
     trip_.endLocal = FromUnixTime(trip_.endUtc + options_.timeZone * int64_t{1800});
     if (trip_.movingSeconds > 0) {
-      trip_.averageMovingKmh = movingMetres_ / static_cast<double>(trip_.movingSeconds) * 3.6;
+      trip_.averageMovingKmh =
+          movingMetres_ / static_cast<double>(trip_.movingSeconds) * kKmhPerMetrePerSecond;
     }
     return trip_;
   }
@@ -102,7 +99,7 @@ TripOptions TripOptionsOf(const DeviceSettings& settings) {
   options.gapSeconds = TripGapSeconds();
   options.timeZone = settings.timeZone;
   options.minMovingKmh =
-      settings.distanceUnit == 0 ? settings.logMinSpeed : settings.logMinSpeed * kKmPerMile;
+      settings.distanceUnit == 0 ? settings.logMinSpeed : settings.logMinSpeed * kKmhPerMph;
   return options;
 }
 
@@ -112,7 +109,7 @@ std::vector<Trip> SplitTrips(std::span<const LoggerRecord> records, const TripOp
   int64_t lastSeconds = 0;
   for (size_t i = 0; i < records.size(); ++i) {
     const LoggerRecord& record = records[i];
-    if (IsErasedRecord(record)) continue;
+    if (IsErased(record)) continue;
     const int64_t seconds = RecordSeconds(record);
     const bool newTrip =
         !meter || seconds < lastSeconds || seconds - lastSeconds > options.gapSeconds;
@@ -128,18 +125,12 @@ std::vector<Trip> SplitTrips(std::span<const LoggerRecord> records, const TripOp
   return trips;
 }
 
-std::vector<LoggerRecord> LoggerRecordsOf(const uint8_t* image, size_t count) {
-  std::vector<LoggerRecord> records(count);
-  if (count > 0) std::memcpy(records.data(), image, count * sizeof(LoggerRecord));
-  return records;
-}
-
 std::vector<LoggerRecord> RecordsOfTrips(std::span<const LoggerRecord> records,
                                          std::span<const Trip> trips) {
   std::vector<LoggerRecord> chosen;
   for (const Trip& trip : trips) {
     for (size_t i = trip.first; i <= trip.last && i < records.size(); ++i) {
-      if (!IsErasedRecord(records[i])) chosen.push_back(records[i]);
+      if (!IsErased(records[i])) chosen.push_back(records[i]);
     }
   }
   return chosen;

@@ -17,13 +17,10 @@
 
 namespace kv {
 
-inline constexpr uint32_t kErasedTime = 0xFFFFFFFF;
 inline constexpr int kDefaultTripGapMinutes = 10;
 // A climb or a drop counts once the altitude has moved this far from the last turning point,
 // so that GPS noise of a few metres around a level path adds nothing.
 inline constexpr double kClimbHysteresisMetres = 5.0;
-
-inline bool IsErasedRecord(const LoggerRecord& record) { return record.time == kErasedTime; }
 
 struct TripOptions {
   int64_t gapSeconds = kDefaultTripGapMinutes * 60;  // a longer pause starts a new trip
@@ -59,9 +56,6 @@ int64_t TripGapSeconds();
 TripOptions TripOptionsOf(const DeviceSettings& settings);
 
 std::vector<Trip> SplitTrips(std::span<const LoggerRecord> records, const TripOptions& options);
-
-// The records of a logger image (`count` records of 32 bytes).
-std::vector<LoggerRecord> LoggerRecordsOf(const uint8_t* image, size_t count);
 
 // The records of `trips` (each a trip of `records`), in order, erased records left out.
 std::vector<LoggerRecord> RecordsOfTrips(std::span<const LoggerRecord> records,

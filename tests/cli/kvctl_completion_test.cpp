@@ -48,9 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A group: its commands' next words, then --help.
         CompletionCase{{"poi"}, {"delete", "set", "--help"}},
+        // The logger and the library offer the same export formats.
         CompletionCase{
-            {"library"},
-            {"check", "export-csv", "export-gpx", "export-kml", "stats", "trips", "--help"}},
+            {"logger"},
+            {"delete", "export-csv", "export-gpx", "export-kml", "export-nmea", "trips", "--help"}},
+        CompletionCase{{"library"},
+                       {"check", "export-csv", "export-gpx", "export-kml", "export-nmea", "stats",
+                        "trips", "--help"}},
         // A command: its own options, --port when it talks to the unit, --help.
         CompletionCase{{"settings", "--unit", "km"},
                        {"--language", "--timezone", "--unit", "--log-interval", "--log-min-speed",

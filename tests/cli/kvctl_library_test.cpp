@@ -50,7 +50,7 @@ TEST(KvctlLibraryTest, ExportsFromTheLibraryEqualTheUnitsExports) {
   EXPECT_EQ(std::count(trips.out.begin(), trips.out.end(), '\n'), 2);
   EXPECT_TRUE(trips.out.starts_with("   1  ")) << trips.out;
 
-  for (const char* format : {"kml", "gpx", "csv"}) {
+  for (const char* format : {"kml", "gpx", "nmea", "csv"}) {
     SCOPED_TRACE(format);
     const std::string fromUnit = library.dir + "/unit." + format;
     const std::string fromLibrary = library.dir + "/library." + format;

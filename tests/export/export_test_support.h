@@ -1,4 +1,5 @@
-// Helpers of the export tests: a scratch folder, reading files whole, the icon host setting.
+// Helpers of the export tests: a scratch folder, reading files whole, the icon host setting, the
+// logger export of one format as a menu command.
 #pragma once
 
 #include <cstdlib>
@@ -6,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "export/exports.h"
 
 namespace kv::test {
 
@@ -33,5 +36,11 @@ inline std::string ReadWhole(const std::string& path) {
 
 // Exports name icons on a fixed host, whatever the user's settings file says.
 inline void UseTestIconHost() { setenv("KVCONFIG_MAP_ICON_HOST", "icons.example.test", 1); }
+
+// Data Logger > Export in `format`, with the signature of the other export commands.
+template <LoggerFormat format>
+bool ExportLoggerIn(DeviceState& state, const ChooseSaveFile& choose, Feedback& feedback) {
+  return ExportLogger(format, state, choose, feedback);
+}
 
 }  // namespace kv::test

@@ -25,12 +25,12 @@ struct GoldenCase {
 const GoldenCase kCases[] = {
     {"active_km.kml", ExportActiveTracksKml, -1, false},
     {"active_mile.kml", ExportActiveTracksKml, 16, true},
-    {"logger_km.kml", ExportLoggerKml, 16, false},
-    {"logger_mile.kml", ExportLoggerKml, -1, true},
-    {"logger.txt", ExportLoggerNmea, 16, false},
-    {"logger.csv", ExportLoggerCsv, 16, false},
+    {"logger_km.kml", test::ExportLoggerIn<LoggerFormat::Kml>, 16, false},
+    {"logger_mile.kml", test::ExportLoggerIn<LoggerFormat::Kml>, -1, true},
+    {"logger.txt", test::ExportLoggerIn<LoggerFormat::Nmea>, 16, false},
+    {"logger.csv", test::ExportLoggerIn<LoggerFormat::Csv>, 16, false},
     {"active.gpx", ExportActiveTracksGpx, 16, false},
-    {"logger.gpx", ExportLoggerGpx, 16, false},
+    {"logger.gpx", test::ExportLoggerIn<LoggerFormat::Gpx>, 16, false},
 };
 
 class GoldenTest : public testing::TestWithParam<GoldenCase> {};

@@ -106,9 +106,9 @@ TEST_F(GpsbabelTest, ReadsTheLoggerExports) {
   const std::vector<LoggerRecord> records = SpreadRecords();
   test::PutLogger(state, records);
   RecordingFeedback feedback;
-  ASSERT_TRUE(ExportLoggerKml(state, SaveTo(dir.File("l.kml")), feedback));
-  ASSERT_TRUE(ExportLoggerNmea(state, SaveTo(dir.File("l.txt")), feedback));
-  ASSERT_TRUE(ExportLoggerGpx(state, SaveTo(dir.File("l.gpx")), feedback));
+  ASSERT_TRUE(ExportLogger(LoggerFormat::Kml, state, SaveTo(dir.File("l.kml")), feedback));
+  ASSERT_TRUE(ExportLogger(LoggerFormat::Nmea, state, SaveTo(dir.File("l.txt")), feedback));
+  ASSERT_TRUE(ExportLogger(LoggerFormat::Gpx, state, SaveTo(dir.File("l.gpx")), feedback));
 
   // KML has six decimals of degrees, NMEA four of minutes, GPX the stored seven.
   ExpectSameFixes(ReadWithGpsbabel("kml", false, dir.File("l.kml")), Expected(records, false),

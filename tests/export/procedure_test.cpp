@@ -24,9 +24,12 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"active-kml", ExportActiveTracksKml, false}, {"active-gpx", ExportActiveTracksGpx, false},
-    {"logger-kml", ExportLoggerKml, true},        {"logger-nmea", ExportLoggerNmea, true},
-    {"logger-csv", ExportLoggerCsv, true},        {"logger-gpx", ExportLoggerGpx, true},
+    {"active-kml", ExportActiveTracksKml, false},
+    {"active-gpx", ExportActiveTracksGpx, false},
+    {"logger-kml", test::ExportLoggerIn<LoggerFormat::Kml>, true},
+    {"logger-nmea", test::ExportLoggerIn<LoggerFormat::Nmea>, true},
+    {"logger-csv", test::ExportLoggerIn<LoggerFormat::Csv>, true},
+    {"logger-gpx", test::ExportLoggerIn<LoggerFormat::Gpx>, true},
 };
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
@@ -77,10 +80,10 @@ TEST(ExportCommands, CancelledDialogDoesNothing) {
 TEST(ExportCommands, SaveDialogsOfferTheirFormat) {
   const std::pair<ExportFn, SaveDialogOptions> cases[] = {
       {ExportActiveTracksKml, {"KML Files (*.kml)|*.kml", "kml", false}},
-      {ExportLoggerKml, {"KML Files (*.kml)|*.kml", "kml", true}},
-      {ExportLoggerNmea, {"Text Files (*.txt)|*.txt", "txt", true}},
-      {ExportLoggerCsv, {"Text Files (*.csv)|*.csv", "csv", true}},
-      {ExportLoggerGpx, {"GPX Files (*.gpx)|*.gpx", "gpx", true}},
+      {test::ExportLoggerIn<LoggerFormat::Kml>, {"KML Files (*.kml)|*.kml", "kml", true}},
+      {test::ExportLoggerIn<LoggerFormat::Nmea>, {"Text Files (*.txt)|*.txt", "txt", true}},
+      {test::ExportLoggerIn<LoggerFormat::Csv>, {"Text Files (*.csv)|*.csv", "csv", true}},
+      {test::ExportLoggerIn<LoggerFormat::Gpx>, {"GPX Files (*.gpx)|*.gpx", "gpx", true}},
   };
   for (const auto& [run, expected] : cases) {
     DeviceState state = test::FixtureState(0, false);
@@ -216,7 +219,7 @@ TEST(ExportCommands, SinglePointIsTheStartPoint) {
   test::PutLogger(state, {test::FixtureLoggerRecords()[0]});
   test::PutActiveTrack(state, 1, {test::FixtureTrackPoints()[0]}, 0);
   RecordingFeedback feedback;
-  ASSERT_TRUE(ExportLoggerKml(state, SaveTo(dir.File("l.kml")), feedback));
+  ASSERT_TRUE(ExportLogger(LoggerFormat::Kml, state, SaveTo(dir.File("l.kml")), feedback));
   ASSERT_TRUE(ExportActiveTracksKml(state, SaveTo(dir.File("a.kml")), feedback));
   for (const char* name : {"l.kml", "a.kml"}) {
     const std::string kml = test::ReadWhole(dir.File(name));

@@ -329,7 +329,7 @@ TEST_P(LibraryDamageTest, IsToldAndNothingIsWritten) {
   ASSERT_EQ(trips.size(), 1u);
   ASSERT_EQ(trips[0].trip.recordCount, 20000u);
 
-  std::vector<uint8_t> records;
+  std::vector<LoggerRecord> records;
   EXPECT_FALSE(ReadTripRecords(library, trips[0], &records, &fault));
   EXPECT_EQ(fault.kind, LibraryFault::Damaged) << fault.reason;
   EXPECT_TRUE(records.empty());

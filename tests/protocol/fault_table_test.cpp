@@ -272,7 +272,8 @@ std::vector<FaultRow> Rows() {
                   .faults = {On(FaultAction::Vanish, PID_SFM_READ, 2)},
                   .act =
                       [](Context& c) {
-                        return ExportLoggerKml(c.s.state, SaveTo(c.File("out.kml")), c.s.feedback);
+                        return ExportLogger(LoggerFormat::Kml, c.s.state, SaveTo(c.File("out.kml")),
+                                            c.s.feedback);
                       },
                   .messages = {"Fail to send data", "Debug Msg: Fail to get data."},
                   .boundMs = 2 * kChunkBoundMs,

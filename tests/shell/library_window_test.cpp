@@ -23,7 +23,6 @@
 namespace kv {
 namespace {
 
-using testing::ImageOf;
 using testing::Join;
 using testing::kMorning;
 using testing::LibraryFolder;
@@ -57,10 +56,8 @@ struct LibraryWindowSession {
     EXPECT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
     const auto records = Join(Join(RecordsFrom(kMorning, 120), RecordsFrom(kMorning + 3600, 200)),
                               RecordsFrom(kMorning + 7200, 80));
-    const auto image = ImageOf(records);
     SyncCounts counts;
-    EXPECT_TRUE(library.AddRecords(testing::UnitWithSerial(12345), image.data(), records.size(),
-                                   &counts, &fault));
+    EXPECT_TRUE(library.AddRecords(testing::UnitWithSerial(12345), records, &counts, &fault));
   }
   LibraryFolder folder;
   EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
@@ -120,11 +117,32 @@ TEST(LibraryWindowTest, ExportsTheChosenTrips) {
   window.TripList->topLevelItem(2)->setSelected(true);
   const QString path = QString::fromStdString(s.folder.dir + "/chosen.csv");
   s.dialogs.paths = {path};
-  window.ButtonExportCSV->click();
+  window.ExportButton(LoggerFormat::Csv)->click();
   EXPECT_EQ(s.feedback.messages, std::vector<std::string>{"Successfully saved"});
   const std::string csv = ReadFile(path.toStdString());
   // The header and one row per record of trips 1 and 3.
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 120 + 80);
+}
+
+// The window offers every format of the export table, NMEA among them, as the main window's
+// Data Logger menu does.
+TEST(LibraryWindowTest, OffersEveryExportFormat) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  window.TripList->topLevelItem(1)->setSelected(true);
+  for (const ExportFormat& format : ExportFormats()) {
+    QPushButton* button = window.ExportButton(format.id);
+    ASSERT_NE(button, nullptr) << format.name;
+    EXPECT_EQ(button->text(), QString("Export to %1...").arg(format.name));
+    EXPECT_TRUE(button->isEnabled()) << format.name;
+  }
+  const QString path = QString::fromStdString(s.folder.dir + "/chosen.txt");
+  s.dialogs.paths = {path};
+  window.ExportButton(LoggerFormat::Nmea)->click();
+  EXPECT_EQ(s.feedback.messages, std::vector<std::string>{"Successfully saved"});
+  const std::string nmea = ReadFile(path.toStdString());
+  // A GGA and an RMC sentence per record of trip 2.
+  EXPECT_EQ(std::count(nmea.begin(), nmea.end(), '\n'), 2 * 200);
 }
 
 TEST(LibraryWindowTest, AFileThatIsNotALibraryIsToldAndLeftAlone) {

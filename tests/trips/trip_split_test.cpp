@@ -218,6 +218,26 @@ TEST(TripFormat, LineAndRanges) {
   EXPECT_EQ(FormatTripLine(3, trip, true),
             "   3  2026-11-28 09:30:00   26:14:55       2.00 mi     571 ft ascent     180 records");
 
+  // The same figures in the row every trip list shows, with the unit words in the captions.
+  trip.movingSeconds = 3000;
+  trip.descentMetres = 20.4;
+  trip.maxSpeedKmh = 16.09344;
+  trip.averageMovingKmh = 8.04672;
+  const TripRow km = TripRowOf(3, trip, false);
+  EXPECT_EQ(km, (TripRow{"3", "2026-11-28 09:30:00", "26:14:55", "3.22", "0:50:00", "174", "20",
+                         "16.1", "8.0", "180"}));
+  const TripRow mi = TripRowOf(3, trip, true);
+  EXPECT_EQ(mi, (TripRow{"3", "2026-11-28 09:30:00", "26:14:55", "2.00", "0:50:00", "571", "67",
+                         "10.0", "5.0", "180"}));
+  const auto& columns = TripColumns();
+  EXPECT_EQ(TripColumnCaption(columns[0], false), "Trip");
+  EXPECT_EQ(TripColumnCaption(columns[3], false), "Distance (KM)");
+  EXPECT_EQ(TripColumnCaption(columns[3], true), "Distance (MILE)");
+  EXPECT_EQ(TripColumnCaption(columns[5], true), "Ascent (ft)");
+  EXPECT_EQ(TripColumnCaption(columns[7], false), "Max. speed (km/h)");
+  EXPECT_EQ(TripColumnCaption(columns[8], true), "Avg. speed (MPH)");
+  EXPECT_EQ(TripColumnCaption(columns[9], true), "Records");
+
   struct RangeCase {
     const char* text;
     std::optional<std::pair<size_t, size_t>> expected;

@@ -542,6 +542,51 @@ Please unplug and plug KV-70.</source>
         <comment>2480</comment>
         <translation>应有 %1 条记录，实际找到 %2 条</translation>
     </message>
+    <message>
+        <source>Trip</source>
+        <comment>2371</comment>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>2372</comment>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>2373</comment>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <comment>2374</comment>
+        <translation>移动时间</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <comment>2375</comment>
+        <translation>累计爬升</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <comment>2376</comment>
+        <translation>累计下降</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <comment>2377</comment>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <comment>2378</comment>
+        <translation>平均移动速度</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>2379</comment>
+        <translation>记录数</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -611,28 +656,12 @@ Please unplug and plug KV-70.</source>
         <translation>导出</translation>
     </message>
     <message>
-        <source>Trip</source>
-        <translation>行程</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
-        <source>Moving time</source>
-        <translation>移动时间</translation>
-    </message>
-    <message>
         <source>Ascent</source>
         <translation>累计爬升</translation>
-    </message>
-    <message>
-        <source>Descent</source>
-        <translation>累计下降</translation>
     </message>
     <message>
         <source>Records</source>
@@ -736,28 +765,8 @@ Please unplug and plug KV-70.</source>
         <translation>轨迹库</translation>
     </message>
     <message>
-        <source>Maximum speed</source>
-        <translation>最高速度</translation>
-    </message>
-    <message>
-        <source>Average speed</source>
-        <translation>平均速度</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>设备</translation>
-    </message>
-    <message>
-        <source>Export to KML...</source>
-        <translation>导出为 KML...</translation>
-    </message>
-    <message>
-        <source>Export to GPX...</source>
-        <translation>导出为 GPX...</translation>
-    </message>
-    <message>
-        <source>Export to CSV...</source>
-        <translation>导出为 CSV...</translation>
     </message>
     <message>
         <source>Show on map</source>
@@ -783,14 +792,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Colour by</source>
         <translation>着色依据</translation>
-    </message>
-    <message>
-        <source>Max. speed</source>
-        <translation>最高速度</translation>
-    </message>
-    <message>
-        <source>Avg. speed</source>
-        <translation>平均移动速度</translation>
     </message>
 </context>
 <context>
@@ -939,6 +940,22 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Your changes to the settings were not saved.</source>
         <translation>您对设置所做的更改未保存。</translation>
     </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML 文件 (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX 文件 (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA 文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1072,22 +1089,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
 </context>
 <context>
     <name>kv::SaveDialog</name>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>KML files (*.kml)</source>
-        <translation>KML 文件 (*.kml)</translation>
-    </message>
-    <message>
-        <source>GPX files (*.gpx)</source>
-        <translation>GPX 文件 (*.gpx)</translation>
-    </message>
-    <message>
-        <source>NMEA text files (*.txt)</source>
-        <translation>NMEA 文本文件 (*.txt)</translation>
-    </message>
     <message>
         <source>Export the active tracks</source>
         <translation>导出活动轨迹</translation>

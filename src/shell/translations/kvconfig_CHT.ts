@@ -542,6 +542,51 @@ Please unplug and plug KV-70.</source>
         <comment>2480</comment>
         <translation>應有 %1 筆記錄，實際找到 %2 筆</translation>
     </message>
+    <message>
+        <source>Trip</source>
+        <comment>2371</comment>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>2372</comment>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>2373</comment>
+        <translation>時長</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <comment>2374</comment>
+        <translation>移動時間</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <comment>2375</comment>
+        <translation>累計爬升</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <comment>2376</comment>
+        <translation>累計下降</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <comment>2377</comment>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <comment>2378</comment>
+        <translation>平均移動速度</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>2379</comment>
+        <translation>記錄數</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -611,28 +656,12 @@ Please unplug and plug KV-70.</source>
         <translation>匯出</translation>
     </message>
     <message>
-        <source>Trip</source>
-        <translation>行程</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>開始時間</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>時長</translation>
-    </message>
-    <message>
-        <source>Moving time</source>
-        <translation>移動時間</translation>
-    </message>
-    <message>
         <source>Ascent</source>
         <translation>累計爬升</translation>
-    </message>
-    <message>
-        <source>Descent</source>
-        <translation>累計下降</translation>
     </message>
     <message>
         <source>Records</source>
@@ -736,28 +765,8 @@ Please unplug and plug KV-70.</source>
         <translation>軌跡庫</translation>
     </message>
     <message>
-        <source>Maximum speed</source>
-        <translation>最高速度</translation>
-    </message>
-    <message>
-        <source>Average speed</source>
-        <translation>平均速度</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>裝置</translation>
-    </message>
-    <message>
-        <source>Export to KML...</source>
-        <translation>匯出為 KML...</translation>
-    </message>
-    <message>
-        <source>Export to GPX...</source>
-        <translation>匯出為 GPX...</translation>
-    </message>
-    <message>
-        <source>Export to CSV...</source>
-        <translation>匯出為 CSV...</translation>
     </message>
     <message>
         <source>Show on map</source>
@@ -783,14 +792,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Colour by</source>
         <translation>著色依據</translation>
-    </message>
-    <message>
-        <source>Max. speed</source>
-        <translation>最高速度</translation>
-    </message>
-    <message>
-        <source>Avg. speed</source>
-        <translation>平均移動速度</translation>
     </message>
 </context>
 <context>
@@ -939,6 +940,22 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Your changes to the settings were not saved.</source>
         <translation>您對設定所做的變更未儲存。</translation>
     </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML 檔案 (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX 檔案 (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA 文字檔 (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1072,22 +1089,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
 </context>
 <context>
     <name>kv::SaveDialog</name>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 檔案 (*.csv)</translation>
-    </message>
-    <message>
-        <source>KML files (*.kml)</source>
-        <translation>KML 檔案 (*.kml)</translation>
-    </message>
-    <message>
-        <source>GPX files (*.gpx)</source>
-        <translation>GPX 檔案 (*.gpx)</translation>
-    </message>
-    <message>
-        <source>NMEA text files (*.txt)</source>
-        <translation>NMEA 文字檔 (*.txt)</translation>
-    </message>
     <message>
         <source>Export the active tracks</source>
         <translation>匯出活動軌跡</translation>

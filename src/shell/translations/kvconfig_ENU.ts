@@ -542,6 +542,51 @@ Please unplug and plug KV-70.</translation>
         <comment>2480</comment>
         <translation>%1 records were expected, %2 were found</translation>
     </message>
+    <message>
+        <source>Trip</source>
+        <comment>2371</comment>
+        <translation>Trip</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>2372</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>2373</comment>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <comment>2374</comment>
+        <translation>Moving time</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <comment>2375</comment>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <comment>2376</comment>
+        <translation>Descent</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <comment>2377</comment>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <comment>2378</comment>
+        <translation>Avg. speed</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>2379</comment>
+        <translation>Records</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -611,28 +656,12 @@ Please unplug and plug KV-70.</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <source>Trip</source>
-        <translation>Trip</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Moving time</source>
-        <translation>Moving time</translation>
-    </message>
-    <message>
         <source>Ascent</source>
         <translation>Ascent</translation>
-    </message>
-    <message>
-        <source>Descent</source>
-        <translation>Descent</translation>
     </message>
     <message>
         <source>Records</source>
@@ -736,28 +765,8 @@ Please unplug and plug KV-70.</translation>
         <translation>Library</translation>
     </message>
     <message>
-        <source>Maximum speed</source>
-        <translation>Maximum speed</translation>
-    </message>
-    <message>
-        <source>Average speed</source>
-        <translation>Average speed</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Export to KML...</source>
-        <translation>Export to KML...</translation>
-    </message>
-    <message>
-        <source>Export to GPX...</source>
-        <translation>Export to GPX...</translation>
-    </message>
-    <message>
-        <source>Export to CSV...</source>
-        <translation>Export to CSV...</translation>
     </message>
     <message>
         <source>Show on map</source>
@@ -783,14 +792,6 @@ The trip cannot be brought back unless the unit still holds it.</translation>
     <message>
         <source>Colour by</source>
         <translation>Colour by</translation>
-    </message>
-    <message>
-        <source>Max. speed</source>
-        <translation>Max. speed</translation>
-    </message>
-    <message>
-        <source>Avg. speed</source>
-        <translation>Avg. speed</translation>
     </message>
 </context>
 <context>
@@ -939,6 +940,22 @@ The trip cannot be brought back unless the unit still holds it.</translation>
         <source>Your changes to the settings were not saved.</source>
         <translation>Your changes to the settings were not saved.</translation>
     </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML files (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX files (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1072,22 +1089,6 @@ The trip cannot be brought back unless the unit still holds it.</translation>
 </context>
 <context>
     <name>kv::SaveDialog</name>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>KML files (*.kml)</source>
-        <translation>KML files (*.kml)</translation>
-    </message>
-    <message>
-        <source>GPX files (*.gpx)</source>
-        <translation>GPX files (*.gpx)</translation>
-    </message>
-    <message>
-        <source>NMEA text files (*.txt)</source>
-        <translation>NMEA text files (*.txt)</translation>
-    </message>
     <message>
         <source>Export the active tracks</source>
         <translation>Export the active tracks</translation>

@@ -542,6 +542,51 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2480</comment>
         <translation>%1 件の記録があるはずですが、見つかったのは %2 件です</translation>
     </message>
+    <message>
+        <source>Trip</source>
+        <comment>2371</comment>
+        <translation>トリップ</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>2372</comment>
+        <translation>開始日時</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>2373</comment>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Moving time</source>
+        <comment>2374</comment>
+        <translation>移動時間</translation>
+    </message>
+    <message>
+        <source>Ascent</source>
+        <comment>2375</comment>
+        <translation>累積上昇</translation>
+    </message>
+    <message>
+        <source>Descent</source>
+        <comment>2376</comment>
+        <translation>累積下降</translation>
+    </message>
+    <message>
+        <source>Max. speed</source>
+        <comment>2377</comment>
+        <translation>最高速度</translation>
+    </message>
+    <message>
+        <source>Avg. speed</source>
+        <comment>2378</comment>
+        <translation>平均移動速度</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>2379</comment>
+        <translation>記録数</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -611,28 +656,12 @@ KV-70 を抜き差ししてください。</translation>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>Trip</source>
-        <translation>トリップ</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>開始日時</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
-        <source>Moving time</source>
-        <translation>移動時間</translation>
-    </message>
-    <message>
         <source>Ascent</source>
         <translation>累積上昇</translation>
-    </message>
-    <message>
-        <source>Descent</source>
-        <translation>累積下降</translation>
     </message>
     <message>
         <source>Records</source>
@@ -736,28 +765,8 @@ KV-70 を抜き差ししてください。</translation>
         <translation>ライブラリ</translation>
     </message>
     <message>
-        <source>Maximum speed</source>
-        <translation>最高速度</translation>
-    </message>
-    <message>
-        <source>Average speed</source>
-        <translation>平均速度</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>機器</translation>
-    </message>
-    <message>
-        <source>Export to KML...</source>
-        <translation>KML にエクスポート...</translation>
-    </message>
-    <message>
-        <source>Export to GPX...</source>
-        <translation>GPX にエクスポート...</translation>
-    </message>
-    <message>
-        <source>Export to CSV...</source>
-        <translation>CSV にエクスポート...</translation>
     </message>
     <message>
         <source>Show on map</source>
@@ -783,14 +792,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Colour by</source>
         <translation>色分け</translation>
-    </message>
-    <message>
-        <source>Max. speed</source>
-        <translation>最高速度</translation>
-    </message>
-    <message>
-        <source>Avg. speed</source>
-        <translation>平均移動速度</translation>
     </message>
 </context>
 <context>
@@ -939,6 +940,22 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Your changes to the settings were not saved.</source>
         <translation>設定の変更は保存されませんでした。</translation>
     </message>
+    <message>
+        <source>KML files (*.kml)</source>
+        <translation>KML ファイル (*.kml)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation>GPX ファイル (*.gpx)</translation>
+    </message>
+    <message>
+        <source>NMEA text files (*.txt)</source>
+        <translation>NMEA テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1072,22 +1089,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
 </context>
 <context>
     <name>kv::SaveDialog</name>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
-        <source>KML files (*.kml)</source>
-        <translation>KML ファイル (*.kml)</translation>
-    </message>
-    <message>
-        <source>GPX files (*.gpx)</source>
-        <translation>GPX ファイル (*.gpx)</translation>
-    </message>
-    <message>
-        <source>NMEA text files (*.txt)</source>
-        <translation>NMEA テキストファイル (*.txt)</translation>
-    </message>
     <message>
         <source>Export the active tracks</source>
         <translation>アクティブトラックのエクスポート</translation>
