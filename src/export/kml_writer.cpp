@@ -9,9 +9,6 @@
 namespace kv {
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kKmhPerMph = 1.609344;
-
 // Captions of the document, XML-escaped, in the language in force.
 struct Captions {
   explicit Captions(bool miles)
@@ -163,8 +160,6 @@ void WritePathEnd(TextOutput& out) {
   out.KmlLine(4, "</Folder>");
 }
 
-double Kmh(const LoggerRecord& record) { return record.speed * 36 * 0.001; }
-
 }  // namespace
 
 void BuildKmlHeader(std::string& kml, const std::string& userName, uint32_t serialNumber,
@@ -215,13 +210,13 @@ TrackStatistics ActiveTrackStatistics(const uint8_t* block) {
   return s;
 }
 
-TrackStatistics LoggerStatistics(const uint8_t* records, size_t count) {
+TrackStatistics LoggerStatistics(std::span<const LoggerRecord> records) {
   TrackStatistics s;
   s.minAltitude = 6000000;
   s.maxAltitude = -100000;
   LoggerRecord previous{};
-  for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord r = ReadLoggerRecord(records, i);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const LoggerRecord& r = records[i];
     if (i > 0) {
       s.distance +=
           GeodesicDistance(previous.latitude * kCoordScale, previous.longitude * kCoordScale,
@@ -232,9 +227,9 @@ TrackStatistics LoggerStatistics(const uint8_t* records, size_t count) {
     s.maxSpeed = std::max<int>(s.maxSpeed, r.speed);
     previous = r;
   }
-  if (count > 0) {
-    s.firstTime = ReadLoggerRecord(records, 0).time;
-    s.lastTime = ReadLoggerRecord(records, count - 1).time;
+  if (!records.empty()) {
+    s.firstTime = records.front().time;
+    s.lastTime = records.back().time;
   }
   return s;
 }
@@ -247,15 +242,14 @@ void WriteActiveTrackFolder(TextOutput& out, int trackNumber, const uint8_t* blo
 
   const std::string distanceRow =
       Format("<tr><th>%s</th><td>%.3f %s </td></tr>",
-             {captions.distance, options.miles ? s.distance / kMetresPerMile : s.distance * 0.001,
-              captions.distanceUnit});
+             {captions.distance, ShownDistance(s.distance, options.miles), captions.distanceUnit});
   const int64_t minAltitude = s.minAltitude - 1000;
   const int64_t maxAltitude = s.maxAltitude - 1000;
   if (options.miles) {
     WriteFolderStart(out, Format("%s %d", {captions.activeTrack, trackNumber}), distanceRow,
-                     "<td>%.1f %s</td></tr>", minAltitude / kMetresPerFoot,
-                     maxAltitude / kMetresPerFoot, "<td>%.3f %s</td></tr>", s.maxSpeed / kKmhPerMph,
-                     s, KmlTimeForm::Local, options, captions);
+                     "<td>%.1f %s</td></tr>", Feet(minAltitude), Feet(maxAltitude),
+                     "<td>%.3f %s</td></tr>", Mph(s.maxSpeed), s, KmlTimeForm::Local, options,
+                     captions);
   } else {
     WriteFolderStart(out, Format("%s %d", {captions.activeTrack, trackNumber}), distanceRow,
                      "<td>%d %s</td></tr>", minAltitude, maxAltitude, "<td>%d %s</td></tr>",
@@ -273,9 +267,9 @@ void WriteActiveTrackFolder(TextOutput& out, int trackNumber, const uint8_t* blo
     out.KmlLine(12, "<tr><th>%s</th><td>%.6f</td></tr>", {captions.latitude, latitude});
     if (options.miles) {
       out.KmlLine(12, "<tr><th>%s</th><td>%.1f %s</td></tr>",
-                  {captions.altitude, altitude / kMetresPerFoot, captions.altitudeUnit});
+                  {captions.altitude, Feet(altitude), captions.altitudeUnit});
       out.KmlLine(12, "<tr><th>%s</th><td>%.3f %s</td></tr>",
-                  {captions.speed, p.speed / kKmhPerMph, captions.speedUnit});
+                  {captions.speed, Mph(p.speed), captions.speedUnit});
     } else {
       out.KmlLine(12, "<tr><th>%s</th><td>%d %s</td></tr>",
                   {captions.altitude, altitude, captions.altitudeUnit});
@@ -304,22 +298,21 @@ void WriteActiveTrackFolder(TextOutput& out, int trackNumber, const uint8_t* blo
   WritePathEnd(out);
 }
 
-void WriteLoggerFolder(TextOutput& out, const uint8_t* records, size_t count,
+void WriteLoggerFolder(TextOutput& out, std::span<const LoggerRecord> records,
                        const TrackStatistics& s, const ExportOptions& options,
                        const ProgressFn& progress) {
+  const size_t count = records.size();
   const Captions captions(options.miles);
   const std::string distanceRow =
       Format("<tr><th>%s</th><td>%.3f %s</td></tr>",
-             {captions.distance, options.miles ? s.distance / kMetresPerMile : s.distance * 0.001,
-              captions.distanceUnit});
+             {captions.distance, ShownDistance(s.distance, options.miles), captions.distanceUnit});
   const double minAltitude = s.minAltitude * 0.01;
   const double maxAltitude = s.maxAltitude * 0.01;
-  const double maxSpeed = s.maxSpeed * 36 * 0.001;
+  const double maxSpeed = KmhOfCmPerSecond(s.maxSpeed);
   if (options.miles) {
     WriteFolderStart(out, captions.dataLogger, distanceRow, "<td>%.1f %s</td></tr>",
-                     minAltitude / kMetresPerFoot, maxAltitude / kMetresPerFoot,
-                     "<td>%.2f %s</td></tr>", maxSpeed / kKmhPerMph, s, KmlTimeForm::Utc, options,
-                     captions);
+                     Feet(minAltitude), Feet(maxAltitude), "<td>%.2f %s</td></tr>", Mph(maxSpeed),
+                     s, KmlTimeForm::Utc, options, captions);
   } else {
     WriteFolderStart(out, captions.dataLogger, distanceRow, "<td>%.1f %s</td></tr>", minAltitude,
                      maxAltitude, "<td>%.2f %s</td></tr>", maxSpeed, s, KmlTimeForm::Utc, options,
@@ -327,7 +320,7 @@ void WriteLoggerFolder(TextOutput& out, const uint8_t* records, size_t count,
   }
 
   for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord r = ReadLoggerRecord(records, i);
+    const LoggerRecord& r = records[i];
     const DateTimeParts time = DecodeDateTime(r.time);
     const double longitude = r.longitude * kCoordScale;
     const double latitude = r.latitude * kCoordScale;
@@ -336,10 +329,10 @@ void WriteLoggerFolder(TextOutput& out, const uint8_t* records, size_t count,
     out.KmlLine(12, "<tr><th>Longitude</th><td>%.6f</td></tr>", {longitude});
     out.KmlLine(12, "<tr><th>Latitude</th><td>%.6f</td></tr>", {latitude});
     out.KmlLine(12, "<tr><th>%s</th><td>%.1f %s</td></tr>",
-                {captions.altitude, options.miles ? altitude / kMetresPerFoot : altitude,
-                 captions.altitudeUnit});
-    out.KmlLine(12, "<tr><th>%s</th><td>%.2f %s</td></tr>",
-                {captions.speed, options.miles ? Kmh(r) / kKmhPerMph : Kmh(r), captions.speedUnit});
+                {captions.altitude, ShownHeight(altitude, options.miles), captions.altitudeUnit});
+    out.KmlLine(
+        12, "<tr><th>%s</th><td>%.2f %s</td></tr>",
+        {captions.speed, ShownSpeed(KmhOfCmPerSecond(r.speed), options.miles), captions.speedUnit});
     out.KmlLine(12, "<tr><th>Heading</th><td>%.1f degree</td></tr>", {r.course * 0.01});
     out.KmlLine(12, "<tr><th>HDOP</th><td>%.1f</td></tr>", {r.hdop * 0.2});
     out.KmlLine(12, "<tr><th nowrap=\"nowrap\">SAT used</th><td>%d</td></tr>",
@@ -355,8 +348,7 @@ void WriteLoggerFolder(TextOutput& out, const uint8_t* records, size_t count,
   if (progress) progress(100);
 
   WritePathStart(out);
-  for (size_t i = 0; i < count; ++i) {
-    const LoggerRecord r = ReadLoggerRecord(records, i);
+  for (const LoggerRecord& r : records) {
     out.KmlLine(12, "%.6f,%.6f,%.1f",
                 {r.longitude * kCoordScale, r.latitude * kCoordScale, r.altitude * 0.01});
     out.Checkpoint();

@@ -287,7 +287,7 @@ bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count
   for (size_t i = 0; i < count; ++i) {
     const LoggerRecord record = ReadLoggerRecord(records, i);
     const RecordPlace place = match.PlaceOf(i);
-    if (LoggerRecordErased(record) || match.heldAt[i] == place) continue;
+    if (IsErased(record) || match.heldAt[i] == place) continue;
     if (match.Held(i)) {
       // Held elsewhere (a logger kept before, or by the first version): the record takes its
       // place in the unit's logger, so that the logger reads in the unit's order.

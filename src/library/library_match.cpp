@@ -9,7 +9,7 @@ namespace kv {
 namespace {
 
 bool Erased(const uint8_t* records, size_t index) {
-  return LoggerRecordErased(ReadLoggerRecord(records, index));
+  return IsErased(ReadLoggerRecord(records, index));
 }
 
 // What the last sync of `serial` kept of its logger.

@@ -42,7 +42,7 @@ bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const Unit
   std::vector<uint8_t> image;
   std::vector<RecordPlace> places;
   if (!library.ReadRecords(serial, from, kLastPlace, &image, fault, &places)) return false;
-  const std::vector<LoggerRecord> records = LoggerRecordsOf(image.data(), places.size());
+  const std::vector<LoggerRecord> records = LoggerRecordsOf(image);
   for (Trip trip : SplitTrips(records, unit.options)) {
     LibraryTrip entry;
     entry.serial = serial;
