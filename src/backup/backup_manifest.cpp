@@ -97,7 +97,7 @@ bool ReadUnit(const json& root, UnitBackup* backup, BackupProblem* problem) {
   }
   backup->serialNumber = static_cast<uint32_t>(serial);
   backup->loggerRecordCount = static_cast<uint32_t>(records);
-  if (backup->firmwareVersion.size() > 15) {
+  if (Utf16Length(backup->firmwareVersion) > 15) {
     return Fail(problem, BackupFault::OutOfRange, "firmware", "longer than 15 characters");
   }
   if (Utf16Length(backup->userName) > kUserNameFieldUnits) {
@@ -221,7 +221,9 @@ std::string WriteManifest(const UnitBackup& backup, const std::vector<ManifestPa
                      {"settings", settings},
                      {"pois", pois},
                      {"parts", list}};
-  return root.dump(2) + "\n";
+  // The firmware text holds the unit's bytes as they came: any that are not UTF-8 are
+  // written as U+FFFD.
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 bool ReadManifest(const std::string& text, UnitBackup* backup, std::vector<ManifestPart>* parts,

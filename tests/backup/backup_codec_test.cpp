@@ -55,6 +55,17 @@ TEST(BackupCodecTest, WhatIsWrittenIsReadBack) {
   ExpectSame(read, backup);
 }
 
+// The firmware text is the unit's bytes as they came; the manifest is UTF-8 all the same.
+TEST(BackupCodecTest, FirmwareThatIsNotUtf8IsWrittenReplaced) {
+  UnitBackup backup = test::DemoBackup();
+  backup.firmwareVersion = "V1.0\xFF";
+  const auto archive = Encoded(backup);
+  UnitBackup read;
+  BackupProblem problem;
+  ASSERT_TRUE(DecodeBackup(archive.data(), archive.size(), &read, &problem)) << problem.detail;
+  EXPECT_EQ(read.firmwareVersion, "V1.0\xEF\xBF\xBD");
+}
+
 TEST(BackupCodecTest, AnEmptyLoggerIsAPartOfNoBytes) {
   UnitBackup backup = test::DemoBackup();
   backup.loggerRecordCount = 0;
