@@ -2,11 +2,13 @@
 // interrupted.
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "sim/kv70_sim.h"
@@ -28,6 +30,10 @@ void Usage(FILE* out) {
       "  --epo-sets N         EPO sets the receiver holds (default 56)\n"
       "  --epo-age HOURS      age of the receiver's first EPO set (default 100)\n"
       "  --vanish-after N     close the port after N received bytes\n"
+      "  --language N         report language N (0-255), even one the unit cannot be given\n"
+      "  --user-name-bytes HEX\n"
+      "                       the name field's 16 bytes in hex (UTF-16LE; fewer are padded\n"
+      "                       with zeros), e.g. 8 characters and no terminating zero\n"
       "  --fault SPEC         inject a fault; SPEC is ACTION:ID:OCCURRENCE[:COUNT|DELAY_MS]\n"
       "                       with ACTION drop, delay, corrupt, wrongid, vanish, ignore, or\n"
       "                       epo-nak:SEQ[:COUNT], epo-drop:SEQ[:COUNT], epo-vanish:SEQ\n"
@@ -35,10 +41,26 @@ void Usage(FILE* out) {
       out);
 }
 
+// The name field from hex digits: at most 16 bytes, the rest zeros. False for anything else.
+bool ParseNameBytes(const std::string& hex, kv::UserNameField* field) {
+  if (hex.size() % 2 != 0 || hex.size() > 2 * field->size()) return false;
+  field->fill(0);
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    if (!std::isxdigit(static_cast<unsigned char>(hex[i])) ||
+        !std::isxdigit(static_cast<unsigned char>(hex[i + 1]))) {
+      return false;
+    }
+    (*field)[i / 2] = static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   kv::sim::SimOptions options;
+  std::optional<int> language;
+  std::optional<kv::UserNameField> userName;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -65,6 +87,18 @@ int main(int argc, char** argv) {
       options.epoAgeHours = std::atof(value());
     } else if (arg == "--vanish-after") {
       options.vanishAfterBytes = std::atol(value());
+    } else if (arg == "--language") {
+      language = std::atoi(value());
+      if (*language < 0 || *language > 255) {
+        std::fprintf(stderr, "kv70sim: --language takes 0 to 255\n");
+        return 2;
+      }
+    } else if (arg == "--user-name-bytes") {
+      const char* hex = value();
+      if (!ParseNameBytes(hex, &userName.emplace())) {
+        std::fprintf(stderr, "kv70sim: bad name bytes '%s'\n", hex);
+        return 2;
+      }
     } else if (arg == "--fault") {
       kv::sim::Fault fault;
       const char* spec = value();
@@ -80,6 +114,16 @@ int main(int argc, char** argv) {
     }
   }
   kv::sim::Kv70Sim sim(options);
+  if (language) {
+    kv::DeviceSettings settings = sim.Settings();
+    settings.language = static_cast<uint8_t>(*language);
+    sim.SetSettings(settings);
+  }
+  if (userName) {
+    kv::DeviceInfo info = sim.Info();
+    info.userName = *userName;
+    sim.SetInfo(info);
+  }
   if (!sim.Start()) {
     std::fprintf(stderr, "kv70sim: cannot create the pseudo-terminal: %s\n", std::strerror(errno));
     return 1;

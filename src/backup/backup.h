@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,22 @@ inline constexpr const char* kManifestName = "manifest.json";
 inline constexpr const char* kLoggerPartName = "logger.bin";
 inline constexpr size_t kMaxManifestSize = 64 * 1024;
 
+// The values a restore writes back, each on its own, in the order its change list shows them.
+enum class BackupValue {
+  UserName,
+  Language,
+  TimeZone,
+  DistanceUnit,
+  LogInterval,
+  LogMinSpeed,
+  Poi1,
+  Poi2,
+  Poi3,
+  Poi4,
+  PlanTrack1,
+  PlanTrack2,
+};
+
 struct UnitBackup {
   int64_t taken = 0;    // seconds since 1970, UTC
   std::string program;  // the program version that wrote it ("v1.0.0")
@@ -33,6 +50,11 @@ struct UnitBackup {
   std::vector<uint8_t> trackImage = std::vector<uint8_t>(kTrackImageSize, 0xFF);
   uint32_t loggerRecordCount = 0;  // as the unit reported it (may exceed what `logger` holds)
   std::vector<uint8_t> logger;     // the records read, 32 bytes each
+  // The values the unit cannot take back, each with why (a unit may report a language 10 or
+  // a name that fills its field). They are kept as they were; no restore writes them.
+  std::map<BackupValue, std::string> unrestorable;
+
+  bool Restorable(BackupValue value) const { return !unrestorable.contains(value); }
 
   const uint8_t* Block(size_t area) const { return trackImage.data() + area * kTrackAreaSize; }
 };
@@ -47,8 +69,8 @@ enum class BackupFault {
   Unreadable,      // not a backup archive, or cut short
   UnknownVersion,  // another format or a version this program does not know
   MissingPart,
-  DamagedPart,     // size or SHA-256 differ from the manifest, or a track fails its check
-  OutOfRange,      // a value the unit cannot hold
+  DamagedPart,     // size or SHA-256 differ from the manifest
+  OutOfRange,      // a value no field of the unit can hold
   UnexpectedPart,  // an entry the manifest does not list
 };
 
@@ -66,8 +88,11 @@ std::string DescribeProblem(const BackupProblem& problem);
 bool EncodeBackup(const UnitBackup& backup, std::vector<uint8_t>* archive);
 
 // Reads and checks a whole backup: the container, the manifest's format and version, every
-// part's size and SHA-256, the values' ranges and the planned tracks' trailers. On any fault
-// returns false with `problem` naming the part; `backup` is then undefined.
+// part's size and SHA-256, and that each value fits the unit's field. On any fault returns
+// false with `problem` naming the part; `backup` is then undefined. A value the unit cannot
+// take back (a setting outside its range, a name it cannot hold, a POI off the globe, a
+// planned track failing the raw-file check) is no fault of the file: it is noted in
+// `unrestorable`.
 bool DecodeBackup(const uint8_t* data, size_t size, UnitBackup* backup, BackupProblem* problem);
 
 }  // namespace kv

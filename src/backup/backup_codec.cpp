@@ -6,6 +6,7 @@
 #include "backup/backup.h"
 #include "backup/backup_archive.h"
 #include "backup/backup_manifest.h"
+#include "backup/backup_values.h"
 #include "backup/sha256.h"
 #include "export/raw_file.h"
 
@@ -62,22 +63,6 @@ bool CheckParts(const std::map<std::string, std::vector<uint8_t>>& entries,
     if (Sha256Hex(entry->second.data(), entry->second.size()) != part->second->sha256) {
       return Fail(problem, BackupFault::DamagedPart, name, "its SHA-256 differs from the manifest");
     }
-  }
-  return true;
-}
-
-// A planned track the unit is to take back: the raw-file import's check (trailer checksum,
-// at most 1000 points, every point on the globe).
-bool CheckPlannedTrack(const uint8_t* block, const std::string& name, BackupProblem* problem) {
-  if (!BlockHoldsTrack(block)) return true;  // an empty slot
-  switch (CheckRawTrack(block, kTrackBlockSize)) {
-    case RawFileCheck::WrongFormat:
-      return Fail(problem, BackupFault::DamagedPart, name,
-                  "the trailer checksum does not match, or a point lies off the globe");
-    case RawFileCheck::TooManyPoints:
-      return Fail(problem, BackupFault::OutOfRange, name, "more than 1000 points");
-    case RawFileCheck::Ok:
-      break;
   }
   return true;
 }
@@ -140,10 +125,10 @@ bool DecodeBackup(const uint8_t* data, size_t size, UnitBackup* backup, BackupPr
       return Fail(problem, BackupFault::DamagedPart, TrackPartName(area),
                   "not one track area of 16384 bytes");
     }
-    if (area >= 2 && !CheckPlannedTrack(block.data(), TrackPartName(area), problem)) return false;
     std::copy(block.begin(), block.end(), backup->trackImage.begin() + area * kTrackAreaSize);
   }
   backup->logger = logger;
+  backup->unrestorable = FindUnrestorable(*backup);
   return true;
 }
 

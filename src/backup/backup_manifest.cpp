@@ -4,13 +4,13 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "backup/backup_values.h"
+#include "protocol/unit_text.h"
+
 namespace kv {
 namespace {
 
 using nlohmann::json;
-
-constexpr int64_t kMaxLatitude = 900000000;    // 90 degrees x 1e7
-constexpr int64_t kMaxLongitude = 1800000000;  // 180 degrees x 1e7
 
 bool Fail(BackupProblem* problem, BackupFault fault, std::string part, std::string detail) {
   *problem = {fault, std::move(part), std::move(detail)};
@@ -18,7 +18,7 @@ bool Fail(BackupProblem* problem, BackupFault fault, std::string part, std::stri
 }
 
 // A whole number field of `object` within [low, high]. A missing or mistyped field is a
-// damaged manifest; a number outside the range is a value the unit cannot hold.
+// damaged manifest; a number outside the range is one no field of the unit can hold.
 bool TakeInt(const json& object, const char* key, int64_t low, int64_t high, const char* part,
              int64_t* out, BackupProblem* problem) {
   auto it = object.find(key);
@@ -57,6 +57,19 @@ const json* TakeObject(const json& object, const char* key, bool array, BackupPr
   return &*it;
 }
 
+// The unit's name field holds 8 UTF-16 code units (7 and a terminating zero, or 8 without).
+constexpr size_t kUserNameFieldUnits = 8;
+
+size_t Utf16Length(const std::string& text) {
+  size_t units = 0;
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Char c = NextUtf8Char(text, at);
+    units += c.codePoint >= 0x10000 ? 2 : 1;
+    at += c.length;
+  }
+  return units;
+}
+
 bool ReadFormat(const json& root, BackupProblem* problem) {
   auto format = root.find("format");
   auto version = root.find("version");
@@ -84,30 +97,30 @@ bool ReadUnit(const json& root, UnitBackup* backup, BackupProblem* problem) {
   }
   backup->serialNumber = static_cast<uint32_t>(serial);
   backup->loggerRecordCount = static_cast<uint32_t>(records);
-  if (backup->firmwareVersion.size() > 15) {
+  if (Utf16Length(backup->firmwareVersion) > 15) {
     return Fail(problem, BackupFault::OutOfRange, "firmware", "longer than 15 characters");
   }
-  if (UserNameText(UserNameFromText(backup->userName)) != backup->userName) {
+  if (Utf16Length(backup->userName) > kUserNameFieldUnits) {
     return Fail(problem, BackupFault::OutOfRange, "user name",
-                "longer than 7 characters, or not UTF-8 text");
+                "longer than the unit's field of 8 characters");
   }
   return true;
 }
 
+// The settings as the unit's bytes hold them; whether the unit takes each back is
+// FindUnrestorable's to say.
 bool ReadSettings(const json& root, DeviceSettings* settings, BackupProblem* problem) {
   const json* object = TakeObject(root, "settings", false, problem);
   if (!object) return false;
-  int64_t language = 0, timeZone = 0, unit = 0, interval = 0, speed = 0;
-  if (!TakeInt(*object, "language", 0, 9, "settings", &language, problem) ||
-      !TakeInt(*object, "timeZone", -24, 26, "settings", &timeZone, problem) ||
-      !TakeInt(*object, "distanceUnit", 0, 1, "settings", &unit, problem) ||
-      !TakeInt(*object, "logInterval", 0, 15, "settings", &interval, problem) ||
-      !TakeInt(*object, "logMinSpeed", 0, 15, "settings", &speed, problem)) {
-    return false;
+  for (const SettingField& field : kSettingFields) {
+    const bool isSigned = field.low < 0;
+    int64_t number = 0;
+    if (!TakeInt(*object, field.key, isSigned ? INT8_MIN : 0, isSigned ? INT8_MAX : UINT8_MAX,
+                 "settings", &number, problem)) {
+      return false;
+    }
+    SetSettingValue(*settings, field.value, static_cast<int>(number));
   }
-  *settings = {static_cast<uint8_t>(language), static_cast<int8_t>(timeZone),
-               static_cast<uint8_t>(unit), static_cast<uint8_t>(interval),
-               static_cast<uint8_t>(speed)};
   return true;
 }
 
@@ -124,9 +137,8 @@ bool ReadPois(const json& root, std::array<PoiEntry, 4>* pois, BackupProblem* pr
       return Fail(problem, BackupFault::DamagedPart, kManifestName, part + " is not an object");
     }
     int64_t latitude = 0, longitude = 0;
-    if (!TakeInt(poi, "latitude", -kMaxLatitude, kMaxLatitude, part.c_str(), &latitude, problem) ||
-        !TakeInt(poi, "longitude", -kMaxLongitude, kMaxLongitude, part.c_str(), &longitude,
-                 problem)) {
+    if (!TakeInt(poi, "latitude", INT32_MIN, INT32_MAX, part.c_str(), &latitude, problem) ||
+        !TakeInt(poi, "longitude", INT32_MIN, INT32_MAX, part.c_str(), &longitude, problem)) {
       return false;
     }
     (*pois)[i] = {static_cast<int32_t>(latitude), static_cast<int32_t>(longitude)};
@@ -193,7 +205,10 @@ std::string WriteManifest(const UnitBackup& backup, const std::vector<ManifestPa
   for (const auto& part : parts) {
     list.push_back({{"name", part.name}, {"size", part.size}, {"sha256", part.sha256}});
   }
-  const DeviceSettings& s = backup.settings;
+  json settings = json::object();
+  for (const SettingField& field : kSettingFields) {
+    settings[field.key] = SettingValue(backup.settings, field.value);
+  }
   const json root = {{"format", kBackupFormatName},
                      {"version", kBackupVersion},
                      {"taken", FormatUtc(backup.taken)},
@@ -203,15 +218,12 @@ std::string WriteManifest(const UnitBackup& backup, const std::vector<ManifestPa
                        {"firmware", backup.firmwareVersion},
                        {"userName", backup.userName},
                        {"loggerRecordCount", backup.loggerRecordCount}}},
-                     {"settings",
-                      {{"language", s.language},
-                       {"timeZone", s.timeZone},
-                       {"distanceUnit", s.distanceUnit},
-                       {"logInterval", s.logInterval},
-                       {"logMinSpeed", s.logMinSpeed}}},
+                     {"settings", settings},
                      {"pois", pois},
                      {"parts", list}};
-  return root.dump(2) + "\n";
+  // The firmware text holds the unit's bytes as they came: any that are not UTF-8 are
+  // written as U+FFFD.
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 bool ReadManifest(const std::string& text, UnitBackup* backup, std::vector<ManifestPart>* parts,

@@ -20,8 +20,9 @@ std::string WriteManifest(const UnitBackup& backup, const std::vector<ManifestPa
 
 // Parses the manifest into the scalar fields of `backup` and the list of parts. Refuses
 // another format or version (UnknownVersion), a missing or mistyped field (DamagedPart of
-// "manifest.json") and values the unit cannot hold (OutOfRange of "settings", "poi N",
-// "user name").
+// "manifest.json") and values no field of the unit can hold (OutOfRange of "settings",
+// "poi N", "user name", "firmware"). Values the fields hold but the unit does not take back
+// are read as they are.
 bool ReadManifest(const std::string& text, UnitBackup* backup, std::vector<ManifestPart>* parts,
                   BackupProblem* problem);
 

@@ -29,6 +29,14 @@ enum BackupTextId : int {
   kTextPointsSuffix = 2452,
   kTextOtherPointsSuffix = 2453,
   kTextLabelSettings = 2455,
+  kTextCannotTakeBack = 2456,
+  kTextRestAlreadyHeld = 2457,
+  kTextOutsideRange = 2458,
+  kTextOffTheGlobe = 2459,
+  kTextNameTooLongForUnit = 2460,
+  kTextNameHoldsControls = 2461,
+  kTextPlanTrackTooLong = 2462,
+  kTextPlanTrackDamaged = 2463,
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backup/backup_texts.h"
+#include "backup/backup_values.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "protocol/poi.h"
@@ -41,13 +42,30 @@ class StepFeedback : public Feedback {
   std::vector<std::string> messages_;
 };
 
-SettingsChoice ChoiceOf(const DeviceSettings& settings) {
+std::optional<int>& ChoiceField(SettingsChoice& choice, BackupValue value) {
+  switch (value) {
+    case BackupValue::TimeZone:
+      return choice.timeZone;
+    case BackupValue::DistanceUnit:
+      return choice.distanceUnit;
+    case BackupValue::LogInterval:
+      return choice.logInterval;
+    case BackupValue::LogMinSpeed:
+      return choice.logMinSpeed;
+    case BackupValue::Language:
+    default:
+      return choice.language;
+  }
+}
+
+// The backup's settings the unit takes back; the others keep the unit's own value.
+SettingsChoice ChoiceOf(const UnitBackup& backup) {
   SettingsChoice choice;
-  choice.language = settings.language;
-  choice.timeZone = settings.timeZone;
-  choice.distanceUnit = settings.distanceUnit;
-  choice.logInterval = settings.logInterval;
-  choice.logMinSpeed = settings.logMinSpeed;
+  for (const SettingField& field : kSettingFields) {
+    if (backup.Restorable(field.value)) {
+      ChoiceField(choice, field.value) = SettingValue(backup.settings, field.value);
+    }
+  }
   return choice;
 }
 
@@ -58,7 +76,7 @@ bool RestoreSettingsAndName(DeviceState& state, const UnitBackup& backup, const 
     // Saves the name too when it is to be restored.
     const std::optional<std::string> name =
         plan.name ? std::optional<std::string>(backup.userName) : std::nullopt;
-    if (!SaveSettings(state, ChoiceOf(backup.settings), name, steps)) {
+    if (!SaveSettings(state, ChoiceOf(backup), name, steps)) {
       return steps.Fail(LoadText(kTextLabelSettings));
     }
     return true;

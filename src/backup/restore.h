@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct RestorePlan {
   std::array<bool, 4> pois{};
   std::array<bool, 2> plans{};
   std::vector<RestoreChange> changes;
+  // The chosen values the unit cannot take back, with why: listed, never written.
+  std::map<BackupValue, std::string> refused;
   bool Empty() const { return changes.empty(); }
 };
 
@@ -46,11 +49,13 @@ struct RestorePlan {
 // that was asked for.".
 bool RestoreTargetKnown(const DeviceState& state, Feedback& feedback);
 
-// Compares the backup with the unit. With kRestorePlans the unit's planned tracks must be read
-// (EnsurePlanTracks) first.
+// Compares the backup with the unit, value by value; a value the unit cannot take back is
+// refused, the others of its part are still written. With kRestorePlans the unit's planned
+// tracks must be read (EnsurePlanTracks) first.
 RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsigned parts);
 
-// The heading and one line per change, as shown to the user.
+// The heading and one line per change, then the refused values with why, as shown to the
+// user. Text from the unit or the file is shown with its control characters escaped.
 std::string DescribeChanges(const RestorePlan& plan);
 
 // Writes what the plan holds: settings and user name (SaveSettings), POIs (SetPoi or

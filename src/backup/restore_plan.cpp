@@ -1,20 +1,18 @@
 // What a restore would change on the unit, and its description.
-#include <cstdio>
 #include <cstring>
 
 #include "backup/backup_texts.h"
+#include "backup/backup_values.h"
 #include "backup/restore.h"
 #include "link/string_table.h"
+#include "protocol/unit_text.h"
 
 namespace kv {
 namespace {
 
 std::string PoiText(const PoiEntry& poi) {
   if (PoiIsEmpty(poi)) return LoadText(kTextEmpty);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.7f,%.7f", poi.latitude * kCoordScale,
-                poi.longitude * kCoordScale);
-  return text;
+  return CoordinatesText(poi.latitude, poi.longitude);
 }
 
 std::string TrackText(const uint8_t* block) {
@@ -30,9 +28,12 @@ bool SameTrack(const uint8_t* unit, const uint8_t* backup) {
          std::memcmp(unit, backup, points) == 0;
 }
 
-void AddSetting(RestorePlan& plan, int label, int before, int after) {
-  if (before != after)
-    plan.changes.push_back({LoadText(label), std::to_string(before), std::to_string(after)});
+// The part of a restore a value belongs to.
+unsigned PartOf(BackupValue value) {
+  if (value >= BackupValue::PlanTrack1) return kRestorePlans;
+  if (value >= BackupValue::Poi1) return kRestorePois;
+  if (value == BackupValue::UserName) return kRestoreName;
+  return kRestoreSettings;
 }
 
 }  // namespace
@@ -45,26 +46,32 @@ bool RestoreTargetKnown(const DeviceState& state, Feedback& feedback) {
 
 RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsigned parts) {
   RestorePlan plan;
-  if (parts & kRestoreName) {
+  for (const auto& [value, fault] : backup.unrestorable) {
+    if (parts & PartOf(value)) plan.refused[value] = fault;
+  }
+  if ((parts & kRestoreName) && backup.Restorable(BackupValue::UserName)) {
     const std::string current = UserNameText(state.userName);
     plan.name = current != backup.userName;
-    if (plan.name) plan.changes.push_back({LoadText(kTextLabelUserName), current, backup.userName});
+    if (plan.name) {
+      plan.changes.push_back(
+          {LoadText(kTextLabelUserName), EscapedText(current), EscapedText(backup.userName)});
+    }
   }
   if (parts & kRestoreSettings) {
-    const DeviceSettings& now = state.settings;
-    const DeviceSettings& then = backup.settings;
-    plan.settings = !(now == then);
-    AddSetting(plan, kTextLabelLanguage, now.language, then.language);
-    AddSetting(plan, kTextLabelTimeZone, now.timeZone, then.timeZone);
-    AddSetting(plan, kTextLabelDistanceUnit, now.distanceUnit, then.distanceUnit);
-    AddSetting(plan, kTextLabelLogInterval, now.logInterval, then.logInterval);
-    AddSetting(plan, kTextLabelLogMinSpeed, now.logMinSpeed, then.logMinSpeed);
+    for (const SettingField& field : kSettingFields) {
+      const int now = SettingValue(state.settings, field.value);
+      const int then = SettingValue(backup.settings, field.value);
+      if (now == then || !backup.Restorable(field.value)) continue;
+      plan.settings = true;
+      plan.changes.push_back({LoadText(field.label), std::to_string(now), std::to_string(then)});
+    }
   }
   if (parts & kRestorePois) {
     for (size_t i = 0; i < plan.pois.size(); ++i) {
       const PoiEntry& now = state.pois[i];
       const PoiEntry& then = backup.pois[i];
-      plan.pois[i] = now.latitude != then.latitude || now.longitude != then.longitude;
+      plan.pois[i] = backup.Restorable(PoiValue(i)) &&
+                     (now.latitude != then.latitude || now.longitude != then.longitude);
       if (plan.pois[i]) {
         plan.changes.push_back(
             {LoadText(kTextLabelPoi) + std::to_string(i + 1), PoiText(now), PoiText(then)});
@@ -75,7 +82,7 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
     for (size_t slot = 0; slot < plan.plans.size(); ++slot) {
       const uint8_t* now = state.trackImage.data() + kPlanTrackAddress + slot * kTrackAreaSize;
       const uint8_t* then = backup.Block(2 + slot);
-      plan.plans[slot] = !SameTrack(now, then);
+      plan.plans[slot] = backup.Restorable(PlanTrackValue(slot)) && !SameTrack(now, then);
       if (!plan.plans[slot]) continue;
       std::string after = TrackText(then);
       if (after == TrackText(now)) after += LoadText(kTextOtherPointsSuffix);
@@ -87,11 +94,19 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
 }
 
 std::string DescribeChanges(const RestorePlan& plan) {
-  if (plan.Empty()) return LoadText(kTextRestoreNothing);
-  std::string text = LoadText(kTextRestoreChangesHeading);
-  for (const auto& change : plan.changes) {
-    text += "\n  " + change.label + ": " + change.before + " -> " + change.after;
+  if (plan.Empty() && plan.refused.empty()) return LoadText(kTextRestoreNothing);
+  std::string text;
+  if (!plan.Empty()) {
+    text = LoadText(kTextRestoreChangesHeading);
+    for (const auto& change : plan.changes) {
+      text += "\n  " + change.label + ": " + change.before + " -> " + change.after;
+    }
   }
+  if (!plan.refused.empty()) {
+    if (!text.empty()) text += "\n";
+    text += DescribeUnrestorable(plan.refused);
+  }
+  if (plan.Empty()) text += "\n" + LoadText(kTextRestAlreadyHeld);
   return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include "backup/backup_manifest.h"
 #include "backup/backup_texts.h"
+#include "backup/backup_values.h"
 #include "export/export_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
@@ -46,6 +47,7 @@ bool TakeBackup(DeviceState& state, int64_t now, Feedback& feedback, UnitBackup*
   backup->loggerRecordCount = state.loggerRecordCount;
   const size_t loggerBytes = size_t{LoggerRecordsInImage(state)} * kLoggerRecordSize;
   backup->logger.assign(state.loggerImage.begin(), state.loggerImage.begin() + loggerBytes);
+  backup->unrestorable = FindUnrestorable(*backup);
   return true;
 }
 
@@ -67,7 +69,11 @@ bool BackUpUnit(DeviceState& state, const std::string& path, Feedback& feedback)
     feedback.ShowMessage(LoadText(kTextFailedSave) + "\n" + saved.reason);
     return false;
   }
-  feedback.ShowMessage(LoadText(kTextBackupSaved) + path);
+  // Saved whole; what the unit could not take back is named in the same message, as the
+  // file does not bring it back.
+  std::string message = LoadText(kTextBackupSaved) + path;
+  if (!backup.unrestorable.empty()) message += "\n" + DescribeUnrestorable(backup.unrestorable);
+  feedback.ShowMessage(message);
   return true;
 }
 

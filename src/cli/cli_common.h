@@ -87,10 +87,6 @@ std::optional<double> ParseNumber(const std::string& text, double low, double hi
 // Parses a track or POI number shown to the user (1..count) and returns its index (0..).
 std::optional<int> ParseSlot(const std::string& text, int count);
 
-// Text from the unit as it is printed: control characters and bytes that are not UTF-8 are
-// shown as \xNN escapes, so that nothing the unit holds can steer the terminal.
-std::string TerminalText(const std::string& text);
-
 // The port to use: --port, else $KVCONFIG_PORT, else the first attached unit.
 std::optional<std::string> ChoosePort(const Invocation& in);
 // The port given by the user (--port or $KVCONFIG_PORT), if any.

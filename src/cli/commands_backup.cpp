@@ -92,7 +92,9 @@ bool RegisterCommands() {
                    .summary = "save everything the unit holds into one backup file",
                    .details = "The file is a gzip-compressed tar: manifest.json (the unit's name,\n"
                               "serial number, firmware, settings and POIs, and a SHA-256 of each\n"
-                              "part), the four track areas as raw files and the data logger.",
+                              "part), the four track areas as raw files and the data logger.\n"
+                              "Values the unit cannot be given back are kept and named: no\n"
+                              "restore writes them.",
                    .minArgs = 1,
                    .maxArgs = 1,
                    .run = RunBackup});
@@ -101,8 +103,10 @@ bool RegisterCommands() {
        .arguments = "FILE",
        .summary = "write a backup's settings, name, POIs and planned tracks to the unit",
        .details = "The whole file is checked before anything is written; the changes are listed\n"
-                  "and only what differs is written. Recorded tracks and the data logger stay\n"
-                  "in the backup. A backup of another unit (serial number) needs --force.",
+                  "and only what differs is written. A value the unit cannot take back is\n"
+                  "listed with why and left as the unit has it. Recorded tracks and the data\n"
+                  "logger stay in the backup. A backup of another unit (serial number) needs\n"
+                  "--force.",
        .options = {{"only", "LIST", "restore only these: settings,name,pois,plans"},
                    {"force", "", "restore a backup taken from another unit"},
                    {"dry-run", "", "list the changes and write nothing"}},

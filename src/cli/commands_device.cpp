@@ -44,9 +44,9 @@ bool PrintInfo(const DeviceState& state) {
   const std::string serial = SerialNumberText(state.serialNumber);
   const DeviceSettings& s = state.settings;
   const bool set = reported.settings;
-  std::cout << "user: " << shown(reported.info, TerminalText(UserNameText(state.userName))) << "\n"
+  std::cout << "user: " << shown(reported.info, EscapedText(UserNameText(state.userName))) << "\n"
             << "serial: " << shown(reported.info, serial) << "\n"
-            << "firmware: " << shown(reported.version, TerminalText(state.firmwareVersion)) << "\n"
+            << "firmware: " << shown(reported.version, EscapedText(state.firmwareVersion)) << "\n"
             << "language: " << shown(set, std::to_string(s.language)) << "\n"
             << "timezone: " << shown(set, std::to_string(s.timeZone)) << "\n"
             << "unit: " << shown(set, s.distanceUnit == 0 ? "KM" : "MILE") << "\n"
@@ -100,11 +100,13 @@ int RunSettings(const Invocation& in) {
     }
   }
   std::optional<std::string> name = in.Option("user-name");
-  if (name && !IsPrintableText(*name)) {
-    return UsageError(in, "--user-name must be text without control characters");
-  }
-  if (name && UserNameText(UserNameFromText(*name)) != *name) {
-    return UsageError(in, "--user-name takes at most 7 characters");
+  switch (name ? CheckUserName(*name) : UserNameCheck::Ok) {
+    case UserNameCheck::NotPrintable:
+      return UsageError(in, "--user-name must be text without control characters");
+    case UserNameCheck::TooLong:
+      return UsageError(in, "--user-name takes at most 7 characters");
+    case UserNameCheck::Ok:
+      break;
   }
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
     return SaveSettings(state, choice, name, feedback);

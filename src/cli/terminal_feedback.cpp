@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/cli_common.h"
+#include "protocol/unit_text.h"
 
 namespace kv::cli {
 namespace {
@@ -48,7 +49,7 @@ void TerminalFeedback::Draw() {
   int filled = percent_ * kBarWidth / 100;
   std::fprintf(stderr, "\r\033[K[%s%s] %3d%% %s", std::string(filled, '#').c_str(),
                std::string(kBarWidth - filled, ' ').c_str(), percent_,
-               TerminalText(progressText_).c_str());
+               EscapedText(progressText_).c_str());
   std::fflush(stderr);
 }
 

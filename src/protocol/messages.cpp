@@ -110,6 +110,12 @@ UserNameField UserNameFromText(const std::string& text) {
   return name;
 }
 
+UserNameCheck CheckUserName(const std::string& text) {
+  if (!IsPrintableText(text)) return UserNameCheck::NotPrintable;
+  if (UserNameText(UserNameFromText(text)) != text) return UserNameCheck::TooLong;
+  return UserNameCheck::Ok;
+}
+
 void ApplyDefaultUserName(UserNameField& name) {
   static const uint8_t kDefault[] = {'U', 0, 'S', 0, 'E', 0, 'R', 0, 0, 0};
   if (std::memcmp(name.data(), "KV70USER", 8) == 0) std::memcpy(name.data(), kDefault, 10);

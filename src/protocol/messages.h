@@ -119,6 +119,10 @@ std::string UserNameText(const UserNameField& name);
 std::string SerialNumberText(uint32_t serialNumber);
 // The field for a UTF-8 text: its first 7 UTF-16 code units, a zero, zero bytes up to 16.
 UserNameField UserNameFromText(const std::string& text);
+// Whether the unit can take `text` as its name: well-formed UTF-8 without control characters
+// (IsPrintableText) that fits the field (UserNameFromText keeps it whole).
+enum class UserNameCheck { Ok, NotPrintable, TooLong };
+UserNameCheck CheckUserName(const std::string& text);
 // Replaces a "KV70USER" start by "USER" and its zero character, leaving the rest.
 void ApplyDefaultUserName(UserNameField& name);
 

@@ -1,5 +1,7 @@
 #include "protocol/unit_text.h"
 
+#include <cstdio>
+
 namespace kv {
 
 Utf8Char NextUtf8Char(std::string_view text, size_t at) {
@@ -57,6 +59,24 @@ bool IsPrintableText(std::string_view text) {
     at += c.length;
   }
   return true;
+}
+
+std::string EscapedText(std::string_view text) {
+  std::string out;
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Char c = NextUtf8Char(text, at);
+    if (c.valid && !IsControlChar(c.codePoint)) {
+      out.append(text, at, c.length);
+    } else {
+      for (size_t k = 0; k < c.length; ++k) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<uint8_t>(text[at + k]));
+        out += escape;
+      }
+    }
+    at += c.length;
+  }
+  return out;
 }
 
 }  // namespace kv

@@ -32,4 +32,9 @@ bool IsControlChar(uint32_t codePoint);
 // True when `text` is well-formed UTF-8 without control characters.
 bool IsPrintableText(std::string_view text);
 
+// `text` as it may be shown on a terminal or in a dialog: each byte of a control character
+// or of anything that is not UTF-8 written as \xNN, so that nothing is lost and nothing the
+// text holds can steer what shows it.
+std::string EscapedText(std::string_view text);
+
 }  // namespace kv

@@ -40,6 +40,7 @@ void ExpectSame(const UnitBackup& a, const UnitBackup& b) {
   EXPECT_EQ(a.trackImage, b.trackImage);
   EXPECT_EQ(a.loggerRecordCount, b.loggerRecordCount);
   EXPECT_EQ(a.logger, b.logger);
+  EXPECT_EQ(a.unrestorable, b.unrestorable);
 }
 
 TEST(BackupCodecTest, WhatIsWrittenIsReadBack) {
@@ -52,6 +53,17 @@ TEST(BackupCodecTest, WhatIsWrittenIsReadBack) {
   BackupProblem problem;
   ASSERT_TRUE(DecodeBackup(archive.data(), archive.size(), &read, &problem)) << problem.detail;
   ExpectSame(read, backup);
+}
+
+// The firmware text is the unit's bytes as they came; the manifest is UTF-8 all the same.
+TEST(BackupCodecTest, FirmwareThatIsNotUtf8IsWrittenReplaced) {
+  UnitBackup backup = test::DemoBackup();
+  backup.firmwareVersion = "V1.0\xFF";
+  const auto archive = Encoded(backup);
+  UnitBackup read;
+  BackupProblem problem;
+  ASSERT_TRUE(DecodeBackup(archive.data(), archive.size(), &read, &problem)) << problem.detail;
+  EXPECT_EQ(read.firmwareVersion, "V1.0\xEF\xBF\xBD");
 }
 
 TEST(BackupCodecTest, AnEmptyLoggerIsAPartOfNoBytes) {
@@ -222,24 +234,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LoggerNotWholeRecords",
                 [] { return Spoiled([](Opened& o) { o.Data("logger.bin").pop_back(); }); },
                 BackupFault::DamagedPart, "logger.bin"},
-        BadCase{"PlanTrailerChecksum",
-                [] {
-                  return Spoiled(
-                      [](Opened& o) { o.Data("planTrack1.bin")[kTrailerOffset + 31] ^= 1; });
-                },
-                BackupFault::DamagedPart, "planTrack1.bin"},
-        BadCase{"PlanTooManyPoints",
-                [] {
-                  return Spoiled([](Opened& o) { SetPlanPoints(o.Data("planTrack1.bin"), 1001); });
-                },
-                BackupFault::OutOfRange, "planTrack1.bin"},
-        BadCase{"PlanPointOffTheGlobe",
-                [] {
-                  return Spoiled([](Opened& o) {
-                    WriteU32(o.Data("planTrack1.bin").data() + 16 * 3 + 4, 910000000);
-                  });
-                },
-                BackupFault::DamagedPart, "planTrack1.bin"},
         BadCase{"MissingLogger",
                 [] {
                   return Spoiled([](Opened& o) {
@@ -257,13 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
                       false);
                 },
                 BackupFault::UnexpectedPart, "notes.txt"},
-        BadCase{"TimeZoneOutOfRange",
-                [] { return Spoiled([](Opened& o) { o.manifest["settings"]["timeZone"] = 27; }); },
+        BadCase{"TimeZoneBeyondItsByte",
+                [] { return Spoiled([](Opened& o) { o.manifest["settings"]["timeZone"] = 200; }); },
                 BackupFault::OutOfRange, "settings"},
-        BadCase{"PoiOffTheGlobe",
+        BadCase{"PoiBeyondItsField",
                 [] {
                   return Spoiled(
-                      [](Opened& o) { o.manifest["pois"][2]["longitude"] = 1800000001; });
+                      [](Opened& o) { o.manifest["pois"][2]["longitude"] = 4000000000; });
                 },
                 BackupFault::OutOfRange, "poi 3"},
         BadCase{
@@ -277,6 +271,58 @@ INSTANTIATE_TEST_SUITE_P(
             "TakenNotATime",
             [] { return Spoiled([](Opened& o) { o.manifest["taken"] = "2026-02-31T00:00:00Z"; }); },
             BackupFault::DamagedPart, "manifest.json"}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+// A value the unit's field holds but the unit does not take back is no fault of the file: it
+// is read as it is, noted with why, and every other value stays restorable.
+struct HeldCase {
+  const char* legend;
+  std::function<void(Opened&)> spoil;
+  BackupValue value;
+  std::string reason;
+};
+
+class UnrestorableValueTest : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(UnrestorableValueTest, IsReadAndNoted) {
+  const auto& c = GetParam();
+  const auto file = Spoiled(c.spoil);
+  UnitBackup read;
+  BackupProblem problem;
+  ASSERT_TRUE(DecodeBackup(file.data(), file.size(), &read, &problem)) << DescribeProblem(problem);
+  EXPECT_EQ(read.unrestorable, (std::map<BackupValue, std::string>{{c.value, c.reason}}));
+}
+
+const char* const kTrackFails =
+    "its trailer checksum does not match, or a point lies off the globe";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnrestorableValueTest,
+    ::testing::Values(
+        HeldCase{"LanguageTen", [](Opened& o) { o.manifest["settings"]["language"] = 10; },
+                 BackupValue::Language, "10 is outside 0 to 9"},
+        HeldCase{"TimeZoneOutOfRange", [](Opened& o) { o.manifest["settings"]["timeZone"] = 27; },
+                 BackupValue::TimeZone, "27 is outside -24 to 26"},
+        HeldCase{"DistanceUnitTwo", [](Opened& o) { o.manifest["settings"]["distanceUnit"] = 2; },
+                 BackupValue::DistanceUnit, "2 is outside 0 to 1"},
+        HeldCase{"PoiOffTheGlobe",
+                 [](Opened& o) { o.manifest["pois"][2]["longitude"] = 1800000001; },
+                 BackupValue::Poi3, "0.0000000,180.0000001 lies off the globe"},
+        HeldCase{"NameFillsItsField",
+                 [](Opened& o) { o.manifest["unit"]["userName"] = "ABCDEFGH"; },
+                 BackupValue::UserName, "\"ABCDEFGH\" is longer than 7 characters"},
+        HeldCase{"NameWithEscape", [](Opened& o) { o.manifest["unit"]["userName"] = "A\x1b[2J"; },
+                 BackupValue::UserName, "\"A\\x1B[2J\" holds control characters"},
+        HeldCase{"PlanTrailerChecksum",
+                 [](Opened& o) { o.Data("planTrack1.bin")[kTrailerOffset + 31] ^= 1; },
+                 BackupValue::PlanTrack1, kTrackFails},
+        HeldCase{"PlanTooManyPoints",
+                 [](Opened& o) { SetPlanPoints(o.Data("planTrack1.bin"), 1001); },
+                 BackupValue::PlanTrack1, "more than 1000 points"},
+        HeldCase{
+            "PlanPointOffTheGlobe",
+            [](Opened& o) { WriteU32(o.Data("planTrack1.bin").data() + 16 * 3 + 4, 910000000); },
+            BackupValue::PlanTrack1, kTrackFails}),
     [](const auto& info) { return std::string(info.param.legend); });
 
 }  // namespace

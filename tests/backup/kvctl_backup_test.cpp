@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -241,6 +242,151 @@ TEST_F(KvctlBackupTest, UnitThatDidNotReportIsRefused) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "KV-70 did not report everything that was asked for.\n");
   EXPECT_EQ(test::WriteCount(sim_), 0u);
+}
+
+// A unit holding what it cannot be given back: the backup is saved and says what a restore
+// will leave out; every restore, of the whole or of a part, writes all the rest.
+struct HeldUnitCase {
+  const char* legend;
+  std::function<void(sim::Kv70Sim&)> present;
+  std::string heldLine;
+  std::function<void(sim::Kv70Sim&, const UnitBackup&)> unitAfterRestore;
+};
+
+UserNameField NameBytes(const std::u16string& units) {
+  UserNameField field{};
+  for (size_t i = 0; i < units.size() && 2 * i + 1 < field.size(); ++i) {
+    field[2 * i] = static_cast<uint8_t>(units[i]);
+    field[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+  }
+  return field;
+}
+
+void SetName(sim::Kv70Sim& sim, const std::u16string& units) {
+  DeviceInfo info = sim.Info();
+  info.userName = NameBytes(units);
+  sim.SetInfo(info);
+}
+
+class KvctlHeldValueTest : public KvctlBackupTest,
+                           public ::testing::WithParamInterface<HeldUnitCase> {};
+
+TEST_P(KvctlHeldValueTest, BackupSaysWhatARestoreLeavesOut) {
+  const auto& c = GetParam();
+  c.present(sim_);
+  Result r = Kvctl({"backup", file_});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Backup saved: " + file_ +
+                       "\nThe KV-70 cannot take these back; a restore leaves them as they are:\n" +
+                       c.heldLine + "\n");
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  UnitBackup backup;
+  BackupProblem problem;
+  ASSERT_TRUE(ReadBackupFile(file_, &backup, &problem)) << DescribeProblem(problem);
+
+  test::ChangeUnit(sim_);
+  r = Kvctl({"restore", file_, "--only", "pois"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  ExpectPois(sim_, true);
+
+  sim_.ClearRequests();
+  r = Kvctl({"restore", file_});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nThe KV-70 cannot take these back; a restore leaves them as they are:\n" +
+                       c.heldLine + "\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with("\nSuccessfully restored.\n")) << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  c.unitAfterRestore(sim_, backup);
+}
+
+void ExpectAllBut(sim::Kv70Sim& sim, const UnitBackup& backup, BackupValue held) {
+  DeviceSettings settings = backup.settings;
+  if (held == BackupValue::Language) settings.language = 3;  // as ChangeUnit left it
+  EXPECT_EQ(sim.Settings(), settings);
+  EXPECT_EQ(test::UnitName(sim), held == BackupValue::UserName ? "Bob" : backup.userName);
+  ExpectPois(sim, true);
+  ExpectPlans(sim, backup, held != BackupValue::PlanTrack2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, KvctlHeldValueTest,
+    ::testing::Values(
+        HeldUnitCase{"LanguageTen",
+                     [](sim::Kv70Sim& sim) {
+                       DeviceSettings settings = sim.Settings();
+                       settings.language = 10;
+                       sim.SetSettings(settings);
+                     },
+                     "  Language: 10 is outside 0 to 9",
+                     [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                       ExpectAllBut(sim, b, BackupValue::Language);
+                     }},
+        HeldUnitCase{"NameFillsItsField", [](sim::Kv70Sim& sim) { SetName(sim, u"ABCDEFGH"); },
+                     "  User name: \"ABCDEFGH\" is longer than 7 characters",
+                     [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                       ExpectAllBut(sim, b, BackupValue::UserName);
+                     }},
+        HeldUnitCase{"NameWithEscape", [](sim::Kv70Sim& sim) { SetName(sim, u"A\x1b[2J"); },
+                     "  User name: \"A\\x1B[2J\" holds control characters",
+                     [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                       ExpectAllBut(sim, b, BackupValue::UserName);
+                     }},
+        HeldUnitCase{"PlanTrackDamaged",
+                     [](sim::Kv70Sim& sim) {
+                       auto block = test::PlannedBlock(25);
+                       block[kTrailerOffset + 31] ^= 1;
+                       sim.WriteFlash(kPlanTrackAddress + kTrackAreaSize, block);
+                     },
+                     "  Plan Track 2: its trailer checksum does not match, or a point lies off "
+                     "the globe",
+                     [](sim::Kv70Sim& sim, const UnitBackup& b) {
+                       ExpectAllBut(sim, b, BackupValue::PlanTrack2);
+                       // The unit keeps the track it had, ChangeUnit's.
+                       EXPECT_EQ(sim.ReadFlash(kPlanTrackAddress + kTrackAreaSize, kTrackAreaSize),
+                                 test::PlannedBlock(40, 5000));
+                     }}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+// Text from a backup file or the unit reaches neither the terminal nor the unit with its
+// control characters: a name holding them is shown as \xNN and never written.
+TEST_F(KvctlBackupTest, NamesWithControlCharactersAreShownEscaped) {
+  struct Case {
+    const char* legend;
+    std::string backupName;
+    std::u16string unitName;
+    std::string line;
+    bool nameWritten;
+  };
+  const std::vector<Case> cases = {
+      {"BackupsName", "\x1b]0;x\x07", u"Bob",
+       "\n  User name: \"\\x1B]0;x\\x07\" holds control characters\n", false},
+      {"BackupsNameC1",
+       "A\xC2\x9B"
+       "2J",
+       u"Bob", "\n  User name: \"A\\xC2\\x9B2J\" holds control characters\n", false},
+      {"UnitsName", "USER", u"A\x1b[2J", "\n  User name: A\\x1B[2J -> USER\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.legend);
+    UnitBackup backup = test::DemoBackup();
+    backup.userName = c.backupName;
+    backup.settings.timeZone = 4;  // something to write besides
+    std::vector<uint8_t> archive;
+    ASSERT_TRUE(EncodeBackup(backup, &archive));
+    WriteFile(archive);
+    SetName(sim_, c.unitName);
+    sim_.ClearRequests();
+    Result r = Kvctl({"restore", file_});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find_first_of("\x1b\x07"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\xC2\x9B"), std::string::npos) << r.out;
+    EXPECT_EQ(sim_.Settings().timeZone, 4);
+    const bool written = std::ranges::count(test::WriteIds(sim_), PID_SET_USER_NAME) > 0;
+    EXPECT_EQ(written, c.nameWritten);
+  }
 }
 
 TEST_F(KvctlBackupTest, UnknownPartIsAUsageError) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backup/backup_values.h"
 #include "backup/unit_backup.h"
 #include "backup_fixture.h"
 #include "protocol/memory.h"
@@ -120,6 +121,48 @@ TEST(RestoreTest, NameAloneSendsNoSettings) {
   EXPECT_EQ(test::WriteIds(s.sim), (std::vector<uint8_t>{PID_SET_USER_NAME}));
   EXPECT_EQ(UserNameText(s.sim.Info().userName), "Ann");
   EXPECT_EQ(s.sim.Settings().language, 0);
+}
+
+// Values the unit cannot take back are listed with why and left as the unit has them; the
+// other values of their parts are still written.
+TEST(RestoreTest, UnrestorableValuesAreListedAndLeftAlone) {
+  SimSession s;
+  test::ChangeUnit(s.sim);
+  ASSERT_TRUE(s.ConnectQuietly());
+  ASSERT_TRUE(EnsurePlanTracks(s.state, s.feedback));
+  UnitBackup backup = test::DemoBackup();
+  backup.settings.language = 10;
+  backup.userName = "ABCDEFGH";
+  backup.pois[0].latitude = 900000001;
+  backup.unrestorable = FindUnrestorable(backup);
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestoreAll);
+  EXPECT_EQ(DescribeChanges(plan),
+            "These changes will be written to the KV-70:\n"
+            "  Time zone: -10 -> 16\n"
+            "  Distance unit: 1 -> 0\n"
+            "  Logger interval: 2 -> 5\n"
+            "  Logger minimum speed: 1 -> 3\n"
+            "  POI 3: -33.8688000,151.2093000 -> empty\n"
+            "  Plan Track 1: empty -> 60 points\n"
+            "  Plan Track 2: 40 points -> empty\n"
+            "The KV-70 cannot take these back; a restore leaves them as they are:\n"
+            "  User name: \"ABCDEFGH\" is longer than 7 characters\n"
+            "  Language: 10 is outside 0 to 9\n"
+            "  POI 1: 90.0000001,121.5654000 lies off the globe");
+  ASSERT_TRUE(RestoreUnit(s.state, backup, plan, s.feedback));
+  const DeviceSettings expected{3, 16, 0, 5, 3};  // the unit's language, the backup's others
+  EXPECT_EQ(s.sim.Settings(), expected);
+  EXPECT_EQ(test::UnitName(s.sim), "Bob");
+  EXPECT_TRUE(PoiIsEmpty(s.sim.Poi(0)));
+  EXPECT_TRUE(s.RequestsWithId(PID_SET_USER_NAME).empty());
+
+  // Asked only for what the unit cannot take: nothing to write, and the reason.
+  const RestorePlan name = PlanRestore(s.state, backup, kRestoreName);
+  EXPECT_TRUE(name.Empty());
+  EXPECT_EQ(DescribeChanges(name),
+            "The KV-70 cannot take these back; a restore leaves them as they are:\n"
+            "  User name: \"ABCDEFGH\" is longer than 7 characters\n"
+            "The KV-70 already holds the rest of the backup; nothing was written.");
 }
 
 // The sequence kvctl and the desktop program share, on a unit changed since its backup: which

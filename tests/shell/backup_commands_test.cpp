@@ -63,6 +63,40 @@ TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
   EXPECT_EQ(s.window->StatusPanelText(0), "USER");
 }
 
+// A unit reporting a language it cannot be given: the backup says a restore leaves it out,
+// and a restore through the menu lists it before asking and writes all the rest.
+TEST(BackupCommandsTest, ValueTheUnitCannotTakeIsNamedAndLeftOut) {
+  ShellSession s;
+  DeviceSettings settings = s.sim.Settings();
+  settings.language = 10;
+  s.sim.SetSettings(settings);
+  ASSERT_TRUE(s.ConnectUnit());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("unit.tar.gz");
+  s.dialogs.paths = {path};
+  s.window->backUpAction->trigger();
+  const QString held =
+      "The KV-70 cannot take these back; a restore leaves them as they are:\n"
+      "  Language: 10 is outside 0 to 9";
+  EXPECT_EQ(s.dialogs.messages.last(), "Backup saved: " + path + "\n" + held);
+
+  s.window->onConnect();
+  test::ChangeUnit(s.sim);
+  ASSERT_TRUE(s.ConnectUnit());
+  s.dialogs.paths = {path};
+  s.dialogs.answers = {true};
+  s.window->restoreAction->trigger();
+  ASSERT_EQ(s.dialogs.questions.size(), 1);
+  EXPECT_TRUE(s.dialogs.questions[0].contains("\n  Time zone: -10 -> 16\n"))
+      << s.dialogs.questions[0].toStdString();
+  EXPECT_TRUE(
+      s.dialogs.questions[0].contains("\n  Plan Track 2: 40 points -> empty\n" + held + "\n\n"))
+      << s.dialogs.questions[0].toStdString();
+  EXPECT_EQ(s.dialogs.messages.last(), "Successfully restored.");
+  EXPECT_EQ(s.sim.Settings(), (DeviceSettings{3, 16, 0, 5, 3}));
+  EXPECT_EQ(test::UnitName(s.sim), "USER");
+}
+
 TEST(BackupCommandsTest, AnsweringNoWritesNothing) {
   ShellSession s;
   QTemporaryDir dir;
