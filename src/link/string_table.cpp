@@ -122,6 +122,10 @@ constexpr Entry kEnglish[] = {
     {2322, "The file holds no route or track of that name or number."},
     {2323, "The file could not be converted to GPX."},
     {2324, "Import Route"},
+    {2325,
+     "Some points of the route have no time, or one that is no real date: every point carries "
+     "the time of saving."},
+    {2326, "The route is in several parts: choose one of them, or join them."},
     {2370, "View Data Logger"},
     {2371, "Trip"},
     {2372, "Start"},
