@@ -41,6 +41,25 @@ BENCHMARK(BM_FitRoute)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
+// A regular zigzag: every tooth ties with every other, the case where Douglas-Peucker splits
+// its spans worst.
+void BM_FitZigzag(benchmark::State& state) {
+  const auto points = kv::test::Zigzag(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    kv::RouteFit fit = kv::FitRoute(points, 1000);
+    state.counters["kept"] = static_cast<double>(fit.indices.size());
+    benchmark::DoNotOptimize(fit);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FitZigzag)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(600000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
 void BM_ReadAndFitGpx(benchmark::State& state) {
   for (auto _ : state) {
     kv::RouteFile file = kv::ReadRouteFile(kGpx, kv::RouteChoice{});

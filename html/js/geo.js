@@ -63,16 +63,19 @@ function segmentDistance(p, a, b) {
   return Math.sqrt(ex * ex + ey * ey);
 }
 
-// For each point, the largest Douglas-Peucker tolerance at which it is still kept: a point
-// is kept at tolerance t exactly when its own split distance and those of all the splits
-// above it exceed t. The end points are always kept (Infinity).
+// For each point, the largest Douglas-Peucker tolerance at which it is still kept (keep): a
+// point is kept at tolerance t exactly when its own split distance and those of all the splits
+// above it exceed t. The end points are always kept (Infinity). depth: the splits above each.
+// Of several points equally far from a chord, the one nearest the middle splits it: a regular
+// zigzag ties everywhere, and middle splits keep it balanced and its kept points spread.
 function keepThresholds(xy) {
   var n = xy.length;
   var keep = new Float64Array(n);
-  if (n === 0) return keep;
+  var depth = new Uint32Array(n);
+  if (n === 0) return {keep: keep, depth: depth};
   keep[0] = Infinity;
   keep[n - 1] = Infinity;
-  var stack = [[0, n - 1, Infinity]];
+  var stack = [[0, n - 1, Infinity, 0]];
   while (stack.length) {
     var job = stack.pop();
     var first = job[0];
@@ -80,18 +83,22 @@ function keepThresholds(xy) {
     if (last - first < 2) continue;
     var worst = -1;
     var worstIndex = first + 1;
+    var twiceMiddle = first + last;
     for (var i = first + 1; i < last; i++) {
       var d = segmentDistance(xy[i], xy[first], xy[last]);
-      if (d > worst) {
+      if (d > worst ||
+          (d === worst && Math.abs(2 * i - twiceMiddle) < Math.abs(2 * worstIndex - twiceMiddle))) {
         worst = d;
         worstIndex = i;
       }
     }
     var threshold = Math.min(worst, job[2]);
     keep[worstIndex] = threshold;
-    stack.push([first, worstIndex, threshold], [worstIndex, last, threshold]);
+    depth[worstIndex] = job[3];
+    stack.push(
+        [first, worstIndex, threshold, job[3] + 1], [worstIndex, last, threshold, job[3] + 1]);
   }
-  return keep;
+  return {keep: keep, depth: depth};
 }
 
 // Largest distance in metres of the original points from the fitted line through the
@@ -117,16 +124,26 @@ function fitRoute(points, maxPoints) {
     return {points: points.slice(), indices: all, toleranceM: 0, deviationM: 0};
   }
   var xy = project(points);
-  var keep = keepThresholds(xy);
-  var interior = Array.prototype.slice.call(keep, 1, n - 1).sort(function(a, b) {
-    return b - a;
+  var thresholds = keepThresholds(xy);
+  var keep = thresholds.keep;
+  var depth = thresholds.depth;
+  // Inner points in the order they are kept: the largest threshold first, then the shallower
+  // split, then the earlier point. The first maxPoints - 2 are the points of the smallest
+  // tolerance that fits, and of the points tied at that tolerance the first in this order
+  // rather than none; a point on the line (threshold 0) is never needed.
+  var order = all.slice(1, n - 1).sort(function(a, b) {
+    return keep[b] - keep[a] || depth[a] - depth[b] || a - b;
   });
-  // Keeping the points above the (maxPoints-1)th largest threshold leaves at most
-  // maxPoints - 2 interior points; any smaller tolerance would keep one more.
-  var tolerance = interior[Math.max(0, maxPoints - 2)];
-  var indices = all.filter(function(index) {
-    return keep[index] > tolerance;
+  var count = Math.max(0, maxPoints - 2);
+  var tolerance = keep[order[count]];
+  var inner = order.slice(0, count).filter(function(index) {
+    return keep[index] > 0;
   });
+  var indices = [0].concat(
+      inner.sort(function(a, b) {
+        return a - b;
+      }),
+      [n - 1]);
   return {
     points: indices.map(function(index) {
       return points[index];
@@ -140,7 +157,7 @@ function fitRoute(points, maxPoints) {
 // Plain recursive Douglas-Peucker at a given tolerance (kept points: split distance > t).
 function douglasPeucker(points, toleranceM) {
   var xy = project(points);
-  var keep = keepThresholds(xy);
+  var keep = keepThresholds(xy).keep;
   var indices = [];
   for (var i = 0; i < points.length; i++)
     if (keep[i] > toleranceM) indices.push(i);

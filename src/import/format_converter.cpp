@@ -25,9 +25,9 @@ struct Extension {
 };
 
 constexpr Extension kConverted[] = {
-    {"tcx", "gtrnctr"}, {"crs", "gtrnctr"}, {"fit", "garmin_fit"}, {"igc", "igc"},
-    {"nmea", "nmea"},   {"gdb", "gdb"},     {"csv", "unicsv"},     {"geojson", "geojson"},
-    {"loc", "geo"},     {"plt", "ozi"},
+    {"tcx", "gtrnctr"},     {"crs", "gtrnctr"}, {"fit", "garmin_fit"},
+    {"igc", "igc"},         {"nmea", "nmea"},   {"gdb", "gdb"},
+    {"geojson", "geojson"}, {"loc", "geo"},     {"plt", "ozi"},
 };
 
 constexpr const char* kConverter = "gpsbabel";
@@ -55,15 +55,17 @@ class Pipe {
   bool ok_ = false;
 };
 
-// Collects the child's stderr until it closes it or the deadline passes; false on time-out.
-bool CollectErrors(int fd, std::chrono::steady_clock::time_point deadline, std::string* text) {
+// Collects the child's stderr until it closes it; false when the deadline passes or the read
+// is cancelled first.
+bool CollectErrors(int fd, std::chrono::steady_clock::time_point deadline,
+                   const std::function<bool()>& cancelled, std::string* text) {
   char buffer[512];
   while (true) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0 || (cancelled && cancelled())) return false;
     pollfd wait{fd, POLLIN, 0};
-    const int ready = ::poll(&wait, 1, static_cast<int>(std::min<int64_t>(left.count(), 1000)));
+    const int ready = ::poll(&wait, 1, static_cast<int>(std::min<int64_t>(left.count(), 100)));
     if (ready < 0 && errno != EINTR) return true;
     if (ready <= 0) continue;
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -93,7 +95,7 @@ std::optional<std::string> ConverterFormatFor(const std::string& path) {
 }
 
 bool ConvertToGpx(const std::string& format, const std::string& input, const std::string& output,
-                  int timeoutMs, std::string* error) {
+                  int timeoutMs, std::string* error, const std::function<bool()>& cancelled) {
   Pipe errors;
   if (!errors.Ok()) {
     *error = std::string("cannot start ") + kConverter + ": " + std::strerror(errno);
@@ -126,10 +128,14 @@ bool ConvertToGpx(const std::string& format, const std::string& input, const std
 
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  const bool finished = CollectErrors(errors.Read(), deadline, &text);
+  const bool finished = CollectErrors(errors.Read(), deadline, cancelled, &text);
   if (!finished) ::kill(child, SIGKILL);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!finished && cancelled && cancelled()) {
+    *error = std::string(kConverter) + " was stopped";
+    return false;
   }
   if (!finished) {
     *error = std::string(kConverter) + " took longer than " + std::to_string(timeoutMs / 1000) +

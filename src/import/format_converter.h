@@ -2,6 +2,7 @@
 // run as a child process without a shell, with a time-out; its error text is kept.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,9 +13,9 @@ namespace kv {
 std::optional<std::string> ConverterFormatFor(const std::string& path);
 
 // Converts `input` of `format` to GPX 1.1 at `output`. False when the converter is missing,
-// fails or takes longer than `timeoutMs` (it is then killed); `error` says which, with the
-// converter's own error text.
+// fails, takes longer than `timeoutMs` or `cancelled` answers true (it is then killed);
+// `error` says which, with the converter's own error text.
 bool ConvertToGpx(const std::string& format, const std::string& input, const std::string& output,
-                  int timeoutMs, std::string* error);
+                  int timeoutMs, std::string* error, const std::function<bool()>& cancelled = {});
 
 }  // namespace kv

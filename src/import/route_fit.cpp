@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <queue>
 
 #include "export/geodesic.h"
 
@@ -50,39 +52,45 @@ double SegmentDistance(const Xy& p, const Xy& a, const Xy& b) {
   return std::sqrt(ex * ex + ey * ey);
 }
 
-// For each point, the largest tolerance at which Douglas-Peucker still keeps it: its own
-// split distance, capped by those of the splits above it. The ends are always kept.
-std::vector<double> KeepThresholds(const std::vector<Xy>& xy) {
-  const size_t n = xy.size();
-  std::vector<double> keep(n, 0.0);
-  if (n == 0) return keep;
-  const double always = std::numeric_limits<double>::infinity();
-  keep[0] = keep[n - 1] = always;
-  struct Span {
-    size_t first, last;
-    double threshold;
-  };
-  std::vector<Span> stack = {{0, n - 1, always}};
-  while (!stack.empty()) {
-    const Span span = stack.back();
-    stack.pop_back();
-    if (span.last - span.first < 2) continue;
-    double worst = -1;
-    size_t worstIndex = span.first + 1;
-    for (size_t i = span.first + 1; i < span.last; ++i) {
-      const double d = SegmentDistance(xy[i], xy[span.first], xy[span.last]);
-      if (d > worst) {
-        worst = d;
-        worstIndex = i;
-      }
-    }
-    const double threshold = std::min(worst, span.threshold);
-    keep[worstIndex] = threshold;
-    // Same order as the page's stack; the order does not change the thresholds.
-    stack.push_back({span.first, worstIndex, threshold});
-    stack.push_back({worstIndex, span.last, threshold});
+// A stretch of the route between two kept points, with the point Douglas-Peucker would keep
+// next inside it: the farthest from the chord, and of several equally far the one nearest the
+// middle (a regular zigzag ties everywhere; splitting it in the middle keeps the splits
+// balanced and the kept points spread along the whole route).
+struct Span {
+  size_t first = 0;
+  size_t last = 0;
+  size_t split = 0;
+  double threshold = 0;  // the split's distance, capped by those of the splits above it
+  uint32_t depth = 0;    // splits above it
+};
+
+// The order in which points are kept: the largest threshold first, then the shallower split,
+// then the earlier point. A split never comes before the one above it.
+struct KeptLater {
+  bool operator()(const Span& a, const Span& b) const {
+    if (a.threshold != b.threshold) return a.threshold < b.threshold;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.split > b.split;
   }
-  return keep;
+};
+
+std::optional<Span> MakeSpan(const std::vector<Xy>& xy, size_t first, size_t last, double cap,
+                             uint32_t depth) {
+  if (last - first < 2) return std::nullopt;
+  const size_t twiceMiddle = first + last;
+  const auto offMiddle = [&](size_t i) {
+    return 2 * i > twiceMiddle ? 2 * i - twiceMiddle : twiceMiddle - 2 * i;
+  };
+  double worst = -1;
+  size_t split = first + 1;
+  for (size_t i = first + 1; i < last; ++i) {
+    const double d = SegmentDistance(xy[i], xy[first], xy[last]);
+    if (d > worst || (d == worst && offMiddle(i) < offMiddle(split))) {
+      worst = d;
+      split = i;
+    }
+  }
+  return Span{first, last, split, std::min(worst, cap), depth};
 }
 
 double MaxDeviation(const std::vector<Xy>& xy, const std::vector<size_t>& indices) {
@@ -106,17 +114,31 @@ RouteFit FitRoute(const std::vector<RoutePoint>& points, size_t maxPoints) {
     return fit;
   }
   const std::vector<Xy> xy = Project(points);
-  const std::vector<double> keep = KeepThresholds(xy);
-  // Keeping the points above the (maxPoints - 1)th largest interior threshold leaves at most
-  // maxPoints - 2 interior points; any smaller tolerance would keep one more. Selecting it
-  // needs no full sort.
-  std::vector<double> interior(keep.begin() + 1, keep.end() - 1);
-  auto nth = interior.begin() + static_cast<std::ptrdiff_t>(maxPoints - 2);
-  std::nth_element(interior.begin(), nth, interior.end(), std::greater<double>());
-  fit.toleranceM = *nth;
-  for (size_t i = 0; i < n; ++i) {
-    if (keep[i] > fit.toleranceM) fit.indices.push_back(i);
+  // Douglas-Peucker keeps a point at tolerance t when its threshold exceeds t. The points are
+  // taken best first, the split above always before its children, until maxPoints - 2 inner
+  // points are kept: the same points as the smallest tolerance that fits, and where points tie
+  // at that tolerance, the shallower and earlier of them rather than none. A point on the line
+  // (threshold 0) is never needed. Only the spans split are searched: n log maxPoints on
+  // balanced splits.
+  std::priority_queue<Span, std::vector<Span>, KeptLater> spans;
+  const auto push = [&](std::optional<Span> span) {
+    if (span) spans.push(*span);
+  };
+  push(MakeSpan(xy, 0, n - 1, std::numeric_limits<double>::infinity(), 0));
+  std::vector<size_t> inner;
+  while (inner.size() < maxPoints - 2 && !spans.empty() && spans.top().threshold > 0) {
+    const Span span = spans.top();
+    spans.pop();
+    inner.push_back(span.split);
+    push(MakeSpan(xy, span.first, span.split, span.threshold, span.depth + 1));
+    push(MakeSpan(xy, span.split, span.last, span.threshold, span.depth + 1));
   }
+  fit.toleranceM = spans.empty() ? 0 : std::max(spans.top().threshold, 0.0);
+  std::sort(inner.begin(), inner.end());
+  fit.indices.reserve(inner.size() + 2);
+  fit.indices.push_back(0);
+  fit.indices.insert(fit.indices.end(), inner.begin(), inner.end());
+  fit.indices.push_back(n - 1);
   fit.deviationM = MaxDeviation(xy, fit.indices);
   return fit;
 }

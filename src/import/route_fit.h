@@ -1,6 +1,8 @@
 // Fitting a route to the unit's 1000 points: Douglas-Peucker at the smallest tolerance that
-// keeps no more than the limit, both ends always kept. The same rule, projection and
-// arithmetic as the planning pages' fitting (html/js/geo.js), so both keep the same points.
+// keeps no more than the limit, both ends always kept; points tied at that tolerance fill the
+// limit in the order Douglas-Peucker reaches them (a zigzag keeps its teeth along the whole
+// route). The same rule, projection and arithmetic as the planning pages' fitting
+// (html/js/geo.js), so both keep the same points.
 #pragma once
 
 #include <cstddef>

@@ -37,15 +37,18 @@ uint32_t MetresForTrailer(double metres) {
   return static_cast<uint32_t>(std::min(std::trunc(metres), 4294967295.0));
 }
 
+double LegM(const RoutePoint& a, const RoutePoint& b) {
+  const double d = GeodesicDistance(a.latitude, a.longitude, b.latitude, b.longitude);
+  // Nearly antipodal neighbours do not converge; such a leg is no route anyway.
+  return std::isfinite(d) ? d : 0;
+}
+
 }  // namespace
 
 double RouteLengthM(const std::vector<RoutePoint>& points) {
   double total = 0;
   for (size_t i = 1; i < points.size(); ++i) {
-    const double d = GeodesicDistance(points[i - 1].latitude, points[i - 1].longitude,
-                                      points[i].latitude, points[i].longitude);
-    // Nearly antipodal neighbours do not converge; such a leg is no route anyway.
-    if (std::isfinite(d)) total += d;
+    if (!points[i].startsPart) total += LegM(points[i - 1], points[i]);
   }
   return total;
 }
@@ -55,15 +58,30 @@ PreparedRoute PrepareRoute(const std::vector<RoutePoint>& points, uint32_t creat
   route.totalPoints = points.size();
   route.fit = FitRoute(points, kMaxTrackPoints);
   route.lengthM = RouteLengthM(points);
+  for (size_t i = 1; i < points.size(); ++i) {
+    if (!points[i].startsPart) continue;
+    ++route.parts;
+    route.gapsM += LegM(points[i - 1], points[i]);
+  }
 
   const auto& kept = route.fit.indices;
-  const bool allTimed =
-      std::all_of(kept.begin(), kept.end(), [&](size_t i) { return points[i].time.has_value(); });
+  const auto untimed =
+      std::find_if(kept.begin(), kept.end(), [&](size_t i) { return !points[i].time.has_value(); });
+  const bool allTimed = untimed == kept.end();
   const bool packable = allTimed && std::all_of(kept.begin(), kept.end(), [&](size_t i) {
                           return Packable(*points[i].time);
                         });
+  const bool fileHasTimes = std::any_of(points.begin(), points.end(), [](const RoutePoint& p) {
+    return p.time.has_value() || p.timeUnreadable;
+  });
   route.timesFromFile = allTimed && packable;
   route.timesOutOfRange = allTimed && !packable;
+  route.timesIncomplete = !allTimed && fileHasTimes;
+  if (route.timesIncomplete) {
+    route.timesDetail =
+        "point " + std::to_string(*untimed + 1) +
+        (points[*untimed].timeUnreadable ? ": its time is no real date and time" : " has no time");
+  }
 
   route.block.assign(kTrackBlockSize, 0xFF);
   for (size_t k = 0; k < kept.size(); ++k) {
@@ -76,6 +94,14 @@ PreparedRoute PrepareRoute(const std::vector<RoutePoint>& points, uint32_t creat
   FinishPlanBlock(route.block.data(), static_cast<uint16_t>(kept.size()),
                   MetresForTrailer(route.lengthM), created);
   return route;
+}
+
+std::optional<ReadMessage> TimesNote(const PreparedRoute& route) {
+  if (route.timesOutOfRange) return ReadMessage{LoadText(kTextRouteTimesNotKept), ""};
+  if (route.timesIncomplete) {
+    return ReadMessage{LoadText(kTextRouteTimesIncomplete), route.timesDetail};
+  }
+  return std::nullopt;
 }
 
 ReadMessage DescribeReadFailure(const ReadFailure& failure, const std::string& path) {
@@ -95,6 +121,10 @@ ReadMessage DescribeReadFailure(const ReadFailure& failure, const std::string& p
       return {LoadText(kTextNoSuchRoute), failure.detail};
     case ReadProblem::ConverterFailed:
       return {LoadText(kTextConversionFailed), failure.detail};
+    case ReadProblem::SeveralParts:
+      return {LoadText(kTextRouteInParts), failure.detail};
+    case ReadProblem::Cancelled:
+      return {};
   }
   return {};
 }

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "import/route_collector.h"
 #include "import/route_values.h"
+#include "import/single_byte_encodings.h"
 
 namespace kv {
 namespace {
@@ -19,6 +21,7 @@ enum class Tag : uint8_t {
   Rte,
   RtePt,
   Trk,
+  TrkSeg,
   TrkPt,
   Ele,
   Time,
@@ -42,6 +45,7 @@ constexpr TagName kTags[] = {
     {"rte", Tag::Rte},
     {"rtept", Tag::RtePt},
     {"trk", Tag::Trk},
+    {"trkseg", Tag::TrkSeg},
     {"trkpt", Tag::TrkPt},
     {"ele", Tag::Ele},
     {"time", Tag::Time},
@@ -76,37 +80,20 @@ const char* Attribute(const char** attributes, const char* wanted) {
   return nullptr;
 }
 
-struct PointFault {
-  size_t number;  // counted from 1 in the route
-  std::string reason;
-};
-
 }  // namespace
 
 struct RouteXmlReader::State {
   XML_Parser parser = nullptr;
-  std::optional<RouteChoice> choice;
-  FileListing listing;
+  RouteCollector routes;
   ReadFailure wellFormed;  // WrongFormat once the document is found broken
   std::vector<Tag> open;   // the open elements, innermost last
 
   // The route being read: a GPX rte or trk, or a KML Placemark.
-  bool inEntry = false;
   size_t entryDepth = 0;
   bool placemark = false;
   bool hasLine = false;
   bool hasTrack = false;
   bool hasPoint = false;
-  RouteListing entry;
-  bool keeping = false;
-  std::vector<RoutePoint> points;
-  std::optional<PointFault> fault;  // the first bad point of the route being read
-
-  // The route kept.
-  bool chosenDone = false;
-  std::string chosenName;
-  std::vector<RoutePoint> chosen;
-  std::optional<PointFault> chosenFault;
 
   // A GPX point being read, a text being collected, a KML coordinate token.
   RoutePoint pending;
@@ -114,68 +101,47 @@ struct RouteXmlReader::State {
   bool collecting = false;
   std::string text;
   std::string token;
-  size_t trackFirst = 0;  // first point of the current gx:Track in `points`
+  size_t trackFirst = 0;  // first kept point of the current gx:Track
   std::vector<std::optional<int64_t>> whens;
+
+  State(std::optional<RouteChoice> choice, bool keepAll) : routes(std::move(choice), keepAll) {}
+
+  bool InEntry() const { return routes.InRoute(); }
 
   Tag Parent(size_t up = 1) const {
     return open.size() > up ? open[open.size() - 1 - up] : Tag::Other;
   }
 
   void BeginEntry(RouteKind kind, bool isPlacemark) {
-    inEntry = true;
     entryDepth = open.size();
     placemark = isPlacemark;
     hasLine = hasTrack = hasPoint = false;
-    entry = RouteListing{"", kind, 0};
-    points.clear();
-    fault.reset();
-    keeping = false;
-    if (choice && !chosenDone) {
-      keeping = choice->name ? true : listing.routes.size() == choice->index.value_or(0);
-    }
+    routes.BeginRoute(kind, isPlacemark ? PartKind::Line : PartKind::Segment);
   }
 
   void EndEntry() {
-    inEntry = false;
     if (placemark && !hasLine) {
-      if (hasPoint) ++listing.waypoints;
+      routes.DropRoute();
+      if (hasPoint) routes.AddWaypoint();
       return;
     }
-    if (placemark) entry.kind = hasTrack ? RouteKind::Track : RouteKind::Route;
-    if (keeping && (!choice->name || *choice->name == entry.name)) {
-      chosenDone = true;
-      chosenName = entry.name;
-      chosen = std::move(points);
-      chosenFault = std::move(fault);
-    }
-    points.clear();
-    listing.routes.push_back(std::move(entry));
-  }
-
-  // One more point of the route; `reason` says why it is not a position.
-  void AddPoint(const RoutePoint& point, std::optional<std::string> reason) {
-    ++entry.pointCount;
-    if (!keeping) return;
-    if (!reason) reason = PositionFault(point.latitude, point.longitude);
-    if (reason) {
-      if (!fault) fault = PointFault{entry.pointCount, *reason};
-      return;
-    }
-    points.push_back(point);
+    if (placemark) routes.SetKind(hasTrack ? RouteKind::Track : RouteKind::Route);
+    routes.EndRoute();
   }
 
   void AddKmlTuple(std::string_view text, char separator) {
     hasLine = true;
-    if (!keeping) {
-      ++entry.pointCount;
+    if (!routes.Keeping()) {
+      routes.AddPoint({}, std::nullopt);  // counted only
       return;
     }
     auto tuple = ParseKmlTuple(text, separator);
     if (!tuple) {
-      AddPoint({}, "\"" + std::string(text.substr(0, 40)) + "\" is not a position");
+      routes.AddPoint({}, "\"" + std::string(text.substr(0, 40)) + "\" is not a position");
       return;
     }
-    AddPoint({tuple->latitude, tuple->longitude, tuple->altitude, std::nullopt}, std::nullopt);
+    routes.AddPoint({tuple->latitude, tuple->longitude, tuple->altitude, std::nullopt},
+                    std::nullopt);
   }
 
   void StartGpxPoint(const char** attributes) {
@@ -200,43 +166,51 @@ struct RouteXmlReader::State {
     switch (tag) {
       case Tag::Rte:
       case Tag::Trk:
-        if (!inEntry) BeginEntry(tag == Tag::Rte ? RouteKind::Route : RouteKind::Track, false);
+        if (!InEntry()) BeginEntry(tag == Tag::Rte ? RouteKind::Route : RouteKind::Track, false);
+        break;
+      case Tag::TrkSeg:
+        if (InEntry() && !placemark) routes.BeginPart();
         break;
       case Tag::Placemark:
-        if (!inEntry) BeginEntry(RouteKind::Route, true);
+        if (!InEntry()) BeginEntry(RouteKind::Route, true);
         break;
       case Tag::RtePt:
       case Tag::TrkPt:
-        if (inEntry && !placemark) StartGpxPoint(attributes);
+        if (InEntry() && !placemark) StartGpxPoint(attributes);
         break;
       case Tag::Wpt:
-        if (!inEntry) ++listing.waypoints;
+        if (!InEntry()) routes.AddWaypoint();
         break;
       case Tag::Point:
-        if (inEntry && placemark) hasPoint = true;
+        if (InEntry() && placemark) hasPoint = true;
+        break;
+      case Tag::LineString:
+        if (InEntry() && placemark) routes.BeginPart();
         break;
       case Tag::Track:
-        if (inEntry && placemark) {
+        if (InEntry() && placemark) {
           hasLine = hasTrack = true;
-          trackFirst = points.size();
+          routes.BeginPart();
+          trackFirst = routes.Keeping() ? routes.KeptPoints().size() : 0;
           whens.clear();
         }
         break;
       case Tag::Name:
-        collecting = inEntry && open.size() == entryDepth + 1;
+        collecting = InEntry() && open.size() == entryDepth + 1;
         break;
       case Tag::Ele:
       case Tag::Time:
-        collecting = inEntry && keeping && (Parent() == Tag::RtePt || Parent() == Tag::TrkPt);
+        collecting =
+            InEntry() && routes.Keeping() && (Parent() == Tag::RtePt || Parent() == Tag::TrkPt);
         break;
       case Tag::When:
-        collecting = inEntry && keeping && Parent() == Tag::Track;
+        collecting = InEntry() && routes.Keeping() && Parent() == Tag::Track;
         break;
       case Tag::Coord:
-        collecting = inEntry && Parent() == Tag::Track;
+        collecting = InEntry() && Parent() == Tag::Track;
         break;
       case Tag::Coordinates:
-        if (inEntry && placemark && Parent() == Tag::LineString) hasLine = true;
+        if (InEntry() && placemark && Parent() == Tag::LineString) hasLine = true;
         break;
       default:
         break;
@@ -246,7 +220,7 @@ struct RouteXmlReader::State {
   }
 
   bool InLineCoordinates() const {
-    return inEntry && placemark && !open.empty() && open.back() == Tag::Coordinates &&
+    return InEntry() && placemark && !open.empty() && open.back() == Tag::Coordinates &&
            Parent() == Tag::LineString;
   }
 
@@ -272,9 +246,9 @@ struct RouteXmlReader::State {
 
   void End() {
     const Tag tag = open.empty() ? Tag::Other : open.back();
-    if (inEntry) EndInEntry(tag);
+    if (InEntry()) EndInEntry(tag);
     open.pop_back();
-    if (inEntry && open.size() + 1 == entryDepth) EndEntry();
+    if (InEntry() && open.size() + 1 == entryDepth) EndEntry();
     collecting = false;
     text.clear();
   }
@@ -282,21 +256,20 @@ struct RouteXmlReader::State {
   void EndInEntry(Tag tag) {
     switch (tag) {
       case Tag::Name:
-        if (collecting) {
-          const std::string_view trimmed = Trimmed(text);
-          entry.name.assign(trimmed);
-          if (keeping && choice->name && *choice->name != entry.name) keeping = false;
-        }
+        if (collecting) routes.SetName(std::string(Trimmed(text)));
         break;
       case Tag::Ele:
         if (collecting) pending.elevation = ParseDecimal(text);
         break;
       case Tag::Time:
-        if (collecting) pending.time = ParseXmlTime(text);
+        if (collecting) {
+          pending.time = ParseXmlTime(text);
+          pending.timeUnreadable = !pending.time;
+        }
         break;
       case Tag::RtePt:
       case Tag::TrkPt:
-        if (!placemark) AddPoint(pending, pendingFault);
+        if (!placemark) routes.AddPoint(pending, pendingFault);
         break;
       case Tag::Coordinates:
         if (InLineCoordinates() && !token.empty()) AddKmlTuple(token, ',');
@@ -309,9 +282,11 @@ struct RouteXmlReader::State {
         if (collecting) AddKmlTuple(text, ' ');
         break;
       case Tag::Track:
-        if (keeping && placemark) {
+        if (routes.Keeping() && placemark) {
+          std::vector<RoutePoint>& points = routes.KeptPoints();
           for (size_t i = trackFirst; i < points.size() && i - trackFirst < whens.size(); ++i) {
             points[i].time = whens[i - trackFirst];
+            points[i].timeUnreadable = !points[i].time;
           }
         }
         break;
@@ -339,14 +314,32 @@ void XMLCALL OnCharacters(void* data, const XML_Char* text, int length) {
   static_cast<RouteXmlReader::State*>(data)->Characters(text, length);
 }
 
+// Files from Windows tools declare their code page ("windows-1252"); expat itself knows only
+// UTF-8, UTF-16, ISO-8859-1 and US-ASCII.
+int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+  const std::optional<SingleByteMap> map = SingleByteEncoding(name);
+  if (!map) return XML_STATUS_ERROR;
+  std::copy(map->begin(), map->end(), info->map);
+  info->data = nullptr;
+  info->convert = nullptr;
+  info->release = nullptr;
+  return XML_STATUS_OK;
+}
+
 }  // namespace
 
-RouteXmlReader::RouteXmlReader(std::optional<RouteChoice> choice) : state_(new State) {
-  state_->choice = std::move(choice);
+RouteXmlReader::RouteXmlReader(std::optional<RouteChoice> choice)
+    : RouteXmlReader(std::move(choice), false) {}
+
+RouteXmlReader::RouteXmlReader(KeepEveryRoute) : RouteXmlReader(std::nullopt, true) {}
+
+RouteXmlReader::RouteXmlReader(std::optional<RouteChoice> choice, bool keepAll)
+    : state_(new State(std::move(choice), keepAll)) {
   state_->parser = XML_ParserCreateNS(nullptr, kNamespaceSeparator);
   XML_SetUserData(state_->parser, state_.get());
   XML_SetElementHandler(state_->parser, OnStart, OnEnd);
   XML_SetCharacterDataHandler(state_->parser, OnCharacters);
+  XML_SetUnknownEncodingHandler(state_->parser, OnUnknownEncoding, nullptr);
 }
 
 RouteXmlReader::~RouteXmlReader() {
@@ -368,31 +361,24 @@ bool RouteXmlReader::Feed(const char* data, size_t size, bool last) {
   return false;
 }
 
-const FileListing& RouteXmlReader::Listing() const { return state_->listing; }
+const FileListing& RouteXmlReader::Listing() const { return state_->routes.Listing(); }
 
 ReadFailure RouteXmlReader::Failure() const {
   const State& s = *state_;
   if (s.wellFormed.problem != ReadProblem::None) return s.wellFormed;
-  if (s.listing.routes.empty()) return {ReadProblem::NoData, "no route or track in the file"};
-  if (!s.choice) return {};
-  if (!s.chosenDone) return {ReadProblem::NoSuchRoute, "no such route or track in the file"};
-  const std::string named = "\"" + s.chosenName + "\"";
-  if (s.chosenFault) {
-    return {ReadProblem::BadPoint, "point " + std::to_string(s.chosenFault->number) + " of " +
-                                       named + ": " + s.chosenFault->reason};
-  }
-  if (s.chosen.size() < 2) {
-    return {ReadProblem::NoData, named + " has " + std::to_string(s.chosen.size()) + " point" +
-                                     (s.chosen.size() == 1 ? "" : "s")};
-  }
-  return {};
+  return s.routes.ChosenFailure();
 }
 
-const std::string& RouteXmlReader::ChosenName() const { return state_->chosenName; }
+const std::string& RouteXmlReader::ChosenName() const { return state_->routes.ChosenName(); }
 
 std::vector<RoutePoint> RouteXmlReader::TakePoints() {
   if (Failure().problem != ReadProblem::None) return {};
-  return std::move(state_->chosen);
+  return state_->routes.TakeChosenPoints();
+}
+
+std::vector<ReadRoute> RouteXmlReader::TakeRoutes() {
+  if (Failure().problem != ReadProblem::None) return {};
+  return state_->routes.TakeRoutes();
 }
 
 }  // namespace kv

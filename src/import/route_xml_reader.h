@@ -1,11 +1,13 @@
 // A streaming reader of GPX 1.0/1.1 and KML 2.2 documents on expat. It takes the file in
-// pieces and keeps only the listing (every route's name and point count) and the points of
-// the one route chosen, so a file of any size needs little memory. No I/O of its own.
+// pieces and keeps the listing (every route's name, point count and parts) and the points of
+// the one route chosen, so a file of any size needs little memory; or, asked to, every route's
+// points, so that the choice can follow one reading. No I/O of its own. Besides the encodings
+// expat knows, it reads the single-byte code pages of Windows tools (single_byte_encodings.h).
 //
-// GPX: rte/rtept and trk/trkseg/trkpt with ele and time (a track's segments joined in
-// order); wpt counted apart. KML: a Placemark's LineString coordinates ("lon,lat[,alt]") and
-// gx:Track when/gx:coord pairs (several of them in one Placemark joined in order); Placemarks
-// holding only a Point counted as waypoints.
+// GPX: rte/rtept and trk/trkseg/trkpt with ele and time, each trkseg a part of its track; wpt
+// counted apart. KML: a Placemark's LineString coordinates ("lon,lat[,alt]") and gx:Track
+// when/gx:coord pairs, each LineString or gx:Track a part (a MultiGeometry or gx:MultiTrack
+// holds several); Placemarks holding only a Point counted as waypoints.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "import/route_collector.h"
 #include "import/route_types.h"
 
 namespace kv {
@@ -22,6 +25,8 @@ class RouteXmlReader {
  public:
   // With no choice the reader only lists; with one it also keeps that route's points.
   explicit RouteXmlReader(std::optional<RouteChoice> choice);
+  // Keeps every route with all its points (TakeRoutes).
+  explicit RouteXmlReader(KeepEveryRoute);
   ~RouteXmlReader();
   RouteXmlReader(const RouteXmlReader&) = delete;
   RouteXmlReader& operator=(const RouteXmlReader&) = delete;
@@ -36,10 +41,13 @@ class RouteXmlReader {
   // The chosen route's name and points (empty unless Failure() is None).
   const std::string& ChosenName() const;
   std::vector<RoutePoint> TakePoints();
+  // Every route, parallel to Listing().routes, when keeping all (empty on a failure).
+  std::vector<ReadRoute> TakeRoutes();
 
   struct State;  // the parser and what it has found; defined beside the parser's callbacks
 
  private:
+  RouteXmlReader(std::optional<RouteChoice> choice, bool keepAll);
   std::unique_ptr<State> state_;
 };
 

@@ -103,6 +103,12 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable", "The file holds no route or track of that name or number.",
                        "2322"),
     QT_TRANSLATE_NOOP3("StringTable", "The file could not be converted to GPX.", "2323"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "Some points of the route have no time, or one that is no real date: every "
+                       "point carries the time of saving.",
+                       "2325"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The route is in several parts: choose one of them, or join them.", "2326"),
     QT_TRANSLATE_NOOP3("StringTable", "Trip", "2371"),
     QT_TRANSLATE_NOOP3("StringTable", "Start", "2372"),
     QT_TRANSLATE_NOOP3("StringTable", "Duration", "2373"),

@@ -47,6 +47,8 @@ enum TextId : int {
   kTextBadRoutePoint = 2321,
   kTextNoSuchRoute = 2322,
   kTextConversionFailed = 2323,
+  kTextRouteTimesIncomplete = 2325,
+  kTextRouteInParts = 2326,
   kTextAllInLibrary = 2470,
   kTextNotInLibrary = 2471,
   kTextLibrarySynced = 2472,

@@ -43,8 +43,10 @@ class ImportRouteWindow : public MapWindow, public MapPageSetup {
   PreparedRoute route_;
 };
 
-// Plan Track > Import Route: asks for the file, which route when it holds several, and opens
-// the window in host.mdiArea; shows why not and returns null when the file is refused.
+// Plan Track > Import Route: asks for the file, reads it once off the window's thread (with its
+// progress and Cancel), asks which route, or which part or all parts joined, when it holds
+// more than one, fits it likewise and opens the window in host.mdiArea; shows why not and
+// returns null when the file is refused, nothing when the user cancels.
 QMdiSubWindow* OpenImportRouteWindow(const MapHost& host);
 
 }  // namespace kv

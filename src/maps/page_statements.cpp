@@ -151,11 +151,35 @@ std::string ServicesStatement(const MapServices& services) {
 
 std::string ShowRouteStatement(const std::vector<RoutePoint>& points,
                                const std::vector<size_t>& kept, size_t maxDrawn) {
-  const size_t stride = maxDrawn > 0 ? (points.size() + maxDrawn - 1) / maxDrawn : 1;
-  std::vector<size_t> drawn;
-  for (size_t i = 0; i < points.size(); i += std::max<size_t>(stride, 1)) drawn.push_back(i);
-  if (!points.empty() && drawn.back() != points.size() - 1) drawn.push_back(points.size() - 1);
-  return "ShowRoute(" + LatLngList(points, drawn) + "," + LatLngList(points, kept) + ")";
+  const size_t stride =
+      std::max<size_t>(maxDrawn > 0 ? (points.size() + maxDrawn - 1) / maxDrawn : 1, 1);
+  // The file's parts, each from its first point to its last.
+  std::vector<std::vector<size_t>> drawn;
+  size_t partStart = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i == 0 || points[i].startsPart) {
+      drawn.emplace_back();
+      partStart = i;
+    }
+    const bool last = i + 1 == points.size() || points[i + 1].startsPart;
+    if ((i - partStart) % stride == 0 || last) drawn.back().push_back(i);
+  }
+  // The fitted line, broken where a leg leaves one part for another.
+  std::vector<std::vector<size_t>> fitted;
+  for (size_t k = 0; k < kept.size(); ++k) {
+    bool jumps = k == 0;
+    for (size_t i = k > 0 ? kept[k - 1] + 1 : 0; !jumps && i <= kept[k]; ++i) {
+      jumps = points[i].startsPart;
+    }
+    if (jumps) fitted.emplace_back();
+    fitted.back().push_back(kept[k]);
+  }
+  const auto lines = [&](const std::vector<std::vector<size_t>>& parts) {
+    std::string list = "[";
+    for (const auto& part : parts) list += (list.size() > 1 ? "," : "") + LatLngList(points, part);
+    return list + "]";
+  };
+  return "ShowRoute(" + lines(drawn) + "," + lines(fitted) + ")";
 }
 
 std::string RouteFiguresStatement(std::string_view pointsCaption, std::string_view points,

@@ -41,9 +41,10 @@ std::string TrailsCaptionStatement(std::string_view clearMarkers, std::string_vi
 std::string TrailsUnitStatement(bool metric, std::string_view distUnit,
                                 std::string_view heightUnit);
 
-// The imported-route page: "ShowRoute([[lat,lng],...],[[lat,lng],...])" with the route as the
-// file has it (every k-th point when it has more than `maxDrawn`, the last one always) and
-// the points kept by the fitting.
+// The imported-route page: "ShowRoute([[[lat,lng],...],...],[[[lat,lng],...],...])" with the
+// route as the file has it, part by part (every k-th point when it has more than `maxDrawn`,
+// each part's last one always), and the points kept by the fitting, broken where a leg jumps
+// from one part to the next (the unit draws that leg; the page dashes it).
 std::string ShowRouteStatement(const std::vector<RoutePoint>& points,
                                const std::vector<size_t>& kept, size_t maxDrawn);
 // "SetFigures('caption','value',...)": points kept, length and largest deviation.

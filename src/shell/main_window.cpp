@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -240,9 +241,16 @@ void MainWindow::onPlanByTrails() { OpenMapWindow(MapKind::Trails); }
 void MainWindow::onViewLogger() { OpenMapWindow(MapKind::Logger); }
 
 void MainWindow::onImportRoute() {
-  // One imported route at a time: the window of the previous one closes.
-  delete MapWindowOf(MapKind::ImportRoute);
-  OpenMapWindow(MapKind::ImportRoute);
+  // One imported route at a time: the window of the previous one closes once the next opens,
+  // so that a cancelled or refused import leaves it as it was.
+  const MapWindowOpener& opener = MapWindowOpenerFor(MapKind::ImportRoute);
+  if (!opener) return;
+  const QPointer<QMdiSubWindow> previous = MapWindowOf(MapKind::ImportRoute);
+  if (QMdiSubWindow* window = opener(*this)) {
+    delete previous.data();
+    AdoptMapWindow(MapKind::ImportRoute, window);
+    ShowMapWindow(MapKind::ImportRoute);
+  }
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ inline std::vector<RoutePoint> WindingRoute(size_t n, uint32_t seed = 7) {
     p.elevation = 1500 + 200 * std::sin(static_cast<double>(i) / 300.0);
     p.time = 1593583200 + static_cast<int64_t>(i) * 5;  // 2020-07-01T06:00:00Z, every 5 s
     points.push_back(p);
+  }
+  return points;
+}
+
+// A regular zigzag of `n` points with teeth 0.0001 degrees high and apart (11 m by 8 m at
+// 20 E 10 N): every tooth is as deep as every other, so Douglas-Peucker meets ties everywhere.
+inline std::vector<RoutePoint> Zigzag(size_t n) {
+  std::vector<RoutePoint> points;
+  for (size_t i = 0; i < n; ++i) {
+    points.push_back({10.0 + (i % 2 ? 0.0001 : 0.0), 20.0 + static_cast<double>(i) * 0.0001,
+                      std::nullopt, std::nullopt});
   }
   return points;
 }

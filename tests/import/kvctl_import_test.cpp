@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "export/export_test_support.h"
+#include "export/geodesic.h"
 #include "import/route_file.h"
 #include "import/route_import.h"
 #include "import_test_support.h"
@@ -126,6 +127,142 @@ TEST(KvctlImportTest, ListTracks) {
             "2: track \"Evening walk\", 2 points\n"
             "3: route \"Way back\", 4 points\n"
             "waypoints: 2\n");
+}
+
+// Segments are listed as choices of their own; a route in several parts is taken one part at
+// a time or joined on request, with the gaps not counted in its length.
+TEST(KvctlImportTest, RoutesInSeveralPartsAreChosenPartByPartOrJoined) {
+  const std::string gpx = ImportFixture("multi_segment.gpx");
+  auto r = RunKvctl({"plan", "list-tracks", gpx});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "1: track \"Across the pass\", 5 points in 3 segments\n"
+            "  1.1: segment 1, 2 points\n"
+            "  1.2: segment 2, 1 point\n"
+            "  1.3: segment 3, 2 points\n"
+            "waypoints: 0\n");
+
+  r = RunKvctl({"plan", "import", "1", gpx, "--dry-run"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "The route is in several parts: choose one of them, or join them.\n"
+            "\"Across the pass\" has 3 segments\n"
+            "plan list-tracks FILE lists them; --track N.M takes part M of route N, --join all of "
+            "them\n");
+
+  r = RunKvctl({"plan", "import", "1", gpx, "--track", "1.3", "--dry-run"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "points: 2 of 2\nlength: 0.14 km\nlargest deviation: 0.0 m\n");
+
+  RouteChoice joined;
+  joined.join = true;
+  const RouteFile file = ReadRouteFile(gpx, joined);
+  const PreparedRoute route = PrepareRoute(file.points, 0);
+  ASSERT_EQ(route.parts, 3u);
+  char expected[200];
+  std::snprintf(expected, sizeof expected,
+                "points: 5 of 5\nlength: %.2f km\nparts: 3 joined, %.2f km between them not "
+                "counted\nlargest deviation: 0.0 m\n",
+                route.lengthM / 1000, route.gapsM / 1000);
+  for (const char* track : {"1", "Across the pass"}) {
+    r = RunKvctl({"plan", "import", "1", gpx, "--track", track, "--join", "--dry-run"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected) << track;
+  }
+
+  r = RunKvctl({"plan", "import", "1", gpx, "--track", "1.2", "--join", "--dry-run"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(
+      r.err.starts_with("kvctl: --join takes every part of a route: give the route's "
+                        "number, not one part's\n"))
+      << r.err;
+}
+
+// Two lines of one KML MultiGeometry, 146 km apart, joined: the unit's track is one line, but
+// its stored distance is the two lines' alone.
+TEST(KvctlImportTest, JoinedLinesStoreTheirLengthWithoutTheGap) {
+  testing::SimSession s;
+  test::ScratchDir dir("kvctl-import-joined");
+  test::WriteText(dir.File("valleys.kml"),
+                  "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Placemark><name>Two valleys"
+                  "</name><MultiGeometry><LineString><coordinates>7.36,46.23 7.60,46.30"
+                  "</coordinates></LineString><LineString><coordinates>9.50,46.40 9.60,46.45"
+                  "</coordinates></LineString></MultiGeometry></Placemark></kml>");
+  auto r = RunKvctl(
+      {"plan", "import", "1", dir.File("valleys.kml"), "--join", "--port", s.sim.PortPath()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("parts: 2 joined, 146."), std::string::npos) << r.out;
+  r = RunKvctl({"plan", "export-raw", "1", dir.File("plan1.bin"), "--port", s.sim.PortPath()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string raw = test::ReadWhole(dir.File("plan1.bin"));
+  ASSERT_EQ(raw.size(), kTrackBlockSize);
+  const TrackTrailer trailer = ReadTrailer(reinterpret_cast<const uint8_t*>(raw.data()));
+  EXPECT_EQ(trailer.pointCount, 4);
+  EXPECT_EQ(trailer.distance, static_cast<uint32_t>(GeodesicDistance(46.23, 7.36, 46.30, 7.60) +
+                                                    GeodesicDistance(46.40, 9.50, 46.45, 9.60)));
+}
+
+// The data logger's own CSV table goes back to the unit as a planned track with its records'
+// positions and times; a CSV table of anything else is refused.
+TEST(KvctlImportTest, TheLoggersCsvTableImportsAsATrack) {
+  testing::SimSession s;
+  test::ScratchDir dir("kvctl-import-csv");
+  std::vector<LoggerRecord> records = testing::MakeLoggerRecords(3);
+  for (size_t i = 0; i < records.size(); ++i) {
+    records[i].time = PackDateTime({21, 6, 1, 8, static_cast<int>(i), 5});
+    records[i].milliseconds = 5250;
+    records[i].latitude = 463000000 + static_cast<int32_t>(i) * 100000;
+    records[i].longitude = 76000000 + static_cast<int32_t>(i) * 50000;
+    records[i].altitude = 150000 + static_cast<int32_t>(i) * 1000;  // centimetres
+  }
+  s.sim.SetLoggerRecords(records);
+  const std::string csv = dir.File("ride.csv");
+  auto r = RunKvctl({"logger", "export-csv", csv, "--port", s.sim.PortPath()});
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  r = RunKvctl({"plan", "list-tracks", csv});
+  EXPECT_EQ(r.out, "1: track \"ride\", 3 points\nwaypoints: 0\n");
+  r = RunKvctl({"plan", "import", "2", csv, "--port", s.sim.PortPath()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("points: 3 of 3\n")) << r.out;
+  EXPECT_EQ(r.out.find("note:"), std::string::npos) << r.out;
+
+  r = RunKvctl({"plan", "export-raw", "2", dir.File("plan2.bin"), "--port", s.sim.PortPath()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string raw = test::ReadWhole(dir.File("plan2.bin"));
+  ASSERT_EQ(raw.size(), kTrackBlockSize);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const TrackPoint p = ReadTrackPoint(reinterpret_cast<const uint8_t*>(raw.data()), i);
+    EXPECT_EQ(p.latitude, records[i].latitude) << i;
+    EXPECT_EQ(p.longitude, records[i].longitude) << i;
+    EXPECT_EQ(p.altitude, 1000 + 1500 + 10 * i) << i;
+    EXPECT_EQ(p.time, records[i].time) << i;
+  }
+
+  test::WriteText(dir.File("other.csv"), "lat,lon\n46.3,7.6\n46.4,7.7\n");
+  r = RunKvctl({"plan", "import", "1", dir.File("other.csv"), "--dry-run"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "Wrong file format.\n"
+            "not the data logger's CSV table: its first line is not the table's header\n");
+}
+
+// Times that cannot all be kept are noted, as times outside the unit's range are.
+TEST(KvctlImportTest, FileTimesNotKeptAreNoted) {
+  test::ScratchDir dir("kvctl-import-times");
+  std::vector<RoutePoint> points = test::WindingRoute(3);
+  std::string gpx = test::GpxOf(points, "Leap");
+  const std::string second = "<time>2020-07-01T06:00:05Z</time>";
+  gpx.replace(gpx.find(second), second.size(), "<time>2024-02-30T06:00:05Z</time>");
+  test::WriteText(dir.File("leap.gpx"), gpx);
+  auto r = RunKvctl({"plan", "import", "1", dir.File("leap.gpx"), "--dry-run"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.out.ends_with("note: Some points of the route have no time, or one that is no "
+                      "real date: every point carries the time of saving.\n"
+                      "      point 2: its time is no real date and time\n"))
+      << r.out;
 }
 
 // GPSBabel writes one of the fixtures as a Training Center file; the import converts it back.

@@ -5,6 +5,7 @@
 #include "import/route_file.h"
 #include "import/route_import.h"
 #include "import_test_support.h"
+#include "link/string_table.h"
 #include "protocol/records.h"
 
 namespace kv {
@@ -95,11 +96,65 @@ TEST(RouteBlockTest, TimesThePackedWordCannotHoldFallBackWithANote) {
     const TrackPoint last = ReadTrackPoint(route.block.data(), 1);
     EXPECT_EQ(last.time, c.fromFile ? PackDateTime(FromUnixTime(c.second)) : kCreated);
   }
-  // Some points without a time: the time of saving, nothing to note.
-  const PreparedRoute partly =
-      PrepareRoute({{1, 2, {}, Utc(2013, 1, 1, 0, 0, 0)}, {1.001, 2, {}, {}}}, kCreated);
-  EXPECT_FALSE(partly.timesFromFile);
-  EXPECT_FALSE(partly.timesOutOfRange);
+}
+
+// A file with times that cannot all be kept says so: a point without one, or with one that is
+// no date, gives every point the time of saving, and the note names the first such point. A
+// file with no times at all needs no note.
+TEST(RouteBlockTest, TimesMissingOrImpossibleFallBackWithANote) {
+  RoutePoint noDate{1.001, 2, {}, {}};
+  noDate.timeUnreadable = true;  // "2024-02-30T10:00:00Z"
+  struct Case {
+    const char* legend;
+    std::vector<RoutePoint> points;
+    bool fromFile, outOfRange, incomplete;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"all timed",
+       {{1, 2, {}, Utc(2013, 1, 1, 0, 0, 0)}, {1.001, 2, {}, Utc(2013, 1, 1, 0, 1, 0)}},
+       true,
+       false,
+       false,
+       ""},
+      {"none timed", {{1, 2, {}, {}}, {1.001, 2, {}, {}}}, false, false, false, ""},
+      {"one without",
+       {{1, 2, {}, Utc(2013, 1, 1, 0, 0, 0)}, {1.001, 2, {}, {}}},
+       false,
+       false,
+       true,
+       "point 2 has no time"},
+      {"one impossible",
+       {{1, 2, {}, Utc(2013, 1, 1, 0, 0, 0)}, noDate},
+       false,
+       false,
+       true,
+       "point 2: its time is no real date and time"},
+      {"only impossible", {{1, 2, {}, {}}, noDate}, false, false, true, "point 1 has no time"},
+      {"out of range",
+       {{1, 2, {}, Utc(1999, 1, 1, 0, 0, 0)}, {1.001, 2, {}, Utc(2013, 1, 1, 0, 0, 0)}},
+       false,
+       true,
+       false,
+       ""},
+  };
+  for (const Case& c : cases) {
+    const PreparedRoute route = PrepareRoute(c.points, kCreated);
+    EXPECT_EQ(route.timesFromFile, c.fromFile) << c.legend;
+    EXPECT_EQ(route.timesOutOfRange, c.outOfRange) << c.legend;
+    EXPECT_EQ(route.timesIncomplete, c.incomplete) << c.legend;
+    const auto note = TimesNote(route);
+    ASSERT_EQ(note.has_value(), c.outOfRange || c.incomplete) << c.legend;
+    if (note) {
+      EXPECT_EQ(note->message,
+                LoadText(c.outOfRange ? kTextRouteTimesNotKept : kTextRouteTimesIncomplete))
+          << c.legend;
+      EXPECT_EQ(note->detail, c.detail) << c.legend;
+    }
+    EXPECT_EQ(ReadTrackPoint(route.block.data(), 1).time,
+              c.fromFile ? PackDateTime(FromUnixTime(*c.points[1].time)) : kCreated)
+        << c.legend;
+  }
 }
 
 TEST(RouteBlockTest, AltitudesOutsideTheFieldAreHeldAtItsEnds) {

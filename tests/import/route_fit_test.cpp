@@ -53,17 +53,6 @@ PageFit FitInPage(const std::vector<RoutePoint>& points, const test::ScratchDir&
   return fit;
 }
 
-// A zigzag of equal teeth: many points share one threshold, so the rule keeps fewer than
-// 1000 rather than break the tie.
-std::vector<RoutePoint> Zigzag(size_t n) {
-  std::vector<RoutePoint> points;
-  for (size_t i = 0; i < n; ++i) {
-    points.push_back({10.0 + (i % 2 ? 0.0001 : 0.0), 20.0 + static_cast<double>(i) * 0.0001,
-                      std::nullopt, std::nullopt});
-  }
-  return points;
-}
-
 TEST(RouteFitTest, KeepsWhatThePagesKeepOnTheSameRoutes) {
   if (std::system("node --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "node is missing";
   test::ScratchDir dir("import-fit");
@@ -71,8 +60,8 @@ TEST(RouteFitTest, KeepsWhatThePagesKeepOnTheSameRoutes) {
   test::WriteText(dir.File("long.gpx"), test::GpxOf(test::WindingRoute(5000), "Long"));
   const RouteFile file = ReadRouteFile(dir.File("long.gpx"), RouteChoice{});
   ASSERT_EQ(file.points.size(), 5000u);
-  const std::vector<std::vector<RoutePoint>> routes = {file.points, test::WindingRoute(1001, 3),
-                                                       test::WindingRoute(2600, 11), Zigzag(2500)};
+  const std::vector<std::vector<RoutePoint>> routes = {
+      file.points, test::WindingRoute(1001, 3), test::WindingRoute(2600, 11), test::Zigzag(2500)};
   for (const auto& route : routes) {
     const RouteFit fit = FitRoute(route, 1000);
     const PageFit page = FitInPage(route, dir);
@@ -94,10 +83,25 @@ TEST(RouteFitTest, AtMostTheLimitWithBothEndsAtTheSmallestTolerance) {
   EXPECT_LE(fit.deviationM, fit.toleranceM);
   // One more point allowed can only lower the tolerance.
   EXPECT_LE(FitRoute(route, 1001).toleranceM, fit.toleranceM);
+}
 
-  const RouteFit ties = FitRoute(Zigzag(2500), 1000);
-  EXPECT_LE(ties.indices.size(), 1000u);
-  EXPECT_EQ(ties.indices.back(), 2499u);
+// A regular zigzag ties at every tooth: the points kept fill the limit and spread along the
+// whole route instead of stopping at the first teeth (or dropping every tied point).
+TEST(RouteFitTest, TiedPointsAreKeptAlongTheWholeRoute) {
+  for (size_t n : {2500, 60000}) {
+    const RouteFit fit = FitRoute(test::Zigzag(n), 1000);
+    ASSERT_EQ(fit.indices.size(), 1000u) << n;
+    EXPECT_EQ(fit.indices.front(), 0u);
+    EXPECT_EQ(fit.indices.back(), n - 1);
+    EXPECT_TRUE(std::is_sorted(fit.indices.begin(), fit.indices.end()));
+    size_t gap = 0;
+    for (size_t i = 1; i < fit.indices.size(); ++i) {
+      gap = std::max(gap, fit.indices[i] - fit.indices[i - 1]);
+    }
+    EXPECT_LE(gap, 5 * n / 1000) << n << " points";
+    // Nothing strays farther than a tooth (11.1 m) from the kept line.
+    EXPECT_LT(fit.deviationM, 11.2) << n;
+  }
 }
 
 TEST(RouteFitTest, RoutesThatFitAreKeptWhole) {

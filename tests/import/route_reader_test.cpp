@@ -18,14 +18,19 @@ int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
   return ToUnixTime({year - 2000, month, day, hour, minute, second});
 }
 
-// A choice written in a table: an index from 0, a name, or neither (nullptr) for the first.
+// A choice written in a table: an index from 0, a name, or neither (nullptr) for the first;
+// a part from 0, or all parts joined.
 struct TableChoice {
   int index = -1;
   const char* name = nullptr;
+  int part = -1;
+  bool join = false;
   RouteChoice Choice() const {
     RouteChoice choice;
     if (index >= 0) choice.index = static_cast<size_t>(index);
     if (name) choice.name = name;
+    if (part >= 0) choice.part = static_cast<size_t>(part);
+    choice.join = join;
     return choice;
   }
 };
@@ -47,6 +52,8 @@ TEST_P(ListingTest, ListsRoutesByNameKindAndPointCount) {
     EXPECT_EQ(file.listing.routes[i].name, c.routes[i].name);
     EXPECT_EQ(file.listing.routes[i].kind, c.routes[i].kind);
     EXPECT_EQ(file.listing.routes[i].pointCount, c.routes[i].pointCount);
+    EXPECT_EQ(file.listing.routes[i].parts, c.routes[i].parts);
+    EXPECT_EQ(file.listing.routes[i].partKind, c.routes[i].partKind);
   }
   EXPECT_EQ(file.listing.waypoints, c.waypoints);
   EXPECT_TRUE(file.points.empty());
@@ -54,14 +61,19 @@ TEST_P(ListingTest, ListsRoutesByNameKindAndPointCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ListingTest,
-    testing::Values(ListingCase{"two_tracks_and_route.gpx",
-                                {{"Morning ride", RouteKind::Track, 3},
-                                 {"Evening walk", RouteKind::Track, 2},
-                                 {"Way back", RouteKind::Route, 4}},
-                                2},
-                    ListingCase{"multi_segment.gpx", {{"Across the pass", RouteKind::Track, 5}}, 0},
-                    ListingCase{"line_string.kml", {{"Lake loop", RouteKind::Route, 4}}, 1},
-                    ListingCase{"gx_track.kml", {{"Recorded hike", RouteKind::Track, 3}}, 0}));
+    testing::Values(
+        ListingCase{"two_tracks_and_route.gpx",
+                    {{"Morning ride", RouteKind::Track, 3, {3}, PartKind::Segment},
+                     {"Evening walk", RouteKind::Track, 2, {2}, PartKind::Segment},
+                     {"Way back", RouteKind::Route, 4, {4}, PartKind::Segment}},
+                    2},
+        ListingCase{"multi_segment.gpx",
+                    {{"Across the pass", RouteKind::Track, 5, {2, 1, 2}, PartKind::Segment}},
+                    0},
+        ListingCase{
+            "line_string.kml", {{"Lake loop", RouteKind::Route, 4, {4}, PartKind::Line}}, 1},
+        ListingCase{
+            "gx_track.kml", {{"Recorded hike", RouteKind::Track, 3, {3}, PartKind::Line}}, 0}));
 
 struct ChoiceCase {
   const char* legend;
@@ -86,6 +98,7 @@ TEST_P(ChoiceTest, KeepsThePointsOfTheChosenRoute) {
     EXPECT_DOUBLE_EQ(got.longitude, want.longitude) << "point " << i;
     EXPECT_EQ(got.elevation, want.elevation) << "point " << i;
     EXPECT_EQ(got.time, want.time) << "point " << i;
+    EXPECT_EQ(got.startsPart, want.startsPart) << "point " << i;
   }
 }
 
@@ -114,12 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {24.998, 121.498, std::nullopt, std::nullopt}}},
                     ChoiceCase{"SegmentsJoinedInOrder",
                                "multi_segment.gpx",
-                               {},
+                               {-1, nullptr, -1, true},
                                "Across the pass",
                                {{46.5, 8.0, 1500.0, Utc(2020, 7, 1, 6, 0, 0)},
                                 {46.501, 8.001, 1550.0, Utc(2020, 7, 1, 6, 10, 0)},
-                                {46.502, 8.002, 1600.0, Utc(2020, 7, 1, 7, 0, 0)},
-                                {46.503, 8.003, 1650.0, Utc(2020, 7, 1, 7, 30, 0)},
+                                {46.502, 8.002, 1600.0, Utc(2020, 7, 1, 7, 0, 0), false, true},
+                                {46.503, 8.003, 1650.0, Utc(2020, 7, 1, 7, 30, 0), false, true},
+                                {46.504, 8.004, 1700.0, Utc(2020, 7, 1, 8, 0, 0)}}},
+                    ChoiceCase{"OneSegment",
+                               "multi_segment.gpx",
+                               {0, nullptr, 2},
+                               "Across the pass",
+                               {{46.503, 8.003, 1650.0, Utc(2020, 7, 1, 7, 30, 0)},
                                 {46.504, 8.004, 1700.0, Utc(2020, 7, 1, 8, 0, 0)}}},
                     ChoiceCase{"KmlLineString",
                                "line_string.kml",
@@ -203,6 +222,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, nullptr},
                     ReadProblem::NoSuchRoute,
                     "no such route or track in the file"},
+        RefusalCase{"SeveralSegmentsNeitherChosenNorJoined",
+                    "multi_segment.gpx",
+                    {},
+                    ReadProblem::SeveralParts,
+                    "\"Across the pass\" has 3 segments"},
+        RefusalCase{"SegmentPastTheEnd",
+                    "multi_segment.gpx",
+                    {0, nullptr, 3},
+                    ReadProblem::NoSuchRoute,
+                    "no segment 4: \"Across the pass\" has 3 segments"},
+        RefusalCase{"SegmentOfOnePoint",
+                    "multi_segment.gpx",
+                    {0, nullptr, 1},
+                    ReadProblem::NoData,
+                    "segment 2 of \"Across the pass\" has 1 point"},
         RefusalCase{"OnePoint",
                     kGpxHead + "<trkpt lat=\"1\" lon=\"2\"/>" + kGpxTail,
                     {},
@@ -262,6 +296,28 @@ TEST(RouteFileTest, FilesThatAreNotRegularAreRefusedBeforeOpening) {
   const RouteFile missing = ReadRouteFile(dir.File("missing.gpx"), RouteChoice{});
   EXPECT_EQ(missing.failure.problem, ReadProblem::CannotOpen);
   EXPECT_EQ(missing.failure.detail, dir.File("missing.gpx") + ": No such file or directory");
+}
+
+// A time that is no date (30 February, hour 24) is marked on its point, apart from a point
+// that has none.
+TEST(RouteXmlReaderTest, TimesThatAreNoDateAreMarked) {
+  const std::string document =
+      kGpxHead +
+      "<trkpt lat=\"1\" lon=\"2\"><time>2024-02-29T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"1\" lon=\"2\"><time>2024-02-30T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"1\" lon=\"2\"><time>2024-03-01T24:00:00Z</time></trkpt>"
+      "<trkpt lat=\"1\" lon=\"2\"/>" +
+      kGpxTail;
+  RouteXmlReader reader{RouteChoice{}};
+  ASSERT_TRUE(reader.Feed(document.data(), document.size(), true));
+  const std::vector<RoutePoint> points = reader.TakePoints();
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points[0].time, Utc(2024, 2, 29, 10, 0, 0));
+  const bool unreadable[] = {false, true, true, false};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(points[i].timeUnreadable, unreadable[i]) << i;
+    EXPECT_EQ(points[i].time.has_value(), i == 0) << i;
+  }
 }
 
 // The reader takes the file in pieces of any size: a number, a tuple or a time cut in two

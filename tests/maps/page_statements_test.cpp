@@ -99,9 +99,18 @@ TEST(PageStatements, ImportedRouteAndItsFigures) {
   for (int i = 0; i < 5; ++i) points.push_back({-33.5 - i * 0.001, 151.25, {}, {}});
   // At most 2 drawn: every 3rd point of the file's line and its last; the fitted line whole.
   EXPECT_EQ(ShowRouteStatement(points, {0, 2, 4}, 2),
-            "ShowRoute([[-33.5000000,151.2500000],[-33.5030000,151.2500000],"
-            "[-33.5040000,151.2500000]],[[-33.5000000,151.2500000],[-33.5020000,151.2500000],"
-            "[-33.5040000,151.2500000]])");
+            "ShowRoute([[[-33.5000000,151.2500000],[-33.5030000,151.2500000],"
+            "[-33.5040000,151.2500000]]],[[[-33.5000000,151.2500000],[-33.5020000,151.2500000],"
+            "[-33.5040000,151.2500000]]])");
+  // Joined parts: each drawn from its first point to its last; the fitted line breaks at the
+  // leg that jumps from one part to the next, dropped points or not.
+  points[2].startsPart = true;
+  points[4].startsPart = true;
+  EXPECT_EQ(ShowRouteStatement(points, {0, 1, 3, 4}, 5),
+            "ShowRoute([[[-33.5000000,151.2500000],[-33.5010000,151.2500000]],"
+            "[[-33.5020000,151.2500000],[-33.5030000,151.2500000]],[[-33.5040000,151.2500000]]],"
+            "[[[-33.5000000,151.2500000],[-33.5010000,151.2500000]],[[-33.5030000,151.2500000]],"
+            "[[-33.5040000,151.2500000]]])");
   EXPECT_EQ(RouteFiguresStatement("Points kept", "3 of 5", "L'nge", "0.44 km", "Max", "<1 m"),
             "SetFigures('Points kept','3 of 5','L\\'nge','0.44 km','Max','\\x3C1 m')");
 }

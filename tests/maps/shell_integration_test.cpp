@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,8 +37,9 @@ class Dialogs : public UserDialogs {
   QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override {
     return {};
   }
-  QString OpenFileName(const QString&) override { return {}; }
+  QString OpenFileName(const QString&) override { return QString::fromStdString(file); }
   std::vector<std::string> messages;
+  std::string file;  // the file chosen to open; none: the dialog is cancelled
 };
 
 class MapWindowsInMainWindow : public ::testing::Test {
@@ -74,6 +76,23 @@ class MapWindowsInMainWindow : public ::testing::Test {
   Dialogs dialogs;
   std::unique_ptr<MainWindow> main;
 };
+
+// One imported route at a time: the next replaces it, a cancelled import leaves it open.
+TEST_F(MapWindowsInMainWindow, ACancelledImportLeavesThePreviousRouteOpen) {
+  dialogs.file = KV_TEST_DATA "/import/line_string.kml";
+  main->onImportRoute();
+  const QPointer<QMdiSubWindow> first = main->MapWindowOf(MapKind::ImportRoute);
+  ASSERT_NE(first, nullptr);
+  dialogs.file.clear();
+  main->onImportRoute();
+  EXPECT_EQ(main->MapWindowOf(MapKind::ImportRoute), first.data());
+  dialogs.file = KV_TEST_DATA "/import/gx_track.kml";
+  main->onImportRoute();
+  EXPECT_TRUE(first.isNull());
+  ASSERT_NE(main->MapWindowOf(MapKind::ImportRoute), nullptr);
+  EXPECT_TRUE(WindowItem(MapKind::ImportRoute)->isVisible());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
 
 TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpAgainInOrder) {
   MapTestEnv& env = MapTestEnv::Get();

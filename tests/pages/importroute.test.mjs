@@ -42,3 +42,23 @@ test('both lines are drawn with start and end pins, and the figures are shown', 
   assert.equal(await view.text('pointsCaption'), '<b>Punkte');
   assert.equal(await view.text('lengthCaption'), 'L\'nge');
 });
+
+test('parts joined: each part its own line, the unit\'s legs between them dashed', async () => {
+  const view = await openPage(browser, 'importRoute.html');
+  const original = [[[46.23, 7.36], [46.28, 7.5], [46.3, 7.6]], [[46.4, 9.5], [46.45, 9.6]]];
+  await view.run(`ShowRoute(${JSON.stringify(original)},${JSON.stringify(original)})`);
+  const layers = await view.page.evaluate(
+      () => kvRouteLayer.getLayers().map((layer) => ({
+                                           dashed: !!(layer.options && layer.options.dashArray),
+                                           lines: layer.getLatLngs ? layer.getLatLngs().length : 0,
+                                         })));
+  // The file's two lines, the fitted two, one dashed leg between them, two pins.
+  assert.equal(layers.length, 5);
+  assert.deepEqual(layers.filter((l) => l.dashed).map((l) => l.lines), [1]);
+  assert.deepEqual(layers.filter((l) => !l.dashed && l.lines).map((l) => l.lines), [2, 2]);
+  const inView = await view.page.evaluate(
+      (points) => points.every(([lat, lng]) => kvMap.getBounds().contains([lat, lng])),
+      original.flat());
+  assert.ok(inView, 'the view fits both parts');
+  await view.screenshot('importRouteParts.png');
+});

@@ -627,6 +627,16 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2463</comment>
         <translation>トラック末尾のチェックサムが一致しないか、地球上にないポイントがあります</translation>
     </message>
+    <message>
+        <source>Some points of the route have no time, or one that is no real date: every point carries the time of saving.</source>
+        <comment>2325</comment>
+        <translation>ルートの一部のポイントに時刻がないか、実在しない日付の時刻があります。すべてのポイントに保存時の時刻を使用します。</translation>
+    </message>
+    <message>
+        <source>The route is in several parts: choose one of them, or join them.</source>
+        <comment>2326</comment>
+        <translation>このルートは複数の部分に分かれています。いずれか一つを選ぶか、すべてをつなげてください。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -796,6 +806,34 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>Which route or track?</source>
         <translation>どのルート・トラックを読み込みますか？</translation>
+    </message>
+    <message>
+        <source>%1, line %2 of %3 (%4, %5 points)</source>
+        <translation>%1：ライン %2/%3（%4、%5 ポイント）</translation>
+    </message>
+    <message>
+        <source>%1, segment %2 of %3 (%4, %5 points)</source>
+        <translation>%1：セグメント %2/%3（%4、%5 ポイント）</translation>
+    </message>
+    <message>
+        <source>%1, all %2 lines joined (%3, %4 points)</source>
+        <translation>%1：全 %2 ラインを連結（%3、%4 ポイント）</translation>
+    </message>
+    <message>
+        <source>%1, all %2 segments joined (%3, %4 points)</source>
+        <translation>%1：全 %2 セグメントを連結（%3、%4 ポイント）</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Fitting the route to 1000 points…</source>
+        <translation>ルートを 1000 ポイントに間引いています…</translation>
+    </message>
+    <message>
+        <source>%1 (gaps of %2 not counted)</source>
+        <translation>%1（部分間の %2 は含みません）</translation>
     </message>
 </context>
 <context>
