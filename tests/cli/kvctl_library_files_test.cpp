@@ -207,10 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FifoCase{"LoggerDelete", {"logger", "delete"}, 0, "Successfully deleted.\n"}),
     [](const auto& info) { return std::string(info.param.legend); });
 
-// Whether process `pid` has `path` open.
+// Whether process `pid` runs kvctl and has `path` open (a child not yet past exec holds the
+// test's own descriptors).
 bool HasOpen(pid_t pid, const std::string& path) {
   std::error_code error;
-  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  if (fs::read_symlink(proc + "/exe", error).filename() != "kvctl") return false;
+  for (const auto& fd : fs::directory_iterator(proc + "/fd", error)) {
     if (fs::read_symlink(fd.path(), error) == path) return true;
   }
   return false;
