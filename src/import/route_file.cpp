@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "agps/private_temp_dir.h"
 #include "import/format_converter.h"
 #include "import/route_xml_reader.h"
+#include "link/private_temp_dir.h"
 
 namespace kv {
 namespace {

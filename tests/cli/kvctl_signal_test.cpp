@@ -11,9 +11,9 @@
 
 #include "agps/epo_packet.h"
 #include "agps/http_test_server.h"
-#include "agps/private_temp_dir.h"
-#include "support/kvctl_run.h"
+#include "link/private_temp_dir.h"
 #include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {
