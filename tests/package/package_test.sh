@@ -50,9 +50,11 @@ for file in usr/lib/udev/rules.d/99-kv70.rules usr/share/applications/kvconfig.d
 done
 cmp -s "$source/driver/99-kv70.rules" "$root/usr/lib/udev/rules.d/99-kv70.rules" ||
   fail "the udev rule differs from driver/99-kv70.rules"
-# The pages and language modules are those of the build, every one.
-(cd "$build/html" && find -L . -type f -not -name '*.cmake' -not -path './CMakeFiles/*' | sort) \
-  >"$work/pages.build"
+# The pages and language modules are those of the build, every one. The build's pages are the
+# .html files at the top of its html folder and everything in js/, css/ and lib/; the folder
+# also holds the files of whichever CMake generator made the build (a Makefile, *.cmake).
+(cd "$build/html" && find -L . -maxdepth 1 -type f -name '*.html' &&
+  find -L ./js ./css ./lib -type f) | sort >"$work/pages.build"
 (cd "$data/html" && find . -type f | sort) >"$work/pages.package"
 diff -u "$work/pages.build" "$work/pages.package" || fail "the pages differ from the build's"
 for module in "$build"/src/shell/kvconfig.???; do
