@@ -30,10 +30,13 @@ for library in libc6 libserialport0 libcurl4 libqt6widgets6 libqt6webenginecore6
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
-# lintian finds no error (it takes a while: it runs beside the checks below).
+# lintian finds no error (it takes a while: it runs beside the checks below). It is needed
+# under the project's test command (KV_REQUIRE_TOOLS=1), which installs it.
 if command -v lintian >/dev/null 2>&1; then
   lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 &
   lint=$!
+elif [ "${KV_REQUIRE_TOOLS:-0}" = 1 ]; then
+  fail "lintian is missing"
 fi
 
 root=$work/root
