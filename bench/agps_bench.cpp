@@ -20,9 +20,9 @@
 
 #include "agps/agps_update.h"
 #include "agps/epo_packet.h"
-#include "agps/private_temp_dir.h"
 #include "agps/url_download.h"
 #include "link/feedback.h"
+#include "link/private_temp_dir.h"
 #include "protocol/device_state.h"
 #include "sim/kv70_sim.h"
 

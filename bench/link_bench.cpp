@@ -82,7 +82,7 @@ void BM_WaitTimeoutCpu(benchmark::State& state) {
   kv::TSerialComm& comm = link.comm;
   for (auto _ : state) {
     double before = ProcessCpuSeconds();
-    kv::WaitReply(&comm, kv::PID_ACK, 1000, nullptr, nullptr);
+    kv::WaitReply(&comm, kv::PID_ACK, 1000, nullptr);
     state.counters["cpu_percent"] = (ProcessCpuSeconds() - before) / 1.0 * 100;
   }
 }
@@ -98,9 +98,8 @@ void BM_FlashTransfer4MiB(benchmark::State& state) {
   for (auto _ : state) {
     for (uint32_t address = 0; address < kTransferBytes; address += kv::kMaxReadChunk) {
       auto request = kv::EncodeSfmRead(address, kv::kMaxReadChunk);
-      uint16_t length = 0;
       kv::SendCommand(&comm, 0, request.data(), request.size());
-      if (!kv::WaitReply(&comm, kv::PID_SFM_DATA, 1000, reply, &length)) {
+      if (kv::WaitReply(&comm, kv::PID_SFM_DATA, 1000, reply).verdict != kv::ReplyVerdict::Wanted) {
         state.SkipWithError("missed reply");
         return;
       }

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-10000000}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_BUILD_GUI=OFF -DKV_BUILD_BENCH=OFF \
-  -DKV_BUILD_TESTS=OFF -DKV_BUILD_FUZZ=ON -DKV_SANITIZE=fuzzer >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_WERROR=ON -DKV_BUILD_GUI=OFF \
+  -DKV_BUILD_BENCH=OFF -DKV_BUILD_TESTS=OFF -DKV_BUILD_FUZZ=ON -DKV_SANITIZE=fuzzer >/dev/null
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   for source in fuzz/*_fuzz.cpp; do

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 suffix=${KV_SANITIZE_SUFFIX:-}
 asan=build-asan$suffix tsan=build-tsan$suffix
 # -O1 with line tables: what the sanitizers recommend, and quicker to build.
-common=(-DKV_BUILD_GUI=OFF -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+common=(-DKV_WERROR=ON -DKV_BUILD_GUI=OFF -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 KV_BUILD_DIR=$asan ./scripts/build.sh "${common[@]}" -DKV_SANITIZE=address -DKV_BUILD_FUZZ=ON

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "agps/private_temp_dir.h"
 #include "import/format_converter.h"
 #include "import/logger_csv_reader.h"
 #include "import/route_collector.h"
 #include "import/route_xml_reader.h"
+#include "link/private_temp_dir.h"
 
 namespace kv {
 namespace {

@@ -48,19 +48,20 @@ bool SendCommand(TSerialComm* comm, uint8_t id, const uint8_t* data, uint16_t co
   return comm->WriteRaw(frame, EncodeFrame(data, count, frame));
 }
 
-bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {
-  if (!comm) return false;
+Reply WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst) {
+  Reply reply;
+  if (!comm) return reply;
   Verdict verdict = RunWait(comm, Grammar::Frame, timeoutMs, [&](const RxParser& p) {
     Verdict v = JudgeReply(p, id);
-    if (dst) {
-      // The wanted frame is copied whole; of another, only its ID.
-      std::memcpy(dst, p.buffer, v == Verdict::Yes ? p.length : 1);
-      if (lenOut) *lenOut = p.length;
-    }
+    if (v == Verdict::Continue) return v;
+    reply.id = p.buffer[0];
+    reply.length = p.length;
+    if (v == Verdict::Yes && dst) std::memcpy(dst, p.buffer, p.length);
     return v;
   });
-  if (verdict == Verdict::Continue && lenOut) *lenOut = 0;
-  return verdict == Verdict::Yes;
+  if (verdict == Verdict::Yes) reply.verdict = ReplyVerdict::Wanted;
+  if (verdict == Verdict::No) reply.verdict = ReplyVerdict::OtherFrame;
+  return reply;
 }
 
 bool WaitPmtk(TSerialComm* comm, int number, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {

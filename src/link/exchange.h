@@ -17,11 +17,22 @@ inline constexpr uint16_t kMaxSendPayload = 1016;  // a frame of at most 1024 by
 // has hung up or failed, when `count` exceeds 1016, or when the write fails.
 bool SendCommand(TSerialComm* comm, uint8_t id, const uint8_t* data, uint16_t count);
 
-// Waits for a frame. True when one with message ID `id` arrived: `dst` (16384 bytes, or null)
-// gets its payload and `lenOut` its length. False at once on a frame with another ID (`lenOut`
-// = its length, `dst[0]` = its ID when given). False at the time-out, `lenOut` = 0; at once
-// when the port has hung up or failed and no byte is left.
-bool WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut);
+// How a wait for a frame ended.
+enum class ReplyVerdict {
+  Wanted,      // a frame with the wanted message ID arrived
+  OtherFrame,  // a frame with another ID arrived first: the wait ends at once
+  TimedOut,    // no frame in time, or the port hung up or failed with no byte left
+};
+
+struct Reply {
+  ReplyVerdict verdict = ReplyVerdict::TimedOut;
+  uint8_t id = 0;       // the frame's message ID (Wanted, OtherFrame)
+  uint16_t length = 0;  // its payload's length, the ID included (Wanted, OtherFrame)
+};
+
+// Waits for a frame with message ID `id`; `dst` (16384 bytes, or null) gets the wanted frame's
+// payload. Ends at once on a frame with another ID, and when the port has hung up or failed.
+Reply WaitReply(TSerialComm* comm, uint8_t id, uint32_t timeoutMs, uint8_t* dst);
 
 // Waits for the sentence "$PMTK<number>"; copies it, "$" through CR LF, into `dst` (at least
 // 257 bytes) and its length into `lenOut`. False at the time-out.

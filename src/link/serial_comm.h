@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "link/rx_parser.h"
 
@@ -60,7 +61,10 @@ class TSerialComm {
   void WaitForBytes(std::chrono::steady_clock::time_point deadline);
 
   // Called while a wait sleeps (the desktop program keeps its window painted with it).
-  void SetPump(std::function<void()> pump) { pump_ = std::move(pump); }
+  // Returns the pump it replaces.
+  std::function<void()> SetPump(std::function<void()> pump) {
+    return std::exchange(pump_, std::move(pump));
+  }
 
   // The parser shared by the waits of this connection.
   RxParser& Parser() { return parser_; }

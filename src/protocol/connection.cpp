@@ -28,29 +28,27 @@ StepResult Fail(const char* text) { return {false, text}; }
 // One handshake attempt. The unit answers PID_CONNECT_REQUEST with PID_ACK, after which it
 // needs 1500 ms before it takes PID_CONNECT_CONFIRM, or with PID_CONNECT_READY, after which
 // the confirmation goes at once. `attemptOk` tells whether the confirmation was acknowledged.
-StepResult HandshakeAttempt(TSerialComm* comm, Feedback& feedback, uint8_t* reply,
-                            bool* attemptOk) {
+StepResult HandshakeAttempt(TSerialComm* comm, Feedback& feedback, bool* attemptOk) {
   *attemptOk = false;
-  reply[0] = 0;
-  uint16_t length = 0;
   DropStaleBytes(comm);
   if (!SendCommand(comm, PID_CONNECT_REQUEST, nullptr, 0)) return Fail(kTextFailSend);
-  bool acked = WaitReply(comm, PID_ACK, kConnectRequestTimeoutMs, reply, &length);
-  if (acked) {
+  const Reply answer = WaitReply(comm, PID_ACK, kConnectRequestTimeoutMs, nullptr);
+  if (answer.verdict == ReplyVerdict::Wanted) {
     Pause(kConnectPauseMs, &feedback);
-  } else if (!(length > 0 && reply[0] == PID_CONNECT_READY)) {
+  } else if (!(answer.verdict == ReplyVerdict::OtherFrame && answer.id == PID_CONNECT_READY)) {
     return {};
   }
   DropStaleBytes(comm);
   if (!SendCommand(comm, PID_CONNECT_CONFIRM, nullptr, 0)) return Fail(kTextFailSend);
-  *attemptOk = WaitReply(comm, PID_ACK, kConnectConfirmTimeoutMs, nullptr, nullptr);
+  *attemptOk =
+      WaitReply(comm, PID_ACK, kConnectConfirmTimeoutMs, nullptr).verdict == ReplyVerdict::Wanted;
   return {};
 }
 
-StepResult Handshake(TSerialComm* comm, Feedback& feedback, uint8_t* reply) {
+StepResult Handshake(TSerialComm* comm, Feedback& feedback) {
   for (int attempt = 0; attempt < kHandshakeAttempts; ++attempt) {
     bool confirmed = false;
-    StepResult result = HandshakeAttempt(comm, feedback, reply, &confirmed);
+    StepResult result = HandshakeAttempt(comm, feedback, &confirmed);
     if (!result.ok || confirmed) return result;
   }
   return Fail(kTextFailConnect);
@@ -135,7 +133,7 @@ bool Connect(DeviceState& state, Feedback& feedback) {
   comm->Resume();
 
   std::vector<uint8_t> reply(kRxBufferSize);
-  StepResult result = Handshake(comm, feedback, reply.data());
+  StepResult result = Handshake(comm, feedback);
   if (result.ok) result = ReadDeviceInfo(state, reply.data());
   if (result.ok) result = ReadVersion(state, reply.data());
   if (result.ok) result = ReadSettings(state, reply.data());

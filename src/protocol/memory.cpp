@@ -16,15 +16,34 @@ constexpr int kReadAttempts = 3;
 constexpr int kMaxEraseArea = 4;
 constexpr uint64_t kLoggerEraseBytesPerWait = 65536;
 
-// One chunk, asked for up to three times. Only a PID_SFM_DATA reply of exactly the asked size
-// answers it; a frame of another ID, or a reply of another size (a late answer to an earlier
-// request), is passed over for the rest of the attempt's time-out. Replies owed by earlier
-// requests are waited for before the first attempt; a late answer to this chunk's earlier
-// attempt answers a later one just as well, and the answer still owed is waited for before the
-// next chunk, so that it is never taken for that chunk's bytes.
+using Clock = std::chrono::steady_clock;
+
+// Waits until `deadline` for a chunk's data: only a PID_SFM_DATA reply of exactly `count` bytes
+// answers it. A frame of another ID, or a reply of another size (a late answer to an earlier
+// request), is passed over for the rest of the time. True with the reply's payload in `reply`.
+bool AwaitChunk(TSerialComm* comm, uint16_t count, Clock::time_point deadline, uint8_t* reply) {
+  while (Clock::now() < deadline) {
+    const Reply got = WaitReply(comm, PID_SFM_DATA, MillisecondsUntil(deadline), reply);
+    switch (got.verdict) {
+      case ReplyVerdict::TimedOut:
+        return false;
+      case ReplyVerdict::Wanted:
+        if (got.length == count + 1u) return true;
+        ReplyArrived(comm, PID_SFM_DATA);
+        break;
+      case ReplyVerdict::OtherFrame:
+        break;
+    }
+  }
+  return false;
+}
+
+// One chunk, asked for up to three times, each attempt waiting its own time-out. Replies owed
+// by earlier requests are waited for before the first attempt; a late answer to this chunk's
+// earlier attempt answers a later one just as well, and the answer still owed is waited for
+// before the next chunk, so that it is never taken for that chunk's bytes.
 Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* destination,
                   uint8_t* reply) {
-  using Clock = std::chrono::steady_clock;
   const auto request = EncodeSfmRead(address, count);
   SettleOwedReplies(comm);
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
@@ -33,18 +52,9 @@ Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* 
       return Outcome::SendFailed;
     }
     RequestSent(comm, sent, kSfmReadTimeoutMs);
-    const auto deadline = sent + std::chrono::milliseconds(kSfmReadTimeoutMs);
-    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-      uint16_t length = 0;
-      if (WaitReply(comm, PID_SFM_DATA, static_cast<uint32_t>(left), reply, &length)) {
-        if (length == count + 1u) {
-          std::memcpy(destination, reply + 1, count);
-          return Outcome::Ok;
-        }
-        ReplyArrived(comm, PID_SFM_DATA);
-      }
-      if (length == 0) break;  // the time-out
+    if (AwaitChunk(comm, count, sent + std::chrono::milliseconds(kSfmReadTimeoutMs), reply)) {
+      std::memcpy(destination, reply + 1, count);
+      return Outcome::Ok;
     }
     OweReply(comm, PID_SFM_DATA, sent, kSfmReadTimeoutMs);
   }
@@ -191,7 +201,8 @@ bool DeleteLogger(DeviceState& state, Feedback& feedback) {
   bool done = false;
   for (uint32_t i = 0; i < waits && !done; ++i) {
     feedback.SetProgress(static_cast<int>((i * 100 + 100) / waits));
-    done = WaitReply(state.Comm(), PID_SFM_DATA, kEraseTimeoutMs, nullptr, nullptr);
+    done = WaitReply(state.Comm(), PID_SFM_DATA, kEraseTimeoutMs, nullptr).verdict ==
+           ReplyVerdict::Wanted;
   }
   if (done) {
     feedback.SetProgress(100);

@@ -17,23 +17,27 @@ Clock::time_point LostAfter(Clock::time_point sent, uint32_t timeoutMs) {
   return sent + kLateReplyTimeOuts * std::chrono::milliseconds(timeoutMs);
 }
 
-uint32_t MillisecondsUntil(Clock::time_point until) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-  return static_cast<uint32_t>(std::max<int64_t>(left, 0));
-}
-
 // Sends and waits; an unanswered request leaves its reply owed.
 Outcome Exchange(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
                  uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {
   if (!SendCommand(comm, payload[0], payload, count)) return Outcome::SendFailed;
   const auto sent = Clock::now();
   RequestSent(comm, sent, timeoutMs);
-  if (WaitReply(comm, replyId, timeoutMs, dst, lenOut)) return Outcome::Ok;
+  if (const Reply reply = WaitReply(comm, replyId, timeoutMs, dst);
+      reply.verdict == ReplyVerdict::Wanted) {
+    if (lenOut) *lenOut = reply.length;
+    return Outcome::Ok;
+  }
   OweReply(comm, replyId, sent, timeoutMs);
   return Outcome::NoReply;
 }
 
 }  // namespace
+
+uint32_t MillisecondsUntil(Clock::time_point until) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  return static_cast<uint32_t>(std::max<int64_t>(left, 0));
+}
 
 void DropStaleBytes(TSerialComm* comm) {
   uint8_t byte;
@@ -45,7 +49,8 @@ void SettleOwedReplies(TSerialComm* comm) {
   if (!comm) return;
   TSerialComm::OwedReplies& owed = comm->Owed();
   while (owed.count > 0 && !comm->HungUp() && Clock::now() < owed.until) {
-    if (WaitReply(comm, owed.id, MillisecondsUntil(owed.until), nullptr, nullptr)) --owed.count;
+    const Reply reply = WaitReply(comm, owed.id, MillisecondsUntil(owed.until), nullptr);
+    if (reply.verdict == ReplyVerdict::Wanted) --owed.count;
   }
   owed.count = 0;
   DropStaleBytes(comm);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "link/feedback.h"
 #include "link/serial_comm.h"
@@ -12,6 +13,9 @@
 namespace kv {
 
 enum class Outcome { Ok, SendFailed, NoReply };
+
+// The milliseconds left until `until` (rounded up), 0 once it has passed: a wait's time-out.
+uint32_t MillisecondsUntil(std::chrono::steady_clock::time_point until);
 
 // Drops the bytes already waiting in the ring. Before a request is sent they can only be a
 // reply that came after its wait had given up; left there, the next wait would take it for
@@ -34,7 +38,8 @@ void OweReply(TSerialComm* comm, uint8_t replyId, std::chrono::steady_clock::tim
 void ReplyArrived(TSerialComm* comm, uint8_t replyId);
 
 // Settles owed replies, sends `count` payload bytes (ID first) and waits up to `timeoutMs` for
-// a frame with ID `replyId`; `dst` (16384 bytes, or null) and `lenOut` as for WaitReply.
+// a frame with ID `replyId`; with Ok, `dst` (16384 bytes, or null) holds its payload and
+// `lenOut` its length.
 Outcome Request(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
                 uint32_t timeoutMs, uint8_t* dst = nullptr, uint16_t* lenOut = nullptr);
 
@@ -51,20 +56,23 @@ Outcome RequestAgain(TSerialComm* comm, const uint8_t* payload, uint16_t count, 
 // A deliberate pause that keeps the feedback's pump running (every 20 ms).
 void Pause(uint32_t ms, Feedback* feedback);
 
-// Routes the link's sleeps to the feedback's pump while a procedure runs.
+// Routes the link's sleeps to the feedback's pump while a procedure runs, and gives the
+// link back the pump it had before: a procedure that calls another (an import that writes a
+// planned track) keeps its own pump once the inner one returns.
 class PumpScope {
  public:
   PumpScope(TSerialComm* comm, Feedback& feedback) : comm_(comm) {
-    if (comm_) comm_->SetPump([&feedback] { feedback.Pump(); });
+    if (comm_) outer_ = comm_->SetPump([&feedback] { feedback.Pump(); });
   }
   ~PumpScope() {
-    if (comm_) comm_->SetPump({});
+    if (comm_) comm_->SetPump(std::move(outer_));
   }
   PumpScope(const PumpScope&) = delete;
   PumpScope& operator=(const PumpScope&) = delete;
 
  private:
   TSerialComm* comm_;
+  std::function<void()> outer_;
 };
 
 // Shows the progress bar and the busy cursor for a long operation and restores both on every

@@ -2,20 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QIcon>
+#include <QTimer>
 #include <QTranslator>
+#include <QUrl>
+#include <QWebEnginePage>
 #include <cstdio>
 
 #include "link/string_table.h"
 #include "shell/language.h"
 #include "shell/program_data.h"
-
-#ifdef KV_HAVE_MAPS
-#include <QEventLoop>
-#include <QTimer>
-#include <QUrl>
-#include <QWebEnginePage>
-#endif
 
 namespace kv {
 namespace {
@@ -37,7 +34,6 @@ bool ModuleLoads(const QString& programPath, const QString& code) {
   return ok;
 }
 
-#ifdef KV_HAVE_MAPS
 // Loads the page and asks it whether its map library is there.
 bool PageDraws(const QString& path) {
   QWebEnginePage page;
@@ -61,7 +57,6 @@ bool PageDraws(const QString& path) {
   Report(ok, path + (ok ? QString() : QStringLiteral(" (its map library did not load)")));
   return ok;
 }
-#endif
 
 }  // namespace
 
@@ -75,7 +70,6 @@ int CheckInstall(const QString& programPath) {
   const bool icons = !QIcon(QStringLiteral(":/icons/kvconfig.svg")).pixmap(32, 32).isNull();
   Report(icons, QStringLiteral("the SVG icon plugin"));
   ok = icons && ok;
-#ifdef KV_HAVE_MAPS
   const QDir pages(folder + QStringLiteral("/html"));
   const QStringList names = pages.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
   if (names.isEmpty()) {
@@ -83,7 +77,6 @@ int CheckInstall(const QString& programPath) {
     ok = false;
   }
   for (const QString& name : names) ok = PageDraws(pages.filePath(name)) && ok;
-#endif
   return ok ? 0 : 1;
 }
 

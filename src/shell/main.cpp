@@ -1,7 +1,7 @@
 // kvconfig: the desktop program for the KV-70. Loads the chosen interface language, applies
-// the program's style, and runs the main window. `--port PATH` (or KVCONFIG_PORT) puts a port
-// first in the COM list, such as the simulated unit's; `--version` and `--check-install`
-// answer and exit.
+// the program's style, registers the map windows with the main window and runs it.
+// `--port PATH` (or KVCONFIG_PORT) puts a port first in the COM list, such as the simulated
+// unit's; `--version` and `--check-install` answer and exit.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "link/version.h"
+#include "maps/register_map_windows.h"
 #include "shell/install_check.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -17,10 +18,6 @@
 #include "shell/settings_file_warning.h"
 #include "shell/shell_feedback.h"
 #include "shell/style.h"
-
-#ifdef KV_HAVE_MAPS
-#include "maps/register_map_windows.h"
-#endif
 
 namespace {
 
@@ -70,9 +67,7 @@ int main(int argc, char** argv) {
     QTranslator translator;
     kv::LoadChosenLanguage(QApplication::applicationFilePath(), translator);
     kv::ApplyStyle(app);
-#ifdef KV_HAVE_MAPS
     kv::RegisterMapWindows();
-#endif
     kv::ShellOptions options;
     options.userPort = commandLine.userPort;
     options.connectAtStart = commandLine.portGiven;

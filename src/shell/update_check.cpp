@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "agps/download_progress.h"
-#include "agps/private_temp_dir.h"
 #include "agps/url_download.h"
 #include "link/feedback.h"
+#include "link/private_temp_dir.h"
 #include "link/regular_file.h"
 #include "link/string_table.h"
 #include "shell/user_dialogs.h"

@@ -23,9 +23,9 @@
 #include "agps/epo_packet.h"
 #include "agps/epo_status.h"
 #include "agps/file_size.h"
-#include "agps/private_temp_dir.h"
 #include "agps/url_download.h"
 #include "http_test_server.h"
+#include "link/private_temp_dir.h"
 #include "link/recording_feedback.h"
 #include "link/serial_comm.h"
 #include "support/raw_peer.h"
@@ -161,20 +161,6 @@ TEST(LooksLikeEpoData, RefusesTextOnly) {
 TEST(EpoFileUrl, AppendsTheFixedPath) {
   EXPECT_EQ(EpoFileUrl("http://127.0.0.1:8080"), "http://127.0.0.1:8080/EPO/MTK14.EPO");
   EXPECT_EQ(EpoFileUrl("http://127.0.0.1:8080/"), "http://127.0.0.1:8080/EPO/MTK14.EPO");
-}
-
-TEST(PrivateTempDir, IsPrivateAndRemovedWithItsContents) {
-  std::string path;
-  {
-    PrivateTempDir folder("kvtest-agps-");
-    ASSERT_TRUE(folder.Ok());
-    path = folder.Path();
-    std::ofstream(folder.FilePath("MTK14.EPO")) << "x";
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-  }
-  EXPECT_NE(::access(path.c_str(), F_OK), 0);
 }
 
 constexpr DownloadLimits kTestLimits{1 << 20, std::chrono::seconds(30)};

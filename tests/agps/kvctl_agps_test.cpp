@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "agps/private_temp_dir.h"
 #include "http_test_server.h"
+#include "link/private_temp_dir.h"
 #include "sim/kv70_sim.h"
 
 namespace kv {

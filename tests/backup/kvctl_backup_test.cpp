@@ -9,6 +9,7 @@
 
 #include "backup/unit_backup.h"
 #include "backup_fixture.h"
+#include "protocol/sim_fixture.h"
 #include "support/kvctl_run.h"
 
 namespace kv {
@@ -35,11 +36,13 @@ class KvctlBackupTest : public ::testing::Test {
     args.insert(args.end(), {"--port", sim_.PortPath()});
     return RunKvctl(args);
   }
-  // Takes a backup of the unit with kvctl and reads it back.
+  // Takes a backup of the unit with kvctl and reads it back. Returns once the unit has
+  // received the disconnect, so that it is not counted among the next command's requests.
   UnitBackup BackUp() {
     Result r = Kvctl({"backup", file_});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Backup saved: " + file_ + "\n");
+    EXPECT_TRUE(testing::LastRequestArrives(sim_, PID_DISCONNECT));
     UnitBackup backup;
     BackupProblem problem;
     EXPECT_TRUE(ReadBackupFile(file_, &backup, &problem)) << DescribeProblem(problem);

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/kvctl_run.h"
 #include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
 #include "support/raw_peer.h"
 #include "support/small_disk.h"
 
@@ -140,7 +140,7 @@ TEST_F(KvctlChecksTest, AFullDiskKeepsTheOldExport) {
   std::ifstream in(path);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path()), fs::directory_iterator()), 1);
-  EXPECT_EQ(s.RequestIds().back(), PID_DISCONNECT);
+  EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
 }
 
 TEST(KvctlPortSettings, AreLeftAsTheyWereOnAPortThatIsNoUnit) {

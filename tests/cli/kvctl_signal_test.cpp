@@ -11,9 +11,9 @@
 
 #include "agps/epo_packet.h"
 #include "agps/http_test_server.h"
-#include "agps/private_temp_dir.h"
-#include "support/kvctl_run.h"
+#include "link/private_temp_dir.h"
 #include "protocol/sim_fixture.h"
+#include "support/kvctl_run.h"
 
 namespace kv {
 namespace {
@@ -65,8 +65,8 @@ TEST_F(KvctlSignalTest, AnInterruptedExportDisconnectsAndKeepsTheOldFile) {
   kvctl.Signal(SIGINT);
   EXPECT_EQ(kvctl.Wait(), 130);
   EXPECT_TRUE(kvctl.Err().ends_with("kvctl: stopped by SIGINT\n")) << kvctl.Err();
+  EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   EXPECT_LT(s.RequestsWithId(PID_SFM_READ).size(), 79u);
-  EXPECT_EQ(s.RequestIds().back(), PID_DISCONNECT);
   EXPECT_EQ(ReadWhole(path), "the old export");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
   ExpectTheUnitAnswers(s);
@@ -84,6 +84,7 @@ TEST_F(KvctlSignalTest, APlanUploadWhoseEraseWentOutIsFinishedFirst) {
   ASSERT_TRUE(WaitFor([&] { return !s.RequestsWithId(PID_SFM_ERASE).empty(); }));
   kvctl.Signal(SIGHUP);
   EXPECT_EQ(kvctl.Wait(), 129);
+  EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   // The slot holds the whole new track, not an erased or half-written area.
   EXPECT_EQ(s.RequestsWithId(PID_SFM_WRITE_END).size(), 1u);
   const uint16_t points = ReadTrailer(track.data()).pointCount;
@@ -91,7 +92,6 @@ TEST_F(KvctlSignalTest, APlanUploadWhoseEraseWentOutIsFinishedFirst) {
   EXPECT_TRUE(std::equal(track.begin(), track.begin() + points * 16, slot.begin()));
   EXPECT_TRUE(std::equal(track.begin() + kTrailerOffset, track.begin() + kTrailerOffset + 32,
                          slot.begin() + kTrailerOffset));
-  EXPECT_EQ(s.RequestIds().back(), PID_DISCONNECT);
   ExpectTheUnitAnswers(s);
 }
 
@@ -107,9 +107,9 @@ TEST_F(KvctlSignalTest, ASignalBeforeTheEraseLeavesThePlannedTrackAsItWas) {
   ASSERT_TRUE(WaitFor([&] { return !s.RequestsWithId(PID_CONNECT_REQUEST).empty(); }));
   kvctl.Signal(SIGINT);
   EXPECT_EQ(kvctl.Wait(), 130);
+  EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   EXPECT_TRUE(s.RequestsWithId(PID_SFM_ERASE).empty());
   EXPECT_EQ(s.sim.ReadFlash(0x8000, kTrackBlockSize), before);
-  EXPECT_EQ(s.RequestIds().back(), PID_DISCONNECT);
   ExpectTheUnitAnswers(s);
 }
 
@@ -146,12 +146,12 @@ TEST_P(KvctlAgpsSignalTest, LeavesPassThroughAndPowersTheReceiverDown) {
   ASSERT_TRUE(WaitFor([&] { return GetParam().ready(s.sim, epo); }));
   kvctl.Signal(GetParam().signo);
   EXPECT_EQ(kvctl.Wait(), 128 + GetParam().signo) << kvctl.Err();
+  EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   EXPECT_EQ(s.sim.PassThroughExits(), 1);
   EXPECT_EQ(s.sim.EpoClosingPackets(), 0);
   const auto ids = s.RequestIds();
   ASSERT_GE(ids.size(), 2u);
   EXPECT_EQ(ids[ids.size() - 2], PID_GPS_OFF);
-  EXPECT_EQ(ids.back(), PID_DISCONNECT);
   EXPECT_TRUE(fs::is_empty(dir.Path())) << "a download was left behind";
   ExpectTheUnitAnswers(s);
 }

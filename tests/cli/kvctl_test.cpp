@@ -48,10 +48,10 @@ TEST(KvctlTest, InfoPrintsWhatTheUnitReports) {
             "poi 4: empty\n");
   EXPECT_EQ(r.err, "");
   // The whole connect procedure, then the disconnect.
+  EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   const auto ids = s.RequestIds();
   ASSERT_FALSE(ids.empty());
   EXPECT_EQ(ids.front(), PID_CONNECT_REQUEST);
-  EXPECT_EQ(ids.back(), PID_DISCONNECT);
 }
 
 TEST(KvctlTest, PortFromTheEnvironment) {

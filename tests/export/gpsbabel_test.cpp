@@ -10,6 +10,7 @@
 #include "export_fixture.h"
 #include "export_test_support.h"
 #include "link/recording_feedback.h"
+#include "support/required_tool.h"
 
 namespace kv {
 namespace {
@@ -95,9 +96,7 @@ std::vector<Fix> Expected(const std::vector<LoggerRecord>& records, bool nmeaSec
 
 class GpsbabelTest : public testing::Test {
  protected:
-  void SetUp() override {
-    if (std::system("gpsbabel -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "gpsbabel missing";
-  }
+  void SetUp() override { KV_REQUIRE_TOOL(test::CommandRuns("gpsbabel -V"), "gpsbabel"); }
 };
 
 TEST_F(GpsbabelTest, ReadsTheLoggerExports) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "export/text_output.h"
+#include "support/required_tool.h"
 
 namespace kv {
 namespace {
@@ -44,9 +45,8 @@ TEST(TextFormat, MatchesPrintfForTheExportConversions) {
 
 TEST(TextFormat, IgnoresTheUserLocale) {
   // The desktop program runs in the user's locale; exports keep the full stop.
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
-  }
+  KV_REQUIRE_TOOL(std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8"),
+                  "a locale with a decimal comma (de_DE.UTF-8)");
   EXPECT_EQ(Format("%.3f", {1000.0}), "1000.000");
   std::setlocale(LC_ALL, "C");
 }

@@ -12,6 +12,7 @@
 #include "import_test_support.h"
 #include "protocol/sim_fixture.h"
 #include "support/kvctl_run.h"
+#include "support/required_tool.h"
 
 namespace kv {
 namespace {
@@ -267,7 +268,7 @@ TEST(KvctlImportTest, FileTimesNotKeptAreNoted) {
 
 // GPSBabel writes one of the fixtures as a Training Center file; the import converts it back.
 TEST(KvctlImportTest, OtherFormatsGoThroughTheConverter) {
-  if (std::system("gpsbabel -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "gpsbabel is missing";
+  KV_REQUIRE_TOOL(test::CommandRuns("gpsbabel -V"), "gpsbabel");
   test::ScratchDir dir("kvctl-import-convert");
   const std::string tcx = dir.File("pass.tcx");
   const std::string command = "gpsbabel -t -i gpx -f '" + ImportFixture("multi_segment.gpx") +

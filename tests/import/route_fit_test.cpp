@@ -10,6 +10,7 @@
 #include "export/export_test_support.h"
 #include "import/route_file.h"
 #include "import_test_support.h"
+#include "support/required_tool.h"
 
 namespace kv {
 namespace {
@@ -54,7 +55,7 @@ PageFit FitInPage(const std::vector<RoutePoint>& points, const test::ScratchDir&
 }
 
 TEST(RouteFitTest, KeepsWhatThePagesKeepOnTheSameRoutes) {
-  if (std::system("node --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "node is missing";
+  KV_REQUIRE_TOOL(test::CommandRuns("node --version"), "node");
   test::ScratchDir dir("import-fit");
   // The 5000-point track goes through a GPX file and the reader first.
   test::WriteText(dir.File("long.gpx"), test::GpxOf(test::WindingRoute(5000), "Long"));

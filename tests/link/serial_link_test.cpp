@@ -114,21 +114,22 @@ TEST(WaitReply, TakesTheWantedReplyAndRefusesAnother) {
   ASSERT_TRUE(unit.Start());
   OpenLink link(unit.PortPath());
   uint8_t reply[kRxBufferSize];
-  uint16_t length = 0;
 
   ASSERT_TRUE(SendCommand(&link.comm, PID_GET_VERSION, nullptr, 0));
-  ASSERT_TRUE(WaitReply(&link.comm, PID_VERSION, 500, reply, &length));
-  EXPECT_EQ(length, 7);
+  const Reply version = WaitReply(&link.comm, PID_VERSION, 500, reply);
+  ASSERT_EQ(version.verdict, ReplyVerdict::Wanted);
+  EXPECT_EQ(version.id, PID_VERSION);
+  EXPECT_EQ(version.length, 7);
   EXPECT_STREQ(reinterpret_cast<char*>(reply + 1), "V1.00");
 
   // The unit answers the request with PID_CONNECT_READY: the wait for PID_ACK ends at once.
   ASSERT_TRUE(SendCommand(&link.comm, PID_CONNECT_REQUEST, nullptr, 0));
-  reply[0] = 0;
   auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(WaitReply(&link.comm, PID_ACK, 1000, reply, &length));
+  const Reply other = WaitReply(&link.comm, PID_ACK, 1000, reply);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
-  EXPECT_EQ(reply[0], PID_CONNECT_READY);
-  EXPECT_EQ(length, 1);
+  EXPECT_EQ(other.verdict, ReplyVerdict::OtherFrame);
+  EXPECT_EQ(other.id, PID_CONNECT_READY);
+  EXPECT_EQ(other.length, 1);
 }
 
 TEST(WaitReply, LateReplyIsSeenByTheNextWait) {
@@ -137,12 +138,11 @@ TEST(WaitReply, LateReplyIsSeenByTheNextWait) {
   unit.AddFault({sim::FaultAction::Delay, PID_GET_SETTINGS, 1, 1, 300});
   OpenLink link(unit.PortPath());
   uint8_t reply[kRxBufferSize];
-  uint16_t length = 77;
   ASSERT_TRUE(SendCommand(&link.comm, PID_GET_SETTINGS, nullptr, 0));
-  EXPECT_FALSE(WaitReply(&link.comm, PID_SETTINGS, 100, reply, &length));
-  EXPECT_EQ(length, 0);
-  EXPECT_TRUE(WaitReply(&link.comm, PID_SETTINGS, 1000, reply, &length));
-  EXPECT_EQ(length, 5);
+  EXPECT_EQ(WaitReply(&link.comm, PID_SETTINGS, 100, reply).verdict, ReplyVerdict::TimedOut);
+  const Reply late = WaitReply(&link.comm, PID_SETTINGS, 1000, reply);
+  EXPECT_EQ(late.verdict, ReplyVerdict::Wanted);
+  EXPECT_EQ(late.length, 5);
 }
 
 TEST(WaitReply, SkipsBadChecksumAndStrayBytes) {
@@ -156,9 +156,9 @@ TEST(WaitReply, SkipsBadChecksumAndStrayBytes) {
   bytes.insert(bytes.end(), good.begin(), good.end());
   peer.Write(bytes);
   uint8_t reply[kRxBufferSize];
-  uint16_t length = 0;
-  ASSERT_TRUE(WaitReply(&link.comm, PID_ACK, 500, reply, &length));
-  EXPECT_EQ(length, 2);
+  const Reply ack = WaitReply(&link.comm, PID_ACK, 500, reply);
+  ASSERT_EQ(ack.verdict, ReplyVerdict::Wanted);
+  EXPECT_EQ(ack.length, 2);
   EXPECT_EQ(reply[1], 0x42);
 }
 
@@ -230,7 +230,7 @@ TEST(SerialComm, HangUpFailsWritesAndStopsReading) {
   uint8_t byte = 0x2B;
   EXPECT_FALSE(link.comm.WriteRaw(&byte, 1));
   EXPECT_TRUE(link.comm.HungUp());
-  EXPECT_FALSE(WaitReply(&link.comm, PID_ACK, 100, nullptr, nullptr));
+  EXPECT_EQ(WaitReply(&link.comm, PID_ACK, 100, nullptr).verdict, ReplyVerdict::TimedOut);
   EXPECT_TRUE(link.comm.ClosePort());
   EXPECT_FALSE(link.comm.IsOpen());
 }

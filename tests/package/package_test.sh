@@ -30,10 +30,13 @@ for library in libc6 libserialport0 libcurl4 libqt6widgets6 libqt6webenginecore6
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
-# lintian finds no error (it takes a while: it runs beside the checks below).
+# lintian finds no error (it takes a while: it runs beside the checks below). It is needed
+# under the project's test command (KV_REQUIRE_TOOLS=1), which installs it.
 if command -v lintian >/dev/null 2>&1; then
   lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 &
   lint=$!
+elif [ "${KV_REQUIRE_TOOLS:-0}" = 1 ]; then
+  fail "lintian is missing"
 fi
 
 root=$work/root
@@ -50,9 +53,11 @@ for file in usr/lib/udev/rules.d/99-kv70.rules usr/share/applications/kvconfig.d
 done
 cmp -s "$source/driver/99-kv70.rules" "$root/usr/lib/udev/rules.d/99-kv70.rules" ||
   fail "the udev rule differs from driver/99-kv70.rules"
-# The pages and language modules are those of the build, every one.
-(cd "$build/html" && find -L . -type f -not -name '*.cmake' -not -path './CMakeFiles/*' | sort) \
-  >"$work/pages.build"
+# The pages and language modules are those of the build, every one. The build's pages are the
+# .html files at the top of its html folder and everything in js/, css/ and lib/; the folder
+# also holds the files of whichever CMake generator made the build (a Makefile, *.cmake).
+(cd "$build/html" && find -L . -maxdepth 1 -type f -name '*.html' &&
+  find -L ./js ./css ./lib -type f) | sort >"$work/pages.build"
 (cd "$data/html" && find . -type f | sort) >"$work/pages.package"
 diff -u "$work/pages.build" "$work/pages.package" || fail "the pages differ from the build's"
 for module in "$build"/src/shell/kvconfig.???; do

@@ -1,5 +1,7 @@
 // Runs the page tests with node's test runner, or reports them skipped (exit 77) when what
 // they need is missing: playwright-core (npm ci in html/), Chromium, or the built pages.
+// Under the project's test command (KV_REQUIRE_TOOLS=1), which installs them, a missing one
+// fails the test instead.
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -11,6 +13,10 @@ const chromium = process.env.KV_CHROMIUM || '/usr/bin/chromium';
 const pages = process.env.KV_PAGES_DIR || '';
 
 function skip(reason) {
+  if (process.env.KV_REQUIRE_TOOLS === '1') {
+    console.log(`FAIL: ${reason}`);
+    process.exit(1);
+  }
   console.log(`SKIP: ${reason}`);
   process.exit(77);
 }

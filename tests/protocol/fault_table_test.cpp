@@ -427,9 +427,9 @@ std::vector<FaultRow> Rows() {
                         std::this_thread::sleep_for(std::chrono::milliseconds(400));
                         std::vector<uint8_t> reply(kRxBufferSize);
                         for (uint32_t i = 0; i < 3; ++i) {
-                          uint16_t length = 0;
-                          if (!WaitReply(comm, PID_SFM_DATA, 1000, reply.data(), &length) ||
-                              length != kMaxReadChunk + 1 ||
+                          const Reply got = WaitReply(comm, PID_SFM_DATA, 1000, reply.data());
+                          const uint16_t length = got.length;
+                          if (got.verdict != ReplyVerdict::Wanted || length != kMaxReadChunk + 1 ||
                               !std::equal(reply.begin() + 1, reply.begin() + length,
                                           c.Flash(i * kMaxReadChunk, kMaxReadChunk).begin())) {
                             return false;

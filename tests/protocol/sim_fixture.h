@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "link/recording_feedback.h"
@@ -32,6 +34,19 @@ inline sim::Fault FaultOn(sim::FaultAction action, uint8_t id, int occurrence, i
 }
 inline sim::Fault Drop(uint8_t id, int occurrence, int count) {
   return FaultOn(sim::FaultAction::Drop, id, occurrence, count);
+}
+
+// Waits until the last request `unit` received has ID `id`; false after 30 s. A program that
+// ends with a request it awaits no answer to (the disconnect) may exit before the simulator
+// has read that request from the port.
+inline bool LastRequestArrives(sim::Kv70Sim& unit, uint8_t id) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    const std::vector<std::vector<uint8_t>> requests = unit.Requests();
+    if (!requests.empty() && !requests.back().empty() && requests.back()[0] == id) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 struct SimSession {
@@ -66,6 +81,8 @@ struct SimSession {
     for (auto& request : sim.Requests()) ids.push_back(request.empty() ? 0 : request[0]);
     return ids;
   }
+
+  bool LastRequestArrives(uint8_t id) { return testing::LastRequestArrives(sim, id); }
 
   sim::Kv70Sim sim;
   bool started = false;

@@ -1,4 +1,4 @@
-#include "agps/private_temp_dir.h"
+#include "link/private_temp_dir.h"
 
 #include <stdlib.h>
 

@@ -1,6 +1,6 @@
-// A folder of our own under the system's temporary folder, made afresh for one download
-// (mkdtemp: unguessable name, readable by the user only) and removed with everything in it
-// when the object goes.
+// A folder of our own under the system's temporary folder, made afresh for one job (a download,
+// a route file's conversion; mkdtemp: unguessable name, readable by the user only) and removed
+// with everything in it when the object goes.
 #pragma once
 
 #include <string>
