@@ -1,10 +1,12 @@
-// Any bytes as a backup file: the reader never reads outside the data, and what it accepts
-// holds only values the unit can take and comes out the same when written and read again.
+// Any bytes as a backup file: the reader never reads outside the data, every value it accepts
+// that the unit cannot take is marked so (a restore leaves it out), and what it accepts comes
+// out the same when written and read again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "backup/backup.h"
+#include "backup/backup_values.h"
 #include "export/raw_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       backup.logger.size() > uint64_t{backup.loggerRecordCount} * kv::kLoggerRecordSize) {
     std::abort();
   }
-  const kv::DeviceSettings& s = backup.settings;
-  if (s.language > 9 || s.timeZone < -24 || s.timeZone > 26 || s.distanceUnit > 1 ||
-      s.logInterval > 15 || s.logMinSpeed > 15) {
-    std::abort();
+  for (const kv::SettingField& field : kv::kSettingFields) {
+    const int value = kv::SettingValue(backup.settings, field.value);
+    if ((value < field.low || value > field.high) && backup.Restorable(field.value)) std::abort();
   }
   for (size_t area = 2; area < 4; ++area) {
     const uint8_t* block = backup.Block(area);
     if (kv::BlockHoldsTrack(block) &&
-        kv::CheckRawTrack(block, kv::kTrackBlockSize) != kv::RawFileCheck::Ok) {
+        kv::CheckRawTrack(block, kv::kTrackBlockSize) != kv::RawFileCheck::Ok &&
+        backup.Restorable(kv::PlanTrackValue(area - 2))) {
       std::abort();
     }
   }
