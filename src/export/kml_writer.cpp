@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "export/geodesic.h"
 #include "export/kml_time.h"
 #include "link/string_table.h"
+#include "protocol/geodesic.h"
 
 namespace kv {
 namespace {

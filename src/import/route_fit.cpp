@@ -7,7 +7,7 @@
 #include <optional>
 #include <queue>
 
-#include "export/geodesic.h"
+#include "protocol/geodesic.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/geodesic.h"
 #include "link/string_table.h"
+#include "protocol/geodesic.h"
 #include "protocol/records.h"
 #include "protocol/upload.h"
 

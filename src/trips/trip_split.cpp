@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "export/geodesic.h"
 #include "link/app_settings.h"
+#include "protocol/geodesic.h"
 
 namespace kv {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "export/geodesic.h"
 #include "export/kml_time.h"
 #include "export/nmea_writer.h"
 #include "export_fixture.h"
+#include "protocol/geodesic.h"
 
 namespace kv {
 namespace {

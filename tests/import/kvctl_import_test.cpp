@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "export/export_test_support.h"
-#include "export/geodesic.h"
 #include "import/route_file.h"
 #include "import/route_import.h"
 #include "import_test_support.h"
+#include "protocol/geodesic.h"
 #include "protocol/sim_fixture.h"
 #include "support/kvctl_run.h"
 #include "support/required_tool.h"

@@ -1,11 +1,11 @@
 // A read route as the unit's planned-track block: positions, altitudes, times, trailer.
 #include <gtest/gtest.h>
 
-#include "export/geodesic.h"
 #include "import/route_file.h"
 #include "import/route_import.h"
 #include "import_test_support.h"
 #include "link/string_table.h"
+#include "protocol/geodesic.h"
 #include "protocol/records.h"
 
 namespace kv {

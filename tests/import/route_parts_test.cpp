@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "export/export_test_support.h"
-#include "export/geodesic.h"
 #include "import/route_file.h"
 #include "import/route_import.h"
 #include "import_test_support.h"
+#include "protocol/geodesic.h"
 #include "protocol/records.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "export/geodesic.h"
+#include "protocol/geodesic.h"
 #include "trips/trip_format.h"
 
 namespace kv {

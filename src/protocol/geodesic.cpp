@@ -1,4 +1,4 @@
-#include "export/geodesic.h"
+#include "protocol/geodesic.h"
 
 #include <cmath>
 #include <limits>
