@@ -273,7 +273,8 @@ bool Library::CopyIntoMemory(LibraryFault* fault) {
 }
 
 bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count,
-                           const LoggerMatch& match, int64_t* added, RecordPlace* firstChanged) {
+                           const LoggerMatch& match, int64_t* added, RecordPlace* firstChanged,
+                           RecordPlace* firstPlaced) {
   SqliteStatement insert = db_.Prepare(
       "INSERT INTO records(serial, logger, position, time, latitude, longitude, rest) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
@@ -299,6 +300,7 @@ bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count
       if (move.Step() != SQLITE_DONE) return false;
       move.Reset();
       *firstChanged = std::min({*firstChanged, from, place});
+      *firstPlaced = std::min(*firstPlaced, place);
       continue;
     }
     SplitRecord(records + i * kLoggerRecordSize, rest);
@@ -312,19 +314,22 @@ bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count
     insert.Reset();
     ++*added;
     *firstChanged = std::min(*firstChanged, place);
+    *firstPlaced = std::min(*firstPlaced, place);
   }
   return true;
 }
 
 bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger,
-                       const uint8_t* records, size_t count) {
+                       const uint8_t* records, size_t count, size_t first) {
+  // The library now holds every record of the logger up to the last one given.
   SqliteStatement save = db_.Prepare(
       "INSERT INTO units(serial, user_name, time_zone, distance_unit, log_min_speed, trip_gap, "
-      "min_moving_speed, record_count, last_sync, logger, logger_records, logger_last) "
-      "VALUES(?1, ?2, ?3, ?4, ?5, -1, -1, ?6, ?7, ?8, ?9, ?10) "
+      "min_moving_speed, record_count, last_sync, logger, logger_records, logger_last, "
+      "logger_complete) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, -1, -1, ?6, ?7, ?8, ?9, ?10, 1) "
       "ON CONFLICT(serial) DO UPDATE SET user_name = ?2, time_zone = ?3, distance_unit = ?4, "
       "log_min_speed = ?5, record_count = record_count + ?6, last_sync = ?7, logger = ?8, "
-      "logger_records = ?9, logger_last = ?10");
+      "logger_records = ?9, logger_last = ?10, logger_complete = 1");
   save.Bind(1, int64_t{unit.serial});
   save.Bind(2, unit.userName);
   save.Bind(3, int64_t{unit.timeZone});
@@ -333,7 +338,7 @@ bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger,
   save.Bind(6, added);
   save.Bind(7, static_cast<int64_t>(std::time(nullptr)));
   save.Bind(8, logger);
-  save.Bind(9, static_cast<int64_t>(count));
+  save.Bind(9, static_cast<int64_t>(first + count));
   // The last record of the logger, so that the next sync knows the logger again.
   if (count > 0) {
     save.BindBlob(10, records + (count - 1) * kLoggerRecordSize, kLoggerRecordSize);
@@ -341,6 +346,25 @@ bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger,
     save.BindBlob(10, nullptr, 0);
   }
   return save.Step() == SQLITE_DONE;
+}
+
+bool Library::SaveSyncSettings(const LibraryUnit& unit, RecordPlace place) {
+  // Records added again where a sync already brought some (a deleted trip) keep the settings of
+  // that sync.
+  SqliteStatement save = db_.Prepare(
+      "INSERT OR IGNORE INTO syncs(serial, logger, position, distance_unit, log_min_speed) "
+      "VALUES(?1, ?2, ?3, ?4, ?5)");
+  save.Bind(1, int64_t{unit.serial});
+  save.Bind(2, place.logger);
+  save.Bind(3, place.position);
+  save.Bind(4, int64_t{unit.distanceUnit});
+  save.Bind(5, int64_t{unit.logMinSpeed});
+  return save.Step() == SQLITE_DONE;
+}
+
+bool Library::KnownLoggerRecords(uint32_t serial, int64_t* records, LibraryFault* fault) {
+  *records = 0;
+  return kv::KnownLoggerRecords(db_, serial, records) || Fail(fault);
 }
 
 bool Library::TripsHoldEveryRecord(uint32_t serial, LibraryFault* fault) {
@@ -355,7 +379,7 @@ bool Library::TripsHoldEveryRecord(uint32_t serial, LibraryFault* fault) {
 }
 
 bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count,
-                         SyncCounts* counts, LibraryFault* fault) {
+                         size_t first, SyncCounts* counts, LibraryFault* fault) {
   *counts = SyncCounts{};
   if (readOnly_) {
     *fault = {LibraryFault::Failed, path_, LoadText(kTextLibraryReadOnly)};
@@ -364,13 +388,19 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
   Transaction transaction(db_);
   if (!transaction.Open()) return Fail(fault);
   LoggerMatch match;
-  if (!MatchLogger(db_, unit.serial, records, count, &match)) {
+  if (!MatchLogger(db_, unit.serial, records, count, first, &match)) {
     return match.damaged ? FailCount(fault, match.present + match.missing, match.present)
                          : Fail(fault);
   }
-  RecordPlace firstChanged = kLastPlace;
-  if (!StoreRecords(unit.serial, records, count, match, &counts->newRecords, &firstChanged) ||
-      !SaveUnit(unit, counts->newRecords, match.logger, records, count)) {
+  if (match.wholeNeeded) {
+    counts->wholeNeeded = true;
+    return true;
+  }
+  RecordPlace firstChanged = kLastPlace, firstPlaced = kLastPlace;
+  if (!StoreRecords(unit.serial, records, count, match, &counts->newRecords, &firstChanged,
+                    &firstPlaced) ||
+      !SaveUnit(unit, counts->newRecords, match.logger, records, count, first) ||
+      (firstPlaced != kLastPlace && !SaveSyncSettings(unit, firstPlaced))) {
     return Fail(fault);
   }
   if (!RefreshTrips(*this, unit.serial, firstChanged != kLastPlace, firstChanged, fault) ||
@@ -385,14 +415,24 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
 
 bool Library::CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
                            int64_t* present, LibraryFault* fault) {
-  *missing = *present = 0;
+  LoggerCoverage coverage;
+  const bool ok = CountMissing(serial, records, count, 0, &coverage, fault);
+  *missing = coverage.missing;
+  *present = coverage.present;
+  return ok;
+}
+
+bool Library::CountMissing(uint32_t serial, const uint8_t* records, size_t count, size_t first,
+                           LoggerCoverage* coverage, LibraryFault* fault) {
+  *coverage = LoggerCoverage{};
   LoggerMatch match;
-  if (!MatchLogger(db_, serial, records, count, &match)) {
+  if (!MatchLogger(db_, serial, records, count, first, &match)) {
     return match.damaged ? FailCount(fault, match.present + match.missing, match.present)
                          : Fail(fault);
   }
-  *missing = match.missing;
-  *present = match.present;
+  coverage->missing = match.missing;
+  coverage->present = match.present;
+  coverage->wholeNeeded = match.wholeNeeded;
   return true;
 }
 

@@ -68,6 +68,16 @@ inline constexpr RecordPlace kLastPlace{std::numeric_limits<int64_t>::max(),
 struct SyncCounts {
   int64_t newRecords = 0;
   int64_t trips = 0;  // trips in the whole library afterwards
+  // The records given were a part of the logger that does not continue the one the library
+  // knows: nothing was stored, and the whole logger is needed.
+  bool wholeNeeded = false;
+};
+
+// What the library holds of a unit's logger, record by record.
+struct LoggerCoverage {
+  int64_t missing = 0;  // erased records not counted
+  int64_t present = 0;
+  bool wholeNeeded = false;  // as in SyncCounts: nothing could be told from the part given
 };
 
 class Library {
@@ -105,7 +115,19 @@ class Library {
   }
   // The same, over the unit's 32-byte records as they are stored.
   bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, SyncCounts* counts,
-                  LibraryFault* fault);
+                  LibraryFault* fault) {
+    return AddRecords(unit, records, count, 0, counts, fault);
+  }
+  // The same for the records of the unit's logger from index `first` on (a part read from the
+  // chunk holding the last record the library knows, or a logger read up to where it stopped).
+  // A part that does not continue the logger the library knows stores nothing and says so in
+  // `counts`. The settings of `unit` are kept with the records it adds, for their trips.
+  bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, size_t first,
+                  SyncCounts* counts, LibraryFault* fault);
+
+  // How many records of the unit's logger the last sync saw, when the library holds all of
+  // them: a sync then needs only the records from that one's chunk on. 0: read it whole.
+  bool KnownLoggerRecords(uint32_t serial, int64_t* records, LibraryFault* fault);
 
   // Records of `records` (the unit's, erased ones not counted) that the library lacks, record
   // by record: identical records count one each.
@@ -115,6 +137,10 @@ class Library {
   }
   bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
                     int64_t* present, LibraryFault* fault);
+  // The same for the records of the logger from index `first` on; the records before it count
+  // as present when the part continues the logger the library knows.
+  bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, size_t first,
+                    LoggerCoverage* coverage, LibraryFault* fault);
 
   bool Stats(LibraryStats* stats, LibraryFault* fault);
 
@@ -148,11 +174,14 @@ class Library {
   bool BringUpToDate();
   bool CopyIntoMemory(LibraryFault* fault);
   // Adds the records `match` does not hold and moves those held elsewhere to their place in
-  // the logger; `firstChanged` is the first place of the unit's order that changed.
+  // the logger; `firstChanged` is the first place of the unit's order that changed,
+  // `firstPlaced` the first place in the logger that got a record.
   bool StoreRecords(uint32_t serial, const uint8_t* records, size_t count, const LoggerMatch& match,
-                    int64_t* added, RecordPlace* firstChanged);
+                    int64_t* added, RecordPlace* firstChanged, RecordPlace* firstPlaced);
   bool SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger, const uint8_t* records,
-                size_t count);
+                size_t count, size_t first);
+  // Keeps the settings of `unit` for the records from `place` on.
+  bool SaveSyncSettings(const LibraryUnit& unit, RecordPlace place);
   // Whether the unit's trips hold every record the library says it holds of it.
   bool TripsHoldEveryRecord(uint32_t serial, LibraryFault* fault);
 

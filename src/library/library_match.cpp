@@ -18,11 +18,12 @@ struct LastLogger {
   int64_t records = 0;
   RecordBytes last{};
   bool known = false;
+  bool complete = false;  // every record before `records` is in the library
 };
 
 bool ReadLastLogger(SqliteDb& db, uint32_t serial, LastLogger* last) {
-  SqliteStatement select =
-      db.Prepare("SELECT logger, logger_records, logger_last FROM units WHERE serial = ?1");
+  SqliteStatement select = db.Prepare(
+      "SELECT logger, logger_records, logger_last, logger_complete FROM units WHERE serial = ?1");
   select.Bind(1, int64_t{serial});
   const int step = select.Step();
   if (step == SQLITE_DONE) return true;
@@ -33,31 +34,46 @@ bool ReadLastLogger(SqliteDb& db, uint32_t serial, LastLogger* last) {
   const uint8_t* bytes = select.Blob(2, &size);
   last->known = last->records > 0 && size == kLoggerRecordSize;
   if (last->known) std::copy(bytes, bytes + size, last->last.begin());
+  last->complete = select.Int(3) != 0;
   return true;
 }
 
-// Marks the records the library holds at their places in `last`'s logger; false in
-// `continues` when a record there differs from the logger's.
+// Marks the records the library holds at their places in `last`'s logger, from `first` on;
+// false in `continues` when a record there differs from the logger's.
 bool MatchPlaces(SqliteDb& db, uint32_t serial, const LastLogger& last, const uint8_t* records,
-                 std::vector<RecordPlace>* heldAt, bool* continues) {
+                 size_t first, std::vector<RecordPlace>* heldAt, bool* continues) {
   SqliteStatement select = db.Prepare(
       "SELECT position, time, latitude, longitude, rest FROM records "
-      "WHERE serial = ?1 AND logger = ?2 AND position < ?3");
+      "WHERE serial = ?1 AND logger = ?2 AND position >= ?3 AND position < ?4");
   select.Bind(1, int64_t{serial});
   select.Bind(2, last.logger);
-  select.Bind(3, last.records);
+  select.Bind(3, static_cast<int64_t>(first));
+  select.Bind(4, last.records);
   int step;
   RecordBytes stored;
   while ((step = select.Step()) == SQLITE_ROW) {
     const int64_t position = select.Int(0);
-    if (position < 0 || !RecordOfRow(select, 1, stored.data()) ||
-        stored != BytesOf(records, static_cast<size_t>(position))) {
+    const size_t index = static_cast<size_t>(position) - first;
+    if (!RecordOfRow(select, 1, stored.data()) || stored != BytesOf(records, index)) {
       *continues = false;
       return true;
     }
-    (*heldAt)[static_cast<size_t>(position)] = {last.logger, position};
+    (*heldAt)[index] = {last.logger, position};
   }
   return step == SQLITE_DONE;
+}
+
+// The records of `last`'s logger the library holds before index `first`.
+bool CountHeldBefore(SqliteDb& db, uint32_t serial, const LastLogger& last, size_t first,
+                     int64_t* held) {
+  SqliteStatement select = db.Prepare(
+      "SELECT count(*) FROM records WHERE serial = ?1 AND logger = ?2 AND position < ?3");
+  select.Bind(1, int64_t{serial});
+  select.Bind(2, last.logger);
+  select.Bind(3, static_cast<int64_t>(first));
+  if (select.Step() != SQLITE_ROW) return false;
+  *held = select.Int(0);
+  return true;
 }
 
 bool NextLogger(SqliteDb& db, uint32_t serial, int64_t* logger) {
@@ -114,19 +130,29 @@ bool MatchBytes(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t co
 
 }  // namespace
 
-bool MatchLogger(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t count,
+bool MatchLogger(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t count, size_t first,
                  LoggerMatch* match) {
   *match = LoggerMatch{};
+  match->first = first;
   match->heldAt.assign(count, kNowhere);
   LastLogger last;
   if (!ReadLastLogger(db, serial, &last)) return false;
-  bool continues = last.known && static_cast<int64_t>(count) >= last.records &&
-                   BytesOf(records, static_cast<size_t>(last.records - 1)) == last.last;
-  if (continues && !MatchPlaces(db, serial, last, records, &match->heldAt, &continues)) {
+  const auto end = static_cast<int64_t>(first + count);
+  // A part of the logger tells only when the library holds all that comes before it.
+  bool continues = last.known && (first == 0 || last.complete) &&
+                   static_cast<int64_t>(first) < last.records && end >= last.records &&
+                   BytesOf(records, static_cast<size_t>(last.records - 1) - first) == last.last;
+  if (continues && !MatchPlaces(db, serial, last, records, first, &match->heldAt, &continues)) {
     return false;
+  }
+  if (!continues && first > 0) {
+    match->heldAt.clear();
+    match->wholeNeeded = true;
+    return true;
   }
   if (continues) {
     match->logger = last.logger;
+    if (first > 0 && !CountHeldBefore(db, serial, last, first, &match->present)) return false;
   } else {
     match->heldAt.assign(count, kNowhere);
     if (!NextLogger(db, serial, &match->logger)) return false;
@@ -139,6 +165,13 @@ bool MatchLogger(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t c
     if (Erased(records, i)) continue;
     ++(match->Held(i) ? match->present : match->missing);
   }
+  return true;
+}
+
+bool KnownLoggerRecords(SqliteDb& db, uint32_t serial, int64_t* records) {
+  LastLogger last;
+  if (!ReadLastLogger(db, serial, &last)) return false;
+  *records = last.known && last.complete ? last.records : 0;
   return true;
 }
 

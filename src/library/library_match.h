@@ -2,7 +2,9 @@
 // the last sync, grown or not, when its record at the index of that sync's last record is still
 // that record; its records are then found at their places. Every other record is looked for by
 // its 32 bytes among the unit's records of the same time span, each stored copy standing for
-// one record of the logger, so that identical records count one each.
+// one record of the logger, so that identical records count one each. A sync that reads only
+// the records after the last sync's gives them from the chunk holding that sync's last record:
+// they continue the logger when that record and those before it in the chunk are still there.
 #pragma once
 
 #include <cstddef>
@@ -19,21 +21,29 @@ struct LoggerMatch {
   // The unit's logger that the records belong to: the last sync's when it continues, else a
   // new one after the unit's highest.
   int64_t logger = 0;
-  // Per record of the logger: where the library holds it (in `logger` at its index, or found
-  // by its bytes elsewhere); kNowhere when it does not, and for erased records.
+  size_t first = 0;  // the index in the logger of the first record given
+  // Per record given: where the library holds it (in `logger` at its index, or found by its
+  // bytes elsewhere); kNowhere when it does not, and for erased records.
   std::vector<RecordPlace> heldAt;
-  int64_t present = 0;   // records held
+  int64_t present = 0;   // records held, those before `first` included
   int64_t missing = 0;   // records not held, erased ones not counted
   bool damaged = false;  // a stored record was not whole
+  // The records given start inside the logger but do not continue the one of the last sync:
+  // the logger was erased since, and only the whole of it tells what the library holds.
+  bool wholeNeeded = false;
 
   bool Held(size_t index) const { return heldAt[index] != kNowhere; }
   // The place the record has in the unit's order.
-  RecordPlace PlaceOf(size_t index) const { return {logger, static_cast<int64_t>(index)}; }
+  RecordPlace PlaceOf(size_t index) const { return {logger, static_cast<int64_t>(first + index)}; }
 };
 
-// False when the library cannot be read (the reason in the database's last error, unless
-// `damaged`).
-bool MatchLogger(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t count,
+// Matches the records of a unit's logger from index `first` on (0: the whole logger). False
+// when the library cannot be read (the reason in the database's last error, unless `damaged`).
+bool MatchLogger(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t count, size_t first,
                  LoggerMatch* match);
+
+// How many records of the unit's logger the last sync saw when the library holds every one of
+// them (then the records after them are all a sync needs to read); 0 when it does not know.
+bool KnownLoggerRecords(SqliteDb& db, uint32_t serial, int64_t* records);
 
 }  // namespace kv

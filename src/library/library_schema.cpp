@@ -100,6 +100,28 @@ ALTER TABLE units ADD COLUMN logger_last BLOB;
 UPDATE units SET trip_gap = -1, min_moving_speed = -1;
 )sql";
 
+// Version 3: a sync that reads only the records after the last one's, and trip figures fixed
+// when their records were synced.
+// units: `logger_complete` is 0 once records of the current logger before `logger_records`
+// were deleted from the library, so that the next sync reads the unit's logger whole again.
+// syncs: the settings the unit had when a sync brought its records, in force for the records
+// from `position` of `logger` on until the next row: the distance unit and the minimum logging
+// speed in that unit decide which steps of a trip count as moving. Records kept before this
+// version take the settings of their unit's last sync. Every unit's trips are figured again.
+constexpr const char* kSchemaVersion3 = R"sql(
+ALTER TABLE units ADD COLUMN logger_complete INTEGER NOT NULL DEFAULT 1;
+CREATE TABLE syncs(
+  serial INTEGER NOT NULL,
+  logger INTEGER NOT NULL,
+  position INTEGER NOT NULL,
+  distance_unit INTEGER NOT NULL,
+  log_min_speed INTEGER NOT NULL,
+  PRIMARY KEY(serial, logger, position)) WITHOUT ROWID;
+INSERT INTO syncs(serial, logger, position, distance_unit, log_min_speed)
+  SELECT serial, 0, 0, distance_unit, log_min_speed FROM units;
+UPDATE units SET trip_gap = -1, min_moving_speed = -1;
+)sql";
+
 struct MigrationStep {
   int64_t toVersion;
   const char* sql;
@@ -109,6 +131,7 @@ struct MigrationStep {
 constexpr MigrationStep kSteps[] = {
     {1, kSchemaVersion1},
     {2, kSchemaVersion2},
+    {3, kSchemaVersion3},
 };
 
 }  // namespace

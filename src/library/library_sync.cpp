@@ -18,6 +18,21 @@ bool UnitHasRecords(Library& library, uint32_t serial, bool* has, LibraryFault* 
   return true;
 }
 
+// Where reading the unit's logger starts: the chunk holding the last record the library knows
+// of it, so that a logger that only grew costs its new records and one chunk; the start when the
+// library knows none of it or the unit holds fewer (the logger was erased since).
+bool FirstToRead(const DeviceState& state, Library& library, uint32_t* first, LibraryFault* fault) {
+  int64_t known = 0;
+  if (!library.KnownLoggerRecords(state.serialNumber, &known, fault)) return false;
+  const uint32_t records = LoggerRecordsInImage(state);
+  *first = known > 0 && known <= records ? LoggerChunkStart(static_cast<uint32_t>(known - 1)) : 0;
+  return true;
+}
+
+const uint8_t* ImageFrom(const DeviceState& state, uint32_t first) {
+  return state.loggerImage.data() + size_t{first} * kLoggerRecordSize;
+}
+
 }  // namespace
 
 LibraryUnit LibraryUnitOf(const DeviceState& state) {
@@ -33,8 +48,27 @@ LibraryUnit LibraryUnitOf(const DeviceState& state) {
 bool SyncLibrary(DeviceState& state, Library& library, Feedback& feedback, SyncCounts* counts,
                  LibraryFault* fault) {
   *fault = LibraryFault{};
-  if (state.loggerRecordCount > 0 && !EnsureLogger(state, feedback)) return false;
-  return library.AddRecords(LibraryUnitOf(state), LoggerRecordsOf(state), counts, fault);
+  *counts = SyncCounts{};
+  const LibraryUnit unit = LibraryUnitOf(state);
+  const uint32_t records = LoggerRecordsInImage(state);
+  uint32_t first = 0;
+  if (!FirstToRead(state, library, &first, fault)) return false;
+  for (;;) {
+    const bool whole = ReadLoggerRecords(state, first, records, feedback);
+    // What was read before a failure or a stop is kept: the next sync goes on from there.
+    const uint32_t read = LoggerRecordsReadFrom(state, first);
+    if ((read > 0 || records == 0) &&
+        !library.AddRecords(unit, ImageFrom(state, first), read, first, counts, fault)) {
+      return false;
+    }
+    if (whole && counts->wholeNeeded) {
+      first = 0;  // the logger was erased and written again since the last sync
+      continue;
+    }
+    if (whole) return true;
+    feedback.ShowMessage(FillText(LoadText(kTextSyncStopped), {GroupedNumber(counts->newRecords)}));
+    return false;
+  }
 }
 
 bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedback,
@@ -44,13 +78,24 @@ bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedbac
   if (library && !UnitHasRecords(*library, state.serialNumber, &unitKnown, fault)) return false;
   int64_t missing = state.loggerRecordCount, present = 0;
   if (unitKnown && state.loggerRecordCount > 0) {
-    if (!EnsureLogger(state, feedback)) return false;
-    if (!library->CountMissing(state.serialNumber, LoggerRecordsOf(state), &missing, &present,
-                               fault)) {
-      return false;
-    }
+    const uint32_t records = LoggerRecordsInImage(state);
+    uint32_t first = 0;
+    if (!FirstToRead(state, *library, &first, fault)) return false;
+    LoggerCoverage coverage;
+    do {
+      if (coverage.wholeNeeded) first = 0;
+      if (!ReadLoggerRecords(state, first, records, feedback)) {
+        feedback.ShowMessage("Debug Msg: Fail to get data.");
+        return false;
+      }
+      if (!library->CountMissing(state.serialNumber, ImageFrom(state, first), records - first,
+                                 first, &coverage, fault)) {
+        return false;
+      }
+    } while (coverage.wholeNeeded);
     // Records beyond what the image holds were not read, so they cannot be known to be kept.
-    missing += state.loggerRecordCount - LoggerRecordsInImage(state);
+    missing = coverage.missing + (state.loggerRecordCount - records);
+    present = coverage.present;
   }
   *text = missing == 0 ? FillText(LoadText(kTextAllInLibrary), {GroupedNumber(present)})
                        : FillText(LoadText(kTextNotInLibrary), {GroupedNumber(missing)});

@@ -30,9 +30,38 @@ bool ReadUnitTrips(Library& library, uint32_t serial, UnitTrips* unit, LibraryFa
   return true;
 }
 
-bool Stale(const UnitTrips& unit) {
-  return unit.storedGap != unit.options.gapSeconds ||
-         unit.storedMinSpeed != unit.options.minMovingKmh;
+// The minimum speed is not looked at: each record keeps the one of the sync that brought it.
+bool Stale(const UnitTrips& unit) { return unit.storedGap != unit.options.gapSeconds; }
+
+// Per record at `places`, the speed above which a step ending there counts as moving: from the
+// settings of the sync that brought the record.
+bool MovingSpeeds(Library& library, uint32_t serial, const std::vector<RecordPlace>& places,
+                  double fallbackKmh, std::vector<double>* speeds, LibraryFault* fault) {
+  SqliteStatement select = library.Db().Prepare(
+      "SELECT logger, position, distance_unit, log_min_speed FROM syncs WHERE serial = ?1 "
+      "ORDER BY logger, position");
+  select.Bind(1, int64_t{serial});
+  struct From {
+    RecordPlace place;
+    double kmh;
+  };
+  std::vector<From> rows;
+  int step;
+  while ((step = select.Step()) == SQLITE_ROW) {
+    DeviceSettings settings;
+    settings.distanceUnit = static_cast<uint8_t>(select.Int(2));
+    settings.logMinSpeed = static_cast<uint8_t>(select.Int(3));
+    rows.push_back({{select.Int(0), select.Int(1)}, MinMovingKmhOf(settings)});
+  }
+  if (step != SQLITE_DONE) return library.Fail(fault);
+  speeds->resize(places.size());
+  size_t row = 0;
+  for (size_t i = 0; i < places.size(); ++i) {
+    while (row + 1 < rows.size() && rows[row + 1].place <= places[i]) ++row;
+    // A record before every row takes the settings of the unit's last sync.
+    (*speeds)[i] = rows.empty() || places[i] < rows[row].place ? fallbackKmh : rows[row].kmh;
+  }
+  return true;
 }
 
 // The trips of `serial` from place `from` on, figured from its records; `read` tells how many
@@ -43,7 +72,13 @@ bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const Unit
   std::vector<RecordPlace> places;
   if (!library.ReadRecords(serial, from, kLastPlace, &image, fault, &places)) return false;
   const std::vector<LoggerRecord> records = LoggerRecordsOf(image);
-  for (Trip trip : SplitTrips(records, unit.options)) {
+  std::vector<double> movingKmh;
+  if (!MovingSpeeds(library, serial, places, unit.options.minMovingKmh, &movingKmh, fault)) {
+    return false;
+  }
+  TripOptions options = unit.options;
+  options.minMovingKmhOfRecord = movingKmh;
+  for (Trip trip : SplitTrips(records, options)) {
     LibraryTrip entry;
     entry.serial = serial;
     entry.first = places[trip.first];
@@ -262,10 +297,15 @@ bool DeleteStoredTrip(Library& library, uint32_t serial, RecordPlace first, Libr
   if (records.Step() != SQLITE_DONE) return library.Fail(fault);
   const int64_t deleted = sqlite3_changes(db.Handle());
   if (deleted != expected) return library.FailCount(fault, expected, deleted);
-  SqliteStatement count =
-      db.Prepare("UPDATE units SET record_count = record_count - ?2 WHERE serial = ?1");
+  // Records of the unit's current logger gone from the library: the next sync reads the
+  // logger whole to find them again.
+  SqliteStatement count = db.Prepare(
+      "UPDATE units SET record_count = record_count - ?2, "
+      "logger_complete = logger_complete AND logger NOT BETWEEN ?3 AND ?4 WHERE serial = ?1");
   count.Bind(1, int64_t{serial});
   count.Bind(2, deleted);
+  count.Bind(3, first.logger);
+  count.Bind(4, last.logger);
   SqliteStatement erase = db.Prepare(
       "DELETE FROM trips WHERE serial = ?1 AND first_logger = ?2 AND first_position = ?3");
   erase.Bind(1, int64_t{serial});

@@ -170,6 +170,10 @@ constexpr Entry kEnglish[] = {
                        "2478"),
     QT_TRANSLATE_NOOP3("StringTable", "The trip library is sound: ", "2479"),
     QT_TRANSLATE_NOOP3("StringTable", "%1 records were expected, %2 were found", "2480"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The sync stopped. %1 new records are in the library; the next sync goes "
+                       "on from there.",
+                       "2490"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -59,6 +59,7 @@ enum TextId : int {
   kTextLibraryReadOnly = 2478,
   kTextLibrarySound = 2479,
   kTextRecordsExpected = 2480,
+  kTextSyncStopped = 2490,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

@@ -155,6 +155,7 @@ void Disconnect(DeviceState& state) {
   state.activeTracksRead = false;
   state.planTracksRead = false;
   state.loggerRead = false;
+  state.loggerChunksRead.clear();
   TSerialComm* comm = state.Comm();
   if (!comm || !comm->IsOpen()) return;
   if (!comm->HungUp()) {  // a port that failed has no unit to say goodbye to

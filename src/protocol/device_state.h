@@ -52,7 +52,10 @@ struct DeviceState {
   std::vector<uint8_t> loggerImage;
   bool activeTracksRead = false;
   bool planTracksRead = false;
-  bool loggerRead = false;
+  bool loggerRead = false;  // the logger image is whole
+  // The logger image's 8 KiB chunks read so far while it is not whole (a sync reads only what
+  // the library lacks); cleared with `loggerRead`.
+  std::vector<bool> loggerChunksRead;
 
   std::string programVersion;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,12 +75,9 @@ bool EnsureTracks(DeviceState& state, Feedback& feedback, bool& flag,
 
 int Percent(uint64_t done, uint64_t total) { return static_cast<int>(done * 100 / total); }
 
-}  // namespace
-
-bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32_t length,
-                bool showProgress, Feedback& feedback) {
-  PumpScope pump(state.Comm(), feedback);
-  BusyScope busy(feedback, showProgress);
+// Reads `length` bytes from `start` chunk by chunk; `chunkRead` hears of each chunk's bytes.
+bool ReadChunks(DeviceState& state, uint8_t* destination, uint32_t start, uint32_t length,
+                Feedback& feedback, const std::function<void(uint32_t)>& chunkRead) {
   std::vector<uint8_t> reply(kRxBufferSize);
   const uint64_t end = uint64_t{start} + length;
   for (uint64_t address = start; address < end;) {
@@ -90,7 +88,84 @@ bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32
     if (outcome == Outcome::SendFailed) feedback.ShowMessage(LoadText(kTextFailSend));
     if (outcome != Outcome::Ok) return false;
     address += chunk;
-    if (showProgress) feedback.SetProgress(Percent(address - start, length));
+    chunkRead(chunk);
+  }
+  return true;
+}
+
+constexpr uint32_t kRecordsPerChunk = kMaxReadChunk / kLoggerRecordSize;
+
+uint32_t LoggerChunks(const DeviceState& state) {
+  return (LoggerRecordsInImage(state) + kRecordsPerChunk - 1) / kRecordsPerChunk;
+}
+
+bool ChunkRead(const DeviceState& state, uint32_t chunk) {
+  return chunk < state.loggerChunksRead.size() && state.loggerChunksRead[chunk];
+}
+
+}  // namespace
+
+bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32_t length,
+                bool showProgress, Feedback& feedback) {
+  PumpScope pump(state.Comm(), feedback);
+  BusyScope busy(feedback, showProgress);
+  uint64_t done = 0;
+  return ReadChunks(state, destination, start, length, feedback, [&](uint32_t bytes) {
+    done += bytes;
+    if (showProgress) feedback.SetProgress(Percent(done, length));
+  });
+}
+
+uint32_t LoggerChunkStart(uint32_t index) { return index / kRecordsPerChunk * kRecordsPerChunk; }
+
+uint32_t LoggerRecordsReadFrom(const DeviceState& state, uint32_t first) {
+  const uint32_t total = LoggerRecordsInImage(state);
+  if (state.loggerRead) return first < total ? total - first : 0;
+  uint32_t end = first;
+  while (end < total && ChunkRead(state, end / kRecordsPerChunk)) {
+    end = std::min(LoggerChunkStart(end) + kRecordsPerChunk, total);
+  }
+  return end - first;
+}
+
+bool ReadLoggerRecords(DeviceState& state, uint32_t first, uint32_t end, Feedback& feedback) {
+  if (state.loggerRead) return true;
+  const uint32_t chunks = LoggerChunks(state);
+  // Marks of another count (the unit reported anew) tell nothing of this image.
+  if (state.loggerChunksRead.size() != chunks) state.loggerChunksRead.assign(chunks, false);
+  end = std::min(end, LoggerRecordsInImage(state));
+  const uint32_t firstChunk = first / kRecordsPerChunk;
+  const uint32_t endChunk = (end + kRecordsPerChunk - 1) / kRecordsPerChunk;
+  auto chunkBytes = [&](uint32_t chunk) {
+    const uint32_t records =
+        std::min(LoggerRecordsInImage(state) - chunk * kRecordsPerChunk, kRecordsPerChunk);
+    return records * static_cast<uint32_t>(kLoggerRecordSize);
+  };
+  uint64_t toRead = 0;
+  for (uint32_t chunk = firstChunk; chunk < endChunk; ++chunk) {
+    if (!ChunkRead(state, chunk)) toRead += chunkBytes(chunk);
+  }
+  if (toRead > 0) {
+    PumpScope pump(state.Comm(), feedback);
+    BusyScope busy(feedback, true);
+    uint64_t done = 0;
+    for (uint32_t chunk = firstChunk; chunk < endChunk; ++chunk) {
+      if (ChunkRead(state, chunk)) continue;
+      const uint32_t offset = chunk * kMaxReadChunk;
+      if (!ReadChunks(state, state.loggerImage.data() + offset, kLoggerAddress + offset,
+                      chunkBytes(chunk), feedback, [&](uint32_t bytes) {
+                        done += bytes;
+                        feedback.SetProgress(Percent(done, toRead));
+                      })) {
+        return false;
+      }
+      state.loggerChunksRead[chunk] = true;
+    }
+  }
+  if (std::find(state.loggerChunksRead.begin(), state.loggerChunksRead.end(), false) ==
+      state.loggerChunksRead.end()) {
+    state.loggerRead = true;
+    state.loggerChunksRead.clear();
   }
   return true;
 }
@@ -124,11 +199,7 @@ bool ReadLogger(DeviceState& state, Feedback& feedback) {
   if (state.loggerRead) return true;
   // The image holds 129,024 records; a unit holding more is read up to that size.
   const uint32_t records = LoggerRecordsInImage(state);
-  if (!ReadMemory(state, state.loggerImage.data(), kLoggerAddress,
-                  records * static_cast<uint32_t>(kLoggerRecordSize), true, feedback)) {
-    return false;
-  }
-  state.loggerRead = true;
+  if (!ReadLoggerRecords(state, 0, records, feedback)) return false;
   if (records < state.loggerRecordCount) {
     feedback.ShowMessage("The data logger holds " + std::to_string(state.loggerRecordCount) +
                          " records; the first " + std::to_string(records) +
@@ -212,6 +283,7 @@ bool DeleteLogger(DeviceState& state, Feedback& feedback) {
     feedback.ShowMessage(LoadText(kTextFailedDelete));
   }
   state.loggerRead = false;
+  state.loggerChunksRead.clear();
   feedback.SetProgress(0);
   return done;
 }

@@ -22,9 +22,17 @@ bool ReadMemory(DeviceState& state, uint8_t* destination, uint32_t start, uint32
 bool ReadActiveTracks(DeviceState& state, Feedback& feedback);  // 0x0000-0x7FFF, no progress
 bool ReadPlanTracks(DeviceState& state, Feedback& feedback);    // 0x8000-0xFFFF, no progress
 // Reads the logger (at most the image's 129,024 records) when `loggerRead` is clear, with
-// progress; sets `loggerRead` on success. When the unit holds more records than the image,
-// tells the user how many were left on the unit.
+// progress; sets `loggerRead` on success. Only the chunks not read yet are asked for. When the
+// unit holds more records than the image, tells the user how many were left on the unit.
 bool ReadLogger(DeviceState& state, Feedback& feedback);
+// Reads the logger image's chunks that hold records `first` to `end` (exclusive) and are not
+// read yet, in the unit's order, with progress; each chunk read stays marked even when a later
+// one fails. Sets `loggerRead` once every chunk of the image is read.
+bool ReadLoggerRecords(DeviceState& state, uint32_t first, uint32_t end, Feedback& feedback);
+// How many records from `first` on the image holds without a chunk missing.
+uint32_t LoggerRecordsReadFrom(const DeviceState& state, uint32_t first);
+// The index of the first record in the chunk that holds record `index`.
+uint32_t LoggerChunkStart(uint32_t index);
 // The records the logger image holds after ReadLogger: the unit's count, at most 129,024.
 uint32_t LoggerRecordsInImage(const DeviceState& state);
 // The records of the logger image after ReadLogger, erased ones left out.

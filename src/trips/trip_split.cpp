@@ -38,10 +38,13 @@ class TripMeter {
     const int64_t step = seconds - trip_.endUtc;
     const double metres = StepMetres(previous_, record);
     const double kmh = KmhOfCmPerSecond(record.speed);
+    const double minMoving = options_.minMovingKmhOfRecord.empty()
+                                 ? options_.minMovingKmh
+                                 : options_.minMovingKmhOfRecord[index];
     trip_.distanceMetres += metres;
-    if (kmh > options_.minMovingKmh) {
+    if (kmh > minMoving) {
       trip_.movingSeconds += step;
-      movingMetres_ += metres;
+      movingKmhSeconds_ += kmh * static_cast<double>(step);
     }
     trip_.maxSpeedKmh = std::max(trip_.maxSpeedKmh, kmh);
     Climb(record.altitude * 0.01);
@@ -56,8 +59,7 @@ class TripMeter {
     trip_.startLocal = FromUnixTime(trip_.startUtc + options_.timeZone * int64_t{1800});
     trip_.endLocal = FromUnixTime(trip_.endUtc + options_.timeZone * int64_t{1800});
     if (trip_.movingSeconds > 0) {
-      trip_.averageMovingKmh =
-          movingMetres_ / static_cast<double>(trip_.movingSeconds) * kKmhPerMetrePerSecond;
+      trip_.averageMovingKmh = movingKmhSeconds_ / static_cast<double>(trip_.movingSeconds);
     }
     return trip_;
   }
@@ -78,7 +80,7 @@ class TripMeter {
   const TripOptions& options_;
   Trip trip_;
   LoggerRecord previous_{};
-  double movingMetres_ = 0;
+  double movingKmhSeconds_ = 0;  // speed times time over the moving steps
   double climbReference_;
 };
 
@@ -94,12 +96,15 @@ int64_t TripGapSeconds() {
   return minutes > 0 ? minutes * 60 : kDefaultTripGapMinutes * 60;
 }
 
+double MinMovingKmhOf(const DeviceSettings& settings) {
+  return settings.distanceUnit == 0 ? settings.logMinSpeed : settings.logMinSpeed * kKmhPerMph;
+}
+
 TripOptions TripOptionsOf(const DeviceSettings& settings) {
   TripOptions options;
   options.gapSeconds = TripGapSeconds();
   options.timeZone = settings.timeZone;
-  options.minMovingKmh =
-      settings.distanceUnit == 0 ? settings.logMinSpeed : settings.logMinSpeed * kKmhPerMph;
+  options.minMovingKmh = MinMovingKmhOf(settings);
   return options;
 }
 

@@ -26,6 +26,9 @@ struct TripOptions {
   int64_t gapSeconds = kDefaultTripGapMinutes * 60;  // a longer pause starts a new trip
   double minMovingKmh = 0;                           // records faster than this count as moving
   int timeZone = 0;                                  // half hours from UTC, for the local times
+  // When not empty, one speed per record given to SplitTrips in place of `minMovingKmh`: the
+  // library's records keep the setting of the sync that brought them.
+  std::span<const double> minMovingKmhOfRecord;
 };
 
 struct Trip {
@@ -43,8 +46,10 @@ struct Trip {
   double distanceMetres = 0;  // GeodesicDistance along the records
   double ascentMetres = 0;    // with kClimbHysteresisMetres
   double descentMetres = 0;
+  // Both speeds are the receiver's own (the records' speed), so that the average never
+  // exceeds the maximum: the highest one, and over the moving steps, each weighted by its time.
   double maxSpeedKmh = 0;
-  double averageMovingKmh = 0;  // distance of the moving steps / moving time
+  double averageMovingKmh = 0;
 };
 
 // The unit's gap setting: trip_gap_minutes of the settings file or $KVCONFIG_TRIP_GAP_MINUTES,
@@ -54,6 +59,8 @@ int64_t TripGapSeconds();
 // The options the unit's settings give: its time zone, its minimum logging speed (km/h, or
 // miles per hour when the unit shows miles) and the gap setting.
 TripOptions TripOptionsOf(const DeviceSettings& settings);
+// The unit's minimum logging speed in km/h.
+double MinMovingKmhOf(const DeviceSettings& settings);
 
 std::vector<Trip> SplitTrips(std::span<const LoggerRecord> records, const TripOptions& options);
 

@@ -269,9 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NewerSchemaVersion",
                     [](const std::string& path) {
                       MakeLibrary(path);
-                      RunSql(path, "PRAGMA user_version = 3; PRAGMA journal_mode = DELETE;");
+                      RunSql(path, "PRAGMA user_version = 4; PRAGMA journal_mode = DELETE;");
                     },
-                    LibraryFault::NewerVersion, "schema version 3"},
+                    LibraryFault::NewerVersion, "schema version 4"},
         BadFileCase{"DamagedPages",
                     [](const std::string& path) {
                       MakeLibrary(path);

@@ -140,8 +140,10 @@ TEST(TripSplit, DistanceSpeedAndMovingTime) {
   EXPECT_NEAR(trip.distanceMetres, moved, 1e-9);
   EXPECT_EQ(trip.durationSeconds, 40);
   EXPECT_EQ(trip.movingSeconds, 20);  // the steps ending at records 1 and 4
-  EXPECT_NEAR(trip.averageMovingKmh, moved / 20 * 3.6, 1e-9);
+  // The receiver's speeds of the moving steps, each weighted by its time: (18 + 36) / 2.
+  EXPECT_NEAR(trip.averageMovingKmh, 27, 0.02);
   EXPECT_NEAR(trip.maxSpeedKmh, 36, 0.02);
+  EXPECT_LE(trip.averageMovingKmh, trip.maxSpeedKmh);
   EXPECT_EQ(trip.recordCount, 5u);
 }
 
