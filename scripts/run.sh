@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
 port=/tmp/kv70sim-demo
-build/sim/kv70sim --link "$port" > /tmp/kv70sim-demo.log 2>&1 &
+# At a real unit's speed (see README: the simulator's link), so that the demo feels its link.
+build/sim/kv70sim --link "$port" --link-rate 64000 --reply-latency 5 > /tmp/kv70sim-demo.log 2>&1 &
 sim=$!
 trap 'kill $sim 2>/dev/null' EXIT
 for _ in $(seq 50); do [ -e "$port" ] && break; sleep 0.1; done

@@ -149,8 +149,12 @@ void LoadDemoData(std::vector<uint8_t>& flash, DeviceInfo& info, DeviceSettings&
   const std::vector<Fix> hike = Walk(hikeRoute, 60, 60);
   WriteTrack(flash.data() + kPlanTrackAddress, hike, walkStart + 86400 * 7, 60, true);
 
+  // The logger took the walk's positions every 5 s: its speeds are those of that pace.
+  const std::vector<Fix> walkLogged = Walk(walkRoute, 180, 5);
   std::vector<LoggerRecord> logger;
-  for (int k = 0; k < 180; ++k) logger.push_back(LoggerRecordOf(walk[k], walkStart + k * 5, k));
+  for (int k = 0; k < 180; ++k) {
+    logger.push_back(LoggerRecordOf(walkLogged[k], walkStart + k * 5, k));
+  }
   for (int k = 0; k < 120; ++k) {
     logger.push_back(LoggerRecordOf(drive[k], driveStart + k * 5, 180 + k));
   }

@@ -80,6 +80,8 @@ struct Kv70Sim::Impl {
   };
   std::deque<Pending> pending;  // ordered by due time
   std::vector<uint8_t> outbox;
+  Clock::time_point linkFreeAt;  // when the link has passed the replies sent so far
+  long bytesAskedToRead = 0;
 };
 
 Kv70Sim::Kv70Sim(SimOptions options) : options_(std::move(options)), impl_(new Impl) {
@@ -227,8 +229,15 @@ class UnitLogic {
   }
 
   void Queue(std::vector<uint8_t> bytes, int delayMs, std::function<void()> before = {}) {
-    Kv70Sim::Impl::Pending p{Clock::now() + std::chrono::milliseconds(delayMs), std::move(bytes),
-                             std::move(before)};
+    auto due = Clock::now() + std::chrono::milliseconds(delayMs + options_.replyLatencyMs);
+    if (options_.linkBytesPerSecond > 0) {
+      // The bytes follow those still on the way and are there once the last one has arrived.
+      due = std::max(due, s_.linkFreeAt) +
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                static_cast<double>(bytes.size()) / options_.linkBytesPerSecond));
+      s_.linkFreeAt = due;
+    }
+    Kv70Sim::Impl::Pending p{due, std::move(bytes), std::move(before)};
     auto at = std::upper_bound(s_.pending.begin(), s_.pending.end(), p.due,
                                [](Clock::time_point due, const auto& q) { return due < q.due; });
     s_.pending.insert(at, std::move(p));
@@ -310,6 +319,7 @@ class UnitLogic {
         uint32_t count = ReadU16(&p[5]);
         if (count == 0 || count > kMaxReadChunk || address >= kFlashSize) return {};
         count = std::min<uint32_t>(count, static_cast<uint32_t>(kFlashSize - address));
+        s_.bytesAskedToRead += count;
         Payload reply(1 + count);
         reply[0] = PID_SFM_DATA;
         std::memcpy(reply.data() + 1, s_.flash.data() + address, count);
@@ -582,6 +592,10 @@ void Kv70Sim::ClearRequests() {
 long Kv70Sim::BytesReceived() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->bytesReceived;
+}
+long Kv70Sim::BytesAskedToRead() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->bytesAskedToRead;
 }
 std::vector<uint8_t> Kv70Sim::EpoData() {
   std::lock_guard<std::mutex> lock(impl_->mutex);

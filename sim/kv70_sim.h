@@ -55,8 +55,18 @@ struct SimOptions {
   double epoAgeHours = 100;       // age of the receiver's first EPO set
   int loggerEraseMsPer64k = 150;  // time the unit takes to erase 64 KB of logger
   long vanishAfterBytes = -1;     // close the port after this many received bytes
+  // The link to the computer: every reply comes `replyLatencyMs` after its request and takes
+  // its length at `linkBytesPerSecond` to arrive, one reply after another (0: at once, as fast
+  // as the pseudo-terminal goes).
+  double linkBytesPerSecond = 0;
+  int replyLatencyMs = 0;
   std::vector<Fault> faults;
 };
+
+// A real unit's link for demos and benchmarks: USB full speed, whose virtual COM port hands
+// the host one 64-byte packet per 1 ms frame, and a reply that starts 5 ms after its request.
+inline constexpr double kRealLinkBytesPerSecond = 64000;
+inline constexpr int kRealReplyLatencyMs = 5;
 
 class Kv70Sim {
  public:
@@ -89,6 +99,8 @@ class Kv70Sim {
   void ClearRequests();
   // Total bytes received from the program.
   long BytesReceived();
+  // The bytes of flash the program asked to read (PID_SFM_READ), counted over every request.
+  long BytesAskedToRead();
   // Raw bytes the receiver got in pass-through mode, and the EPO data it accepted: 180
   // bytes per packet in sequence order (the closing packet excluded).
   std::vector<uint8_t> EpoData();

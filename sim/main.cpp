@@ -30,6 +30,12 @@ void Usage(FILE* out) {
       "  --epo-sets N         EPO sets the receiver holds (default 56)\n"
       "  --epo-age HOURS      age of the receiver's first EPO set (default 100)\n"
       "  --vanish-after N     close the port after N received bytes\n"
+      "  --link-rate BYTES_PER_S\n"
+      "                       replies arrive at this rate, one after another (default: at\n"
+      "                       once); a real unit's link is about 64000\n"
+      "  --reply-latency MS   each reply starts MS after its request (default 0; a real\n"
+      "                       unit about 5)\n"
+
       "  --language N         report language N (0-255), even one the unit cannot be given\n"
       "  --user-name-bytes HEX\n"
       "                       the name field's 16 bytes in hex (UTF-16LE; fewer are padded\n"
@@ -87,6 +93,18 @@ int main(int argc, char** argv) {
       options.epoAgeHours = std::atof(value());
     } else if (arg == "--vanish-after") {
       options.vanishAfterBytes = std::atol(value());
+    } else if (arg == "--link-rate") {
+      options.linkBytesPerSecond = std::atof(value());
+      if (options.linkBytesPerSecond <= 0) {
+        std::fprintf(stderr, "kv70sim: --link-rate takes a rate above 0\n");
+        return 2;
+      }
+    } else if (arg == "--reply-latency") {
+      options.replyLatencyMs = std::atoi(value());
+      if (options.replyLatencyMs < 0) {
+        std::fprintf(stderr, "kv70sim: --reply-latency takes 0 or more\n");
+        return 2;
+      }
     } else if (arg == "--language") {
       language = std::atoi(value());
       if (*language < 0 || *language > 255) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "library/library_fixture.h"
 #include "library/library_trips.h"
 #include "protocol/memory.h"
@@ -178,6 +180,269 @@ TEST(LibrarySyncTest, AnUnknownUnitCostsNoDownload) {
   ASSERT_TRUE(LibraryCoverageText(s.state, nullptr, s.feedback, &text, &fault));
   EXPECT_EQ(text, "240 records are not in the library yet");
   EXPECT_TRUE(s.RequestsWithId(PID_SFM_READ).empty());
+}
+
+// Bytes of one 8 KiB chunk, and of `records` records.
+constexpr long kChunk = 8192;
+constexpr long BytesOf(size_t records) { return static_cast<long>(records * kLoggerRecordSize); }
+
+const auto kMonday = RecordsFrom(kMorning, 1000);
+const auto kTuesday = RecordsFrom(kMorning + 86400, 1500);
+
+struct ReadCase {
+  const char* legend;
+  std::vector<LoggerRecord> before;  // the logger at the first sync
+  std::vector<LoggerRecord> after;   // at the second
+  long mostBytes;                    // the second sync reads at most these
+  int64_t newRecords;
+  std::vector<LoggerRecord> library;  // what the library holds afterwards, in the unit's order
+};
+
+class LibrarySyncReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(LibrarySyncReadTest, ReadsOnlyWhatTheLibraryLacks) {
+  const ReadCase& c = GetParam();
+  SyncedUnit u;
+  u.s.sim.SetLoggerRecords(c.before);
+  ASSERT_EQ(u.Sync().newRecords, static_cast<int64_t>(c.before.size()));
+  EXPECT_EQ(u.s.sim.BytesAskedToRead(), BytesOf(c.before.size()));
+
+  u.s.sim.SetLoggerRecords(c.after);
+  const long before = u.s.sim.BytesAskedToRead();
+  EXPECT_EQ(u.Sync().newRecords, c.newRecords);
+  EXPECT_LE(u.s.sim.BytesAskedToRead() - before, c.mostBytes);
+  EXPECT_TRUE(u.s.feedback.messages.empty());
+
+  // Every record once, in the unit's order; the next sync finds them all.
+  std::vector<uint8_t> stored;
+  LibraryFault fault;
+  ASSERT_TRUE(u.library.ReadRecords(12345, kFirstPlace, kLastPlace, &stored, &fault));
+  EXPECT_EQ(stored, testing::ImageOf(c.library));
+  EXPECT_TRUE(u.library.CheckWhole(&fault)) << fault.reason;
+  EXPECT_EQ(u.Coverage(), "All " + GroupedNumber(static_cast<int64_t>(c.after.size())) +
+                              " records are in the library");
+  EXPECT_EQ(u.Sync().newRecords, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loggers, LibrarySyncReadTest,
+    ::testing::Values(
+        ReadCase{"NothingNew", kMonday, kMonday, kChunk, 0, kMonday},
+        ReadCase{"SomeNew", kMonday, Join(kMonday, kTuesday), kChunk + BytesOf(1500), 1500,
+                 Join(kMonday, kTuesday)},
+        // The unit holds fewer records than at the last sync: read whole, without a look at
+        // the last known place.
+        ReadCase{"ErasedAndRefilledWithFewer", kMonday, {kTuesday.begin(), kTuesday.begin() + 700},
+                 BytesOf(700), 700, Join(kMonday, {kTuesday.begin(), kTuesday.begin() + 700})},
+        // The last known record's place holds another record now: the chunk that told so is
+        // not read twice.
+        ReadCase{"ErasedAndRefilledWithMore", kMonday, kTuesday, BytesOf(1500), 1500,
+                 Join(kMonday, kTuesday)}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+TEST(LibrarySyncTest, AUnitVanishingMidSyncKeepsWhatWasReadAndTheNextSyncGoesOn) {
+  LibraryFolder folder;
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault)) << fault.reason;
+  const auto logger = Join(kMonday, kTuesday);  // 10 chunks
+  {
+    testing::SimSession s;
+    s.sim.SetLoggerRecords(logger);
+    ASSERT_TRUE(s.ConnectQuietly());
+    // The unit is gone when the fourth chunk is asked for.
+    s.sim.AddFault(testing::FaultOn(sim::FaultAction::Vanish, PID_SFM_READ, 4, 1));
+    SyncCounts counts;
+    EXPECT_FALSE(SyncLibrary(s.state, library, s.feedback, &counts, &fault));
+    EXPECT_EQ(fault.kind, LibraryFault::None);
+    EXPECT_EQ(counts.newRecords, 768);
+    ASSERT_FALSE(s.feedback.messages.empty());
+    EXPECT_EQ(s.feedback.messages.back(),
+              "The sync stopped. 768 new records are in the library; the next sync goes on "
+              "from there.");
+    // The image read in part is not taken as the whole logger.
+    EXPECT_FALSE(s.state.loggerRead);
+  }
+  LibraryStats stats;
+  ASSERT_TRUE(library.Stats(&stats, &fault)) << fault.reason;
+  EXPECT_EQ(stats.records, 768);
+
+  testing::SimSession again;
+  again.sim.SetLoggerRecords(logger);
+  ASSERT_TRUE(again.ConnectQuietly());
+  SyncCounts counts;
+  ASSERT_TRUE(SyncLibrary(again.state, library, again.feedback, &counts, &fault)) << fault.reason;
+  EXPECT_EQ(counts.newRecords, 2500 - 768);
+  // From the chunk holding record 768 on: one chunk more than the records that were new.
+  EXPECT_EQ(again.sim.BytesAskedToRead(), kChunk + BytesOf(2500 - 768));
+  std::vector<uint8_t> stored;
+  ASSERT_TRUE(library.ReadRecords(12345, kFirstPlace, kLastPlace, &stored, &fault));
+  EXPECT_EQ(stored, testing::ImageOf(logger));
+  EXPECT_TRUE(library.CheckWhole(&fault)) << fault.reason;
+}
+
+// Asks the running procedure to stop once the progress bar has passed `percent`.
+class CancelAt : public RecordingFeedback {
+ public:
+  explicit CancelAt(int percent) : percent_(percent) {}
+  void SetProgress(int value) override {
+    RecordingFeedback::SetProgress(value);
+    if (value >= percent_) cancelled = true;
+  }
+
+ private:
+  int percent_;
+};
+
+TEST(LibrarySyncTest, ACancelledSyncKeepsWhatWasReadAndTheImageReadsWhatItLacks) {
+  SyncedUnit u;
+  const auto logger = Join(kMonday, kTuesday);
+  u.s.sim.SetLoggerRecords(logger);
+  ASSERT_TRUE(u.s.ConnectQuietly());
+  CancelAt cancel(40);
+  SyncCounts counts;
+  LibraryFault fault;
+  EXPECT_FALSE(SyncLibrary(u.s.state, u.library, cancel, &counts, &fault));
+  EXPECT_GT(counts.newRecords, 0);
+  EXPECT_LT(counts.newRecords, 2500);
+  EXPECT_EQ(u.Records(), counts.newRecords);
+  // An export of the whole logger afterwards reads only the chunks the image lacks.
+  const long read = u.s.sim.BytesAskedToRead();
+  ASSERT_TRUE(EnsureLogger(u.s.state, u.s.feedback));
+  EXPECT_TRUE(u.s.state.loggerRead);
+  EXPECT_EQ(u.s.sim.BytesAskedToRead() - read, BytesOf(2500) - read);
+  EXPECT_TRUE(std::equal(u.s.state.loggerImage.begin(),
+                         u.s.state.loggerImage.begin() + BytesOf(2500),
+                         testing::ImageOf(logger).begin()));
+  Disconnect(u.s.state);
+  EXPECT_EQ(u.Sync().newRecords, 2500 - counts.newRecords);
+  EXPECT_EQ(u.Records(), 2500);
+}
+
+// A trip's figures as the library lists them.
+struct Figures {
+  int64_t movingSeconds;
+  double distanceMetres, maxSpeedKmh, averageMovingKmh;
+  bool operator==(const Figures&) const = default;
+};
+
+std::vector<Figures> FiguresOf(Library& library) {
+  std::vector<LibraryTrip> trips;
+  LibraryFault fault;
+  EXPECT_TRUE(ListTrips(library, &trips, &fault)) << fault.reason;
+  std::vector<Figures> figures;
+  for (const LibraryTrip& t : trips) {
+    figures.push_back(
+        {t.trip.movingSeconds, t.trip.distanceMetres, t.trip.maxSpeedKmh, t.trip.averageMovingKmh});
+  }
+  return figures;
+}
+
+// A walk at 4 km/h with pauses at 1 km/h, then a part at 6 km/h.
+std::vector<LoggerRecord> WalkWithPauses(int64_t start) {
+  std::vector<LoggerRecord> records = RecordsFrom(start, 300);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const double kmh = i >= 200 ? 6 : i % 10 < 3 ? 1 : 4;
+    records[i].speed = static_cast<uint16_t>(kmh / 0.036 + 0.5);
+  }
+  return records;
+}
+
+struct SettingsCase {
+  uint8_t unitBefore, minSpeedBefore, unitAfter, minSpeedAfter;
+};
+
+class LibraryFiguresTest : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(LibraryFiguresTest, SettingsChangedAfterASyncLeaveItsTripsAsTheyWere) {
+  const SettingsCase& c = GetParam();
+  SyncedUnit u;
+  DeviceSettings settings = u.s.sim.Settings();
+  settings.distanceUnit = c.unitBefore;
+  settings.logMinSpeed = c.minSpeedBefore;
+  u.s.sim.SetSettings(settings);
+  const auto morning = WalkWithPauses(kMorning);
+  u.s.sim.SetLoggerRecords(morning);
+  u.Sync();
+  const std::vector<Figures> synced = FiguresOf(u.library);
+  ASSERT_EQ(synced.size(), 1u);
+  EXPECT_GT(synced[0].movingSeconds, 0);
+
+  settings.distanceUnit = c.unitAfter;
+  settings.logMinSpeed = c.minSpeedAfter;
+  u.s.sim.SetSettings(settings);
+  u.Sync();  // nothing new
+  EXPECT_EQ(FiguresOf(u.library), synced);
+  // A trip brought later is figured with the settings of its own sync.
+  const auto evening = WalkWithPauses(kMorning + 36000);
+  u.s.sim.SetLoggerRecords(Join(morning, evening));
+  u.Sync();
+  const std::vector<Figures> both = FiguresOf(u.library);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0], synced[0]);
+  TripOptions options = TripOptionsOf(settings);
+  const Trip alone = SplitTrips(evening, options).at(0);
+  EXPECT_EQ(both[1].movingSeconds, alone.movingSeconds);
+  EXPECT_DOUBLE_EQ(both[1].averageMovingKmh, alone.averageMovingKmh);
+  for (const Figures& f : both) EXPECT_LE(f.averageMovingKmh, f.maxSpeedKmh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LibraryFiguresTest,
+                         ::testing::Values(SettingsCase{0, 3, 1, 3},   // km to miles
+                                           SettingsCase{0, 3, 0, 5},   // a higher minimum
+                                           SettingsCase{1, 2, 0, 0},   // miles to km, none
+                                           SettingsCase{0, 0, 1, 15},  // none to the most
+                                           SettingsCase{1, 3, 1, 1}));
+
+TEST(LibrarySyncTest, ALibraryOfThePreviousVersionKeepsItsRecordsAndGoesOnFromItsLastSync) {
+  LibraryFolder folder;
+  std::vector<uint8_t> kept;
+  {
+    testing::SimSession s;
+    s.sim.SetLoggerRecords(kMonday);
+    Library library;
+    LibraryFault fault;
+    ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+    ASSERT_TRUE(s.ConnectQuietly());
+    SyncCounts counts;
+    ASSERT_TRUE(SyncLibrary(s.state, library, s.feedback, &counts, &fault));
+    ASSERT_TRUE(library.ReadRecords(12345, kFirstPlace, kLastPlace, &kept, &fault));
+  }
+  {
+    // As the previous version leaves it: no settings per sync, no mark of deleted records.
+    SqliteDb db;
+    ASSERT_TRUE(db.Open(folder.path));
+    ASSERT_TRUE(db.Execute("DROP TABLE syncs; ALTER TABLE units DROP COLUMN logger_complete; "
+                           "PRAGMA user_version = 2;"))
+        << db.LastError();
+  }
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault)) << fault.reason;
+  std::vector<uint8_t> records;
+  ASSERT_TRUE(library.ReadRecords(12345, kFirstPlace, kLastPlace, &records, &fault));
+  EXPECT_EQ(records, kept);
+  EXPECT_TRUE(library.CheckWhole(&fault)) << fault.reason;
+
+  testing::SimSession s;
+  s.sim.SetLoggerRecords(Join(kMonday, kTuesday));
+  ASSERT_TRUE(s.ConnectQuietly());
+  SyncCounts counts;
+  ASSERT_TRUE(SyncLibrary(s.state, library, s.feedback, &counts, &fault)) << fault.reason;
+  EXPECT_EQ(counts.newRecords, 1500);
+  // From the chunk that holds record 999 (records 768 to 1023) on.
+  EXPECT_EQ(s.sim.BytesAskedToRead(), BytesOf(2500 - 768));
+}
+
+TEST(LibrarySyncTest, TheDemoUnitsTripsNeverAverageAboveTheirMaximum) {
+  SyncedUnit u;  // the demo data
+  u.Sync();
+  const std::vector<Figures> figures = FiguresOf(u.library);
+  ASSERT_EQ(figures.size(), 2u);
+  for (const Figures& f : figures) {
+    EXPECT_GT(f.averageMovingKmh, 0);
+    EXPECT_LE(f.averageMovingKmh, f.maxSpeedKmh);
+  }
 }
 
 }  // namespace
