@@ -10,6 +10,7 @@
 #include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/shell_feedback.h"
+#include "shell/sync_progress.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -40,12 +41,16 @@ void MainWindow::SyncLibraryAfterConnect() {
   library.WaitWith(*feedback_);
   LibraryFault fault;
   SyncCounts counts;
+  // Only the records the library lacks are read; a long read shows its progress and Cancel.
+  SyncProgress progress(this, *feedback_, tr("Bringing the trip library up to date…"));
   if (!library.Open(LibraryPath(), Library::Check::Full, &fault, Library::Access::Write) ||
-      !SyncLibrary(state_, library, *feedback_, &counts, &fault)) {
-    // A logger that could not be read has told its own message.
+      !SyncLibrary(state_, library, progress, &counts, &fault)) {
+    // A logger that could not be read has told its own message (and what was read is kept).
     if (fault.kind != LibraryFault::None) {
       libraryStatus->clear();
       dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
+    } else if (counts.newRecords > 0 && libraryWindow_) {
+      if (auto* content = qobject_cast<LibraryWindow*>(libraryWindow_->widget())) content->Reload();
     }
     return;
   }

@@ -226,18 +226,21 @@ TEST_P(LibrarySyncReadTest, ReadsOnlyWhatTheLibraryLacks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loggers, LibrarySyncReadTest,
-    ::testing::Values(
-        ReadCase{"NothingNew", kMonday, kMonday, kChunk, 0, kMonday},
-        ReadCase{"SomeNew", kMonday, Join(kMonday, kTuesday), kChunk + BytesOf(1500), 1500,
-                 Join(kMonday, kTuesday)},
-        // The unit holds fewer records than at the last sync: read whole, without a look at
-        // the last known place.
-        ReadCase{"ErasedAndRefilledWithFewer", kMonday, {kTuesday.begin(), kTuesday.begin() + 700},
-                 BytesOf(700), 700, Join(kMonday, {kTuesday.begin(), kTuesday.begin() + 700})},
-        // The last known record's place holds another record now: the chunk that told so is
-        // not read twice.
-        ReadCase{"ErasedAndRefilledWithMore", kMonday, kTuesday, BytesOf(1500), 1500,
-                 Join(kMonday, kTuesday)}),
+    ::testing::Values(ReadCase{"NothingNew", kMonday, kMonday, kChunk, 0, kMonday},
+                      ReadCase{"SomeNew", kMonday, Join(kMonday, kTuesday), kChunk + BytesOf(1500),
+                               1500, Join(kMonday, kTuesday)},
+                      // The unit holds fewer records than at the last sync: read whole, without a
+                      // look at the last known place.
+                      ReadCase{"ErasedAndRefilledWithFewer",
+                               kMonday,
+                               {kTuesday.begin(), kTuesday.begin() + 700},
+                               BytesOf(700),
+                               700,
+                               Join(kMonday, {kTuesday.begin(), kTuesday.begin() + 700})},
+                      // The last known record's place holds another record now: the chunk that told
+                      // so is not read twice.
+                      ReadCase{"ErasedAndRefilledWithMore", kMonday, kTuesday, BytesOf(1500), 1500,
+                               Join(kMonday, kTuesday)}),
     [](const auto& info) { return std::string(info.param.legend); });
 
 TEST(LibrarySyncTest, AUnitVanishingMidSyncKeepsWhatWasReadAndTheNextSyncGoesOn) {
@@ -279,6 +282,29 @@ TEST(LibrarySyncTest, AUnitVanishingMidSyncKeepsWhatWasReadAndTheNextSyncGoesOn)
   ASSERT_TRUE(library.ReadRecords(12345, kFirstPlace, kLastPlace, &stored, &fault));
   EXPECT_EQ(stored, testing::ImageOf(logger));
   EXPECT_TRUE(library.CheckWhole(&fault)) << fault.reason;
+}
+
+// Two units reporting one serial, each with a history of its own, synced in turn: each change of
+// unit reads as an erased logger, read whole; no record is stored twice or taken for another's.
+TEST(LibrarySyncTest, TwoHistoriesUnderOneSerialAreEachKeptOnce) {
+  SyncedUnit u;
+  const std::vector<LoggerRecord> other(kTuesday.begin(), kTuesday.begin() + 1200);
+  u.s.sim.SetLoggerRecords(kMonday);
+  EXPECT_EQ(u.Sync().newRecords, 1000);
+  u.s.sim.SetLoggerRecords(other);
+  EXPECT_EQ(u.Sync().newRecords, 1200);
+  u.s.sim.SetLoggerRecords(kMonday);
+  const long before = u.s.sim.BytesAskedToRead();
+  EXPECT_EQ(u.Sync().newRecords, 0);
+  EXPECT_EQ(u.s.sim.BytesAskedToRead() - before, BytesOf(1000));
+  EXPECT_EQ(u.Records(), 2200);
+  LibraryFault fault;
+  EXPECT_TRUE(u.library.CheckWhole(&fault)) << fault.reason;
+  std::vector<LibraryTrip> trips;
+  ASSERT_TRUE(ListTrips(u.library, &trips, &fault));
+  ASSERT_EQ(trips.size(), 2u);
+  EXPECT_EQ(trips[0].trip.recordCount, 1000u);
+  EXPECT_EQ(trips[1].trip.recordCount, 1200u);
 }
 
 // Asks the running procedure to stop once the progress bar has passed `percent`.
@@ -412,8 +438,9 @@ TEST(LibrarySyncTest, ALibraryOfThePreviousVersionKeepsItsRecordsAndGoesOnFromIt
     // As the previous version leaves it: no settings per sync, no mark of deleted records.
     SqliteDb db;
     ASSERT_TRUE(db.Open(folder.path));
-    ASSERT_TRUE(db.Execute("DROP TABLE syncs; ALTER TABLE units DROP COLUMN logger_complete; "
-                           "PRAGMA user_version = 2;"))
+    ASSERT_TRUE(
+        db.Execute("DROP TABLE syncs; ALTER TABLE units DROP COLUMN logger_complete; "
+                   "PRAGMA user_version = 2;"))
         << db.LastError();
   }
   Library library;

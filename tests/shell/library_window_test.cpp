@@ -4,10 +4,13 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "library/library_fixture.h"
 #include "library/library_trips.h"
 #include "link/recording_feedback.h"
+#include "shell/sync_progress.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -207,6 +211,55 @@ TEST(LibraryMainWindowTest, ConnectSyncsTheLoggerIntoTheLibrary) {
   ASSERT_TRUE(library.Stats(&stats, &fault));
   EXPECT_EQ(stats.records, 300);
   EXPECT_EQ(stats.trips, 2);
+}
+
+// A long first sync at a real unit's speed: its box's Cancel keeps what was read, the unit stays
+// connected, and the next connect syncs the rest.
+TEST(LibraryMainWindowTest, CancelledSyncKeepsWhatWasReadAndTheNextGoesOn) {
+  LibraryFolder folder;
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  sim::SimOptions options = testing::ShellSession::ReadyUnit();
+  options.linkBytesPerSecond = sim::kRealLinkBytesPerSecond;
+  testing::ShellSession s(options);
+  s.sim.SetLoggerRecords(RecordsFrom(kMorning, 5000));  // 160,000 bytes: about 2.5 s
+  QString shown;
+  QTimer press;
+  QObject::connect(&press, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QProgressDialog*>(widget);
+      if (box && box->objectName() == kSyncProgressBox && box->isVisible() && shown.isEmpty()) {
+        shown = box->labelText();
+        if (auto* cancel = box->findChild<QPushButton*>()) cancel->click();
+      }
+    }
+  });
+  press.start(20);
+  ASSERT_TRUE(s.ConnectUnit());
+  press.stop();
+  EXPECT_EQ(shown, QString::fromUtf8("Bringing the trip library up to date…"));
+  EXPECT_TRUE(s.window->State().linked);
+  EXPECT_FALSE(s.window->State().loggerRead);
+  ASSERT_EQ(s.dialogs.messages.size(), 1) << s.dialogs.messages.join("|").toStdString();
+  int64_t kept = 0;
+  {
+    Library library;
+    LibraryFault fault;
+    ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+    LibraryStats stats;
+    ASSERT_TRUE(library.Stats(&stats, &fault));
+    kept = stats.records;
+  }
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, 5000);
+  EXPECT_EQ(s.dialogs.messages[0].toStdString(),
+            "The sync stopped. " + GroupedNumber(kept) +
+                " new records are in the library; the next sync goes on from there.");
+
+  s.window->onConnect();  // disconnects
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_EQ(s.window->libraryStatus->text().toStdString(),
+            "Library: " + GroupedNumber(5000 - kept) + " new records, 1 trips");
 }
 
 TEST(LibraryMainWindowTest, SyncTurnedOffLeavesTheLoggerUnread) {

@@ -637,6 +637,11 @@ Please unplug and plug KV-70.</source>
         <comment>2326</comment>
         <translation>该路线由多个部分组成：请选择其中一个部分，或将它们连接起来。</translation>
     </message>
+    <message>
+        <source>The sync stopped. %1 new records are in the library; the next sync goes on from there.</source>
+        <comment>2490</comment>
+        <translation>同步已中断。%1 条新记录已存入轨迹库，下次同步将从中断处继续。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1033,6 +1038,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bringing the trip library up to date…</source>
+        <translation>正在更新轨迹库…</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,11 @@ Please unplug and plug KV-70.</source>
         <comment>2326</comment>
         <translation>此路線由多個部分組成：請選擇其中一個部分，或將它們連接起來。</translation>
     </message>
+    <message>
+        <source>The sync stopped. %1 new records are in the library; the next sync goes on from there.</source>
+        <comment>2490</comment>
+        <translation>同步已中斷。%1 筆新記錄已存入軌跡庫，下次同步會從中斷處繼續。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1033,6 +1038,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bringing the trip library up to date…</source>
+        <translation>正在更新軌跡庫…</translation>
     </message>
 </context>
 <context>

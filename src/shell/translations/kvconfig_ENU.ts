@@ -637,6 +637,11 @@ Please unplug and plug KV-70.</translation>
         <comment>2326</comment>
         <translation>The route is in several parts: choose one of them, or join them.</translation>
     </message>
+    <message>
+        <source>The sync stopped. %1 new records are in the library; the next sync goes on from there.</source>
+        <comment>2490</comment>
+        <translation>The sync stopped. %1 new records are in the library; the next sync goes on from there.</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1033,6 +1038,10 @@ The trip cannot be brought back unless the unit still holds it.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bringing the trip library up to date…</source>
+        <translation>Bringing the trip library up to date…</translation>
     </message>
 </context>
 <context>

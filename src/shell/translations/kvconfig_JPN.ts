@@ -637,6 +637,11 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2326</comment>
         <translation>このルートは複数の部分に分かれています。いずれか一つを選ぶか、すべてをつなげてください。</translation>
     </message>
+    <message>
+        <source>The sync stopped. %1 new records are in the library; the next sync goes on from there.</source>
+        <comment>2490</comment>
+        <translation>同期を中断しました。新しい記録 %1 件はライブラリに保存済みです。次回の同期はその続きから行います。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1033,6 +1038,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Bringing the trip library up to date…</source>
+        <translation>トリップライブラリを更新しています…</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,61 @@
+#include "shell/sync_progress.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+namespace kv {
+namespace {
+
+// A sync that finds little new ends within this: no box flashes up for it.
+constexpr int kQuietMs = 400;
+
+}  // namespace
+
+SyncProgress::SyncProgress(QWidget* parent, Feedback& outer, const QString& text)
+    : parent_(parent), outer_(outer), text_(text) {
+  running_.start();
+}
+
+SyncProgress::~SyncProgress() { delete box_; }
+
+void SyncProgress::ShowMessage(const std::string& text) {
+  if (box_) box_->hide();
+  outer_.ShowMessage(text);
+}
+
+void SyncProgress::SetProgress(int percent) {
+  outer_.SetProgress(percent);
+  percent_ = percent;
+  ShowBoxWhenDue();
+  if (box_) box_->setValue(percent);
+}
+
+void SyncProgress::Pump() {
+  ShowBoxWhenDue();
+  if (!box_) {
+    outer_.Pump();
+    return;
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool SyncProgress::Cancelled() const {
+  return outer_.Cancelled() || cancelled_ || (box_ && box_->wasCanceled());
+}
+
+void SyncProgress::ShowBoxWhenDue() {
+  if (box_ || running_.elapsed() < kQuietMs) return;
+  box_ = new QProgressDialog(parent_);
+  box_->setObjectName(kSyncProgressBox);
+  box_->setWindowModality(Qt::ApplicationModal);
+  box_->setLabelText(text_);
+  box_->setRange(0, 100);
+  box_->setAutoReset(false);
+  box_->setAutoClose(false);
+  box_->setMinimumDuration(0);
+  QObject::connect(box_, &QProgressDialog::canceled, [this] { cancelled_ = true; });
+  box_->setValue(percent_);
+  box_->show();
+}
+
+}  // namespace kv

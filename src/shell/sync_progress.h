@@ -1,0 +1,49 @@
+// The feedback of the library's sync after a connect: the main window's own, and, once the sync
+// has run for a moment (a first sync of a full logger takes a minute on a real unit's link), a
+// modal box with its progress and Cancel. Cancel ends the read at its next chunk; what was read
+// by then is kept in the library and the next sync goes on from there.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+#include "link/feedback.h"
+
+class QProgressDialog;
+class QWidget;
+
+namespace kv {
+
+// The box's object name, for the tests that press its Cancel.
+inline constexpr const char* kSyncProgressBox = "syncProgressBox";
+
+class SyncProgress : public Feedback {
+ public:
+  SyncProgress(QWidget* parent, Feedback& outer, const QString& text);
+  ~SyncProgress() override;
+
+  // The box goes first: the message tells how the sync ended.
+  void ShowMessage(const std::string& text) override;
+  void ShowProgress(bool visible) override { outer_.ShowProgress(visible); }
+  void SetProgress(int percent) override;
+  void SetProgressText(const std::string& text) override { outer_.SetProgressText(text); }
+  void SetBusyCursor(bool busy) override { outer_.SetBusyCursor(busy); }
+  void ShowDetail(const std::string& text) override { outer_.ShowDetail(text); }
+  // Lets the box's Cancel through as well: the box is modal, so nothing else takes input.
+  void Pump() override;
+  bool Cancelled() const override;
+
+ private:
+  void ShowBoxWhenDue();
+
+  QWidget* parent_;
+  Feedback& outer_;
+  QString text_;
+  QElapsedTimer running_;
+  QPointer<QProgressDialog> box_;
+  int percent_ = 0;
+  bool cancelled_ = false;
+};
+
+}  // namespace kv
