@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -64,6 +65,38 @@ TEST(KvctlLibraryTest, ExportsFromTheLibraryEqualTheUnitsExports) {
     EXPECT_EQ(out.out, "Successfully saved\n");
     EXPECT_EQ(Slurp(fromLibrary), Slurp(fromUnit));
   }
+}
+
+// After a sync, kvctl reads only the chunk holding the last record it knows, for another sync and
+// for the line before a logger delete; records logged since cost their bytes.
+TEST(KvctlLibraryTest, SyncAndTheDeleteQuestionReadOnlyWhatTheLibraryLacks) {
+  testing::SimSession s;
+  LibraryRun library;
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  EXPECT_EQ(s.sim.BytesAskedToRead(), 300 * 32);
+  // Record 299 lies in the second chunk, records 256 to 511.
+  constexpr long kLastChunk = (300 - 256) * 32;
+  long before = s.sim.BytesAskedToRead();
+  const auto again = library.Run({"sync"}, s.sim.PortPath());
+  EXPECT_EQ(again.out, "new records: 0, trips now: 2\n");
+  EXPECT_EQ(s.sim.BytesAskedToRead() - before, kLastChunk);
+
+  const auto logger = s.sim.ReadFlash(kLoggerAddress, 300 * 32);
+  std::vector<LoggerRecord> grown(300);
+  std::memcpy(grown.data(), logger.data(), logger.size());
+  const auto later = testing::RecordsFrom(testing::kMorning + 86400 * 30, 500);
+  grown.insert(grown.end(), later.begin(), later.end());
+  s.sim.SetLoggerRecords(grown);
+  before = s.sim.BytesAskedToRead();
+  const auto grew = library.Run({"sync"}, s.sim.PortPath());
+  EXPECT_EQ(grew.out, "new records: 500, trips now: 3\n");
+  EXPECT_EQ(s.sim.BytesAskedToRead() - before, kLastChunk + 500 * 32);
+
+  before = s.sim.BytesAskedToRead();
+  EXPECT_EQ(library.Run({"logger", "delete"}, s.sim.PortPath()).out,
+            "All 800 records are in the library\nSuccessfully deleted.\n");
+  // Record 799 lies in the fourth chunk, records 768 to 1023.
+  EXPECT_EQ(s.sim.BytesAskedToRead() - before, (800 - 768) * 32);
 }
 
 TEST(KvctlLibraryTest, ListsTripsByDateAndReportsTheLibrary) {

@@ -219,8 +219,10 @@ TEST_P(LibrarySyncReadTest, ReadsOnlyWhatTheLibraryLacks) {
   ASSERT_TRUE(u.library.ReadRecords(12345, kFirstPlace, kLastPlace, &stored, &fault));
   EXPECT_EQ(stored, testing::ImageOf(c.library));
   EXPECT_TRUE(u.library.CheckWhole(&fault)) << fault.reason;
+  const long coverageFrom = u.s.sim.BytesAskedToRead();
   EXPECT_EQ(u.Coverage(), "All " + GroupedNumber(static_cast<int64_t>(c.after.size())) +
                               " records are in the library");
+  EXPECT_LE(u.s.sim.BytesAskedToRead() - coverageFrom, kChunk);
   EXPECT_EQ(u.Sync().newRecords, 0);
 }
 
