@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !std::isfinite(trip.averageMovingKmh)) {
       std::abort();
     }
+    // Both speeds are the receiver's: the average of the moving steps never passes the maximum.
+    if (trip.averageMovingKmh > trip.maxSpeedKmh * (1 + 1e-12)) std::abort();
     covered += trip.recordCount;
     next = trip.last + 1;
     if (kv::FormatTripLine(i + 1, trip, data[0] & 1).empty()) std::abort();

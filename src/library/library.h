@@ -1,8 +1,9 @@
 // The trip library: every logger record a unit ever held, kept in one SQLite file on the
 // computer, with each unit's trips and their figures. Records are stored with the unit's
 // serial number, in the unit's own order: by the logger they came from and their index in it.
-// A record the library holds (the same 32 bytes, each copy counted) is never stored twice. A
-// sync is one transaction, so an interrupted one leaves the library as it was.
+// A record the library holds (the same 32 bytes, each copy counted) is never stored twice. The
+// records a sync adds are one transaction, so an interrupted one leaves the library as it was;
+// a sync whose read of the unit stops half-way adds the records read up to there.
 #pragma once
 
 #include <compare>
@@ -35,7 +36,7 @@ struct LibraryFault {
   std::string reason;
 };
 
-// The unit a sync comes from and the settings its trips are figured with.
+// The unit a sync comes from, and its settings, kept with the records the sync adds.
 struct LibraryUnit {
   uint32_t serial = 0;
   std::string userName;

@@ -84,10 +84,7 @@ bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedbac
     LoggerCoverage coverage;
     do {
       if (coverage.wholeNeeded) first = 0;
-      if (!ReadLoggerRecords(state, first, records, feedback)) {
-        feedback.ShowMessage("Debug Msg: Fail to get data.");
-        return false;
-      }
+      if (!EnsureLoggerRecords(state, first, records, feedback)) return false;
       if (!library->CountMissing(state.serialNumber, ImageFrom(state, first), records - first,
                                  first, &coverage, fault)) {
         return false;

@@ -4,8 +4,10 @@
 // a clock that goes back starts a trip. Every sync rebuilds a unit's trips from the last trip
 // that starts at or before the first place it changed (the trips before it cannot
 // change: where a trip ends depends only on neighbouring records), and all of the unit's trips
-// when the gap or the unit's minimum speed differs from the ones they were figured with.
-// Reading never writes: such trips are figured again in memory until the next sync.
+// when the gap differs from the one they were figured with. Which steps count as moving follows
+// the distance unit and minimum speed of the sync that brought each record, so that settings
+// changed later leave a trip's figures as they were. Reading never writes: trips figured with
+// another gap are figured again in memory until the next sync.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@ namespace kv {
 namespace {
 
 constexpr int kReadAttempts = 3;
+constexpr const char* kLoggerReadFailed = "Debug Msg: Fail to get data.";
 constexpr int kMaxEraseArea = 4;
 constexpr uint64_t kLoggerEraseBytesPerWait = 65536;
 
@@ -221,7 +222,13 @@ bool EnsurePlanTracks(DeviceState& state, Feedback& feedback) {
 
 bool EnsureLogger(DeviceState& state, Feedback& feedback) {
   if (ReadLogger(state, feedback)) return true;
-  feedback.ShowMessage("Debug Msg: Fail to get data.");
+  feedback.ShowMessage(kLoggerReadFailed);
+  return false;
+}
+
+bool EnsureLoggerRecords(DeviceState& state, uint32_t first, uint32_t end, Feedback& feedback) {
+  if (ReadLoggerRecords(state, first, end, feedback)) return true;
+  feedback.ShowMessage(kLoggerReadFailed);
   return false;
 }
 

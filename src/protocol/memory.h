@@ -44,6 +44,8 @@ bool EnsureActiveTracks(DeviceState& state, Feedback& feedback);
 bool EnsurePlanTracks(DeviceState& state, Feedback& feedback);
 // ReadLogger, showing "Debug Msg: Fail to get data." on failure.
 bool EnsureLogger(DeviceState& state, Feedback& feedback);
+// ReadLoggerRecords, showing the same on failure.
+bool EnsureLoggerRecords(DeviceState& state, uint32_t first, uint32_t end, Feedback& feedback);
 
 // Erases one 16 KB track area (0-4); true when the unit acknowledged within 1000 ms.
 bool EraseArea(DeviceState& state, int area);

@@ -51,6 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChunkCase{100, {SfmRead(0x10000, 3200)}},
                       ChunkCase{300, {SfmRead(0x10000, 8192), SfmRead(0x12000, 1408)}}));
 
+// A part of the logger read (as a sync reads the records after the last known one) is never
+// taken for the whole: reading the whole afterwards asks only for the chunks still missing, and
+// a new connect forgets the part.
+TEST(MemoryTest, ALoggerReadInPartIsCompletedWithTheChunksItLacks) {
+  SimSession s;
+  s.sim.SetLoggerRecords(MakeLoggerRecords(1000));  // chunks of records 0, 256, 512, 768
+  ASSERT_TRUE(s.ConnectQuietly());
+  ASSERT_TRUE(ReadLoggerRecords(s.state, 600, 1000, s.feedback));
+  EXPECT_EQ(s.sim.Requests(),
+            (std::vector<std::vector<uint8_t>>{SfmRead(0x14000, 8192), SfmRead(0x16000, 7424)}));
+  EXPECT_FALSE(s.state.loggerRead);
+  EXPECT_EQ(LoggerRecordsReadFrom(s.state, 512), 488u);
+  EXPECT_EQ(LoggerRecordsReadFrom(s.state, 0), 0u);
+  EXPECT_EQ(LoggerChunkStart(767), 512u);
+
+  s.sim.ClearRequests();
+  ASSERT_TRUE(EnsureLogger(s.state, s.feedback));
+  EXPECT_EQ(s.sim.Requests(),
+            (std::vector<std::vector<uint8_t>>{SfmRead(0x10000, 8192), SfmRead(0x12000, 8192)}));
+  EXPECT_TRUE(s.state.loggerRead);
+  EXPECT_EQ(std::vector<uint8_t>(s.state.loggerImage.begin(), s.state.loggerImage.begin() + 32000),
+            s.sim.ReadFlash(kLoggerAddress, 32000));
+
+  Disconnect(s.state);
+  ASSERT_TRUE(s.ConnectQuietly());
+  ASSERT_TRUE(ReadLoggerRecords(s.state, 999, 1000, s.feedback));
+  EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{SfmRead(0x16000, 7424)}));
+  EXPECT_FALSE(s.state.loggerRead);
+}
+
 TEST(MemoryTest, TracksAreReadWithoutProgress) {
   SimSession s;
   ASSERT_TRUE(s.ConnectQuietly());
