@@ -27,6 +27,9 @@ class ShellFeedback : public Feedback {
   void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool busy) override;
   void Pump() override;
+  // The same with user input let through: while a modal box of the running procedure (its
+  // Cancel) keeps every other window from taking input.
+  void PumpWithInput();
   bool Cancelled() const override { return stopRequested_; }
 
   // Asks the running procedure to end at its next step, through its cleanup.

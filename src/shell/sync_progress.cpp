@@ -1,6 +1,5 @@
 #include "shell/sync_progress.h"
 
-#include <QApplication>
 #include <QProgressDialog>
 
 namespace kv {
@@ -11,7 +10,7 @@ constexpr int kQuietMs = 400;
 
 }  // namespace
 
-SyncProgress::SyncProgress(QWidget* parent, Feedback& outer, const QString& text)
+SyncProgress::SyncProgress(QWidget* parent, ShellFeedback& outer, const QString& text)
     : parent_(parent), outer_(outer), text_(text) {
   running_.start();
 }
@@ -32,11 +31,11 @@ void SyncProgress::SetProgress(int percent) {
 
 void SyncProgress::Pump() {
   ShowBoxWhenDue();
-  if (!box_) {
+  if (box_) {
+    outer_.PumpWithInput();
+  } else {
     outer_.Pump();
-    return;
   }
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 bool SyncProgress::Cancelled() const {

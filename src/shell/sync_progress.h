@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "link/feedback.h"
+#include "shell/shell_feedback.h"
 
 class QProgressDialog;
 class QWidget;
@@ -20,7 +21,7 @@ inline constexpr const char* kSyncProgressBox = "syncProgressBox";
 
 class SyncProgress : public Feedback {
  public:
-  SyncProgress(QWidget* parent, Feedback& outer, const QString& text);
+  SyncProgress(QWidget* parent, ShellFeedback& outer, const QString& text);
   ~SyncProgress() override;
 
   // The box goes first: the message tells how the sync ended.
@@ -38,7 +39,7 @@ class SyncProgress : public Feedback {
   void ShowBoxWhenDue();
 
   QWidget* parent_;
-  Feedback& outer_;
+  ShellFeedback& outer_;
   QString text_;
   QElapsedTimer running_;
   QPointer<QProgressDialog> box_;

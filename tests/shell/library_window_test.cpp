@@ -21,6 +21,8 @@
 #include "library/library_fixture.h"
 #include "library/library_trips.h"
 #include "link/recording_feedback.h"
+#include "shell/quit_guard.h"
+#include "shell/shell_feedback.h"
 #include "shell/sync_progress.h"
 #include "shell_fixture.h"
 
@@ -260,6 +262,44 @@ TEST(LibraryMainWindowTest, CancelledSyncKeepsWhatWasReadAndTheNextGoesOn) {
   ASSERT_TRUE(s.ConnectUnit());
   EXPECT_EQ(s.window->libraryStatus->text().toStdString(),
             "Library: " + GroupedNumber(5000 - kept) + " new records, 1 trips");
+}
+
+// Closing the window during that sync stops it at its next chunk: what was read is kept, nothing
+// more is said, and the window closes.
+TEST(LibraryMainWindowTest, ClosingTheWindowStopsTheSyncAndKeepsWhatWasRead) {
+  LibraryFolder folder;
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  sim::SimOptions options = testing::ShellSession::ReadyUnit();
+  options.linkBytesPerSecond = sim::kRealLinkBytesPerSecond;
+  testing::ShellSession s(options);
+  s.sim.SetLoggerRecords(RecordsFrom(kMorning, 5000));
+  QuitGuard guard(s.window.get(), static_cast<ShellFeedback&>(s.window->Feedback()));
+  s.window->show();
+  bool closed = false;
+  QTimer close;
+  QObject::connect(&close, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QProgressDialog*>(widget);
+      if (box && box->objectName() == kSyncProgressBox && box->isVisible() && !closed) {
+        closed = true;
+        s.window->close();
+      }
+    }
+  });
+  close.start(20);
+  s.window->onConnect();
+  close.stop();
+  ASSERT_TRUE(closed);
+  EXPECT_TRUE(s.dialogs.messages.isEmpty()) << s.dialogs.messages.join("|").toStdString();
+  EXPECT_TRUE(testing::WaitFor([&] { return !s.window->isVisible(); }));
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+  LibraryStats stats;
+  ASSERT_TRUE(library.Stats(&stats, &fault));
+  EXPECT_GT(stats.records, 0);
+  EXPECT_LT(stats.records, 5000);
 }
 
 TEST(LibraryMainWindowTest, SyncTurnedOffLeavesTheLoggerUnread) {
