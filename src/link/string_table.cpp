@@ -170,6 +170,14 @@ constexpr Entry kEnglish[] = {
                        "2478"),
     QT_TRANSLATE_NOOP3("StringTable", "The trip library is sound: ", "2479"),
     QT_TRANSLATE_NOOP3("StringTable", "%1 records were expected, %2 were found", "2480"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The map tile store was damaged or not KVconfig's; it was moved aside "
+                       "and a new one started: ",
+                       "2550"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to use the map tile store: ", "2551"),
+    QT_TRANSLATE_NOOP3("StringTable", "This file cannot be added as an offline map: ", "2552"),
+    QT_TRANSLATE_NOOP3("StringTable", "Offline map added: %1 (%2 tiles, zoom %3 to %4)", "2553"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1 tiles were removed from the map tile store", "2554"),
 };
 
 #undef QT_TRANSLATE_NOOP3
