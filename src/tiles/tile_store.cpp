@@ -148,6 +148,12 @@ bool TileStore::Open(const std::string& path) {
   movedAside_.clear();
   problem_.clear();
   std::string reason;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    // A folder or a device is nothing to move aside: the user named the wrong thing.
+    problem_ = "not a regular file";
+    return false;
+  }
   if (const char* notAStore = NotAStore(path)) return StartAfresh(notAStore);
   if (OpenFile(&reason)) return true;
   if (!reason.empty()) return StartAfresh(reason);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -106,6 +107,10 @@ class TileServer {
     body_ = std::move(body);
   }
   void SetMaxAge(int seconds) { maxAge_ = seconds; }
+  // Holds each answer back this long, so that requests overlap.
+  void SetDelay(int ms) { delayMs_ = ms; }
+  // The most requests that were being answered at one moment.
+  int MostAtOnce() const { return mostAtOnce_; }
 
   std::vector<TileServerRequest> Requests() {
     std::lock_guard lock(mutex_);
@@ -143,6 +148,12 @@ class TileServer {
       ::close(fd);
       return;
     }
+    const int atOnce = ++answering_;
+    for (int most = mostAtOnce_;
+         atOnce > most && !mostAtOnce_.compare_exchange_weak(most, atOnce);) {
+    }
+    if (delayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
+    --answering_;
     TileServerRequest request;
     request.head = data.substr(0, headEnd);
     const size_t pathBegin = request.head.find(' ') + 1;
@@ -186,6 +197,9 @@ class TileServer {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<int> maxAge_{1};
+  std::atomic<int> delayMs_{0};
+  std::atomic<int> answering_{0};
+  std::atomic<int> mostAtOnce_{0};
   std::thread acceptThread_;
   std::mutex mutex_;
   std::string body_;

@@ -94,6 +94,25 @@ TEST(TileServiceTest, AFreshTileIsNeverFetchedAgainBeforeItsExpiry) {
   ExpectPolite(server);
 }
 
+TEST(TileServiceTest, AtMostTwoRequestsGoToOneServerAtATime) {
+  TileFolder folder;
+  test::TileServer server;
+  server.SetDelay(100);
+  ASSERT_TRUE(server.Start());
+  TileStore store(TileStoreQuota());
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  TileService service(store, server.Template());
+  std::vector<std::thread> pages;
+  for (int x = 0; x < 8; ++x) {
+    pages.emplace_back([&service, x] {
+      EXPECT_EQ(service.Get({3, x, 0}).source, TileAnswer::Server);
+    });
+  }
+  for (std::thread& page : pages) page.join();
+  EXPECT_EQ(static_cast<int>(server.Requests().size()), 8);
+  EXPECT_LE(server.MostAtOnce(), 2);
+}
+
 TEST(TileServiceTest, AnAnswerThatIsNoPictureOrTooLargeStoresNothingAndGivesABlankTile) {
   struct Case {
     const char* legend;
