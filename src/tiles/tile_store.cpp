@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -155,7 +156,7 @@ bool TileStore::Open(const std::string& path) {
     return false;
   }
   if (const char* notAStore = NotAStore(path)) return StartAfresh(notAStore);
-  if (OpenFile(&reason)) return true;
+  if (OpenFile(&reason)) return OpenReader();
   if (!reason.empty()) return StartAfresh(reason);
   problem_ = db_.LastError();
   db_.Close();
@@ -206,8 +207,22 @@ bool TileStore::OpenFile(std::string* reason) {
   return transaction.Commit();
 }
 
+bool TileStore::OpenReader() {
+  std::lock_guard lock(readerMutex_);
+  damaged_ = false;
+  return reader_.Open(path_, SqliteDb::Mode::ReadOnly);
+}
+
 bool TileStore::StartAfresh(const std::string& reason) {
   db_.Close();
+  {
+    std::lock_guard lock(readerMutex_);
+    reader_.Close();
+  }
+  {
+    std::lock_guard lock(usedMutex_);
+    used_.clear();
+  }
   // The next free name beside it, so that nothing earlier moved aside is lost.
   std::string aside;
   for (int n = 1;; ++n) {
@@ -225,14 +240,49 @@ bool TileStore::StartAfresh(const std::string& reason) {
   movedAside_ = aside;
   problem_ = reason;
   std::string again;
-  if (OpenFile(&again)) return true;
+  if (OpenFile(&again)) return OpenReader();
   problem_ = again.empty() ? db_.LastError() : again;
   db_.Close();
   return false;
 }
 
 void TileStore::RecoverFrom(int code) {
-  if (IsDamage(code)) StartAfresh(db_.LastError());
+  std::string reason;
+  if (IsDamage(code)) {
+    reason = db_.LastError();
+  } else if (damaged_) {
+    std::lock_guard lock(readerMutex_);
+    reason = damageSeen_.empty() ? "the file is damaged" : damageSeen_;
+  }
+  if (!reason.empty()) StartAfresh(reason);
+}
+
+TileStore::~TileStore() {
+  std::lock_guard lock(mutex_);
+  WriteUse();
+}
+
+void TileStore::WriteUse() {
+  std::map<TileKey, int64_t> used;
+  {
+    std::lock_guard lock(usedMutex_);
+    used.swap(used_);
+  }
+  if (used.empty() || !db_.IsOpen()) return;
+  Transaction transaction(db_);
+  SqliteStatement touch = db_.Prepare(
+      "UPDATE tiles SET last_used = max(last_used, ?4) WHERE zoom_level = ?1 AND "
+      "tile_column = ?2 AND tile_row = ?3");
+  for (const auto& [key, when] : used) {
+    touch.Bind(1, int64_t{key.z});
+    touch.Bind(2, int64_t{key.x});
+    touch.Bind(3, int64_t{TmsRow(key)});
+    touch.Bind(4, when);
+    touch.Step();
+    touch.Reset();
+  }
+  touch = SqliteStatement();
+  transaction.Commit();
 }
 
 void TileStore::UseSource(const std::string& source) {
@@ -252,10 +302,12 @@ void TileStore::UseSource(const std::string& source) {
 }
 
 std::optional<StoredTile> TileStore::Find(const TileKey& key, int64_t nowMs) {
-  std::lock_guard lock(mutex_);
-  if (!db_.IsOpen()) return std::nullopt;
+  // Reads only, on a connection of its own: a writer (this program's fetches, another
+  // program's import) never holds it up. The use is written with the next change.
+  std::lock_guard lock(readerMutex_);
+  if (!reader_.IsOpen() || damaged_) return std::nullopt;
   // A map the user added comes first, the one added last first of all.
-  SqliteStatement offline = db_.Prepare(
+  SqliteStatement offline = reader_.Prepare(
       "SELECT tile_data FROM offline_tiles WHERE zoom_level = ?1 AND tile_column = ?2 "
       "AND tile_row = ?3 ORDER BY map DESC LIMIT 1");
   offline.Bind(1, int64_t{key.z});
@@ -270,34 +322,40 @@ std::optional<StoredTile> TileStore::Find(const TileKey& key, int64_t nowMs) {
     tile.offlineMap = true;
     return tile;
   }
-  if (step != SQLITE_DONE) {
-    RecoverFrom(db_.LastCode());
-    return std::nullopt;
+  if (step == SQLITE_DONE) {
+    SqliteStatement cached = reader_.Prepare(
+        "SELECT etag, last_modified, expires, tile_data FROM tiles WHERE zoom_level = ?1 AND "
+        "tile_column = ?2 AND tile_row = ?3");
+    cached.Bind(1, int64_t{key.z});
+    cached.Bind(2, int64_t{key.x});
+    cached.Bind(3, int64_t{TmsRow(key)});
+    step = cached.Step();
+    if (step == SQLITE_ROW) {
+      StoredTile tile;
+      tile.validators = {cached.Text(0), cached.Text(1), cached.Int(2)};
+      const uint8_t* data = cached.Blob(3, &size);
+      tile.data.assign(data, data + size);
+      std::lock_guard used(usedMutex_);
+      int64_t& when = used_[key];
+      when = std::max(when, nowMs);
+      return tile;
+    }
   }
-  SqliteStatement cached = db_.Prepare(
-      "UPDATE tiles SET last_used = ?4 WHERE zoom_level = ?1 AND tile_column = ?2 "
-      "AND tile_row = ?3 RETURNING etag, last_modified, expires, tile_data");
-  cached.Bind(1, int64_t{key.z});
-  cached.Bind(2, int64_t{key.x});
-  cached.Bind(3, int64_t{TmsRow(key)});
-  cached.Bind(4, nowMs);
-  step = cached.Step();
-  if (step != SQLITE_ROW) {
-    if (step != SQLITE_DONE) RecoverFrom(db_.LastCode());
-    return std::nullopt;
+  if (step != SQLITE_DONE && IsDamage(reader_.LastCode())) {
+    // Moved aside by the next change, which holds the writer.
+    damageSeen_ = reader_.LastError();
+    damaged_ = true;
   }
-  StoredTile tile;
-  tile.validators = {cached.Text(0), cached.Text(1), cached.Int(2)};
-  const uint8_t* data = cached.Blob(3, &size);
-  tile.data.assign(data, data + size);
-  cached.Step();  // finishes the update
-  return tile;
+  return std::nullopt;
 }
 
 bool TileStore::Put(const TileKey& key, const std::vector<uint8_t>& data,
                     const TileValidators& validators, int64_t nowMs) {
   std::lock_guard lock(mutex_);
+  if (damaged_) RecoverFrom(SQLITE_OK);
   if (!db_.IsOpen() || static_cast<int64_t>(data.size()) > quota_) return false;
+  // The uses since the last change count for the eviction below.
+  WriteUse();
   int failure = SQLITE_OK;
   {
     Transaction transaction(db_);
@@ -375,6 +433,7 @@ TileStoreStats TileStore::Stats() {
   std::lock_guard lock(mutex_);
   TileStoreStats stats;
   if (!db_.IsOpen()) return stats;
+  WriteUse();
   SqliteStatement zooms = db_.Prepare(
       "SELECT zoom_level, count(*), sum(size), min(stored), max(stored) FROM tiles "
       "GROUP BY zoom_level ORDER BY zoom_level");
@@ -409,9 +468,9 @@ int64_t TileStore::Clear(std::optional<int64_t> beforeMs) {
 }
 
 std::vector<OfflineMap> TileStore::OfflineMaps() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(readerMutex_);
   std::vector<OfflineMap> maps;
-  SqliteStatement list = db_.Prepare(
+  SqliteStatement list = reader_.Prepare(
       "SELECT id, name, attribution, min_zoom, max_zoom, west, south, east, north, tiles "
       "FROM offline_maps ORDER BY id");
   while (list.Step() == SQLITE_ROW) {

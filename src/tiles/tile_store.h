@@ -10,6 +10,7 @@
 // TileStore may be used from several threads.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -74,6 +75,9 @@ class TileStore {
  public:
   // Times are Unix milliseconds, given by the caller (the tests bring their own clock).
   explicit TileStore(int64_t quotaBytes);
+  ~TileStore();
+  TileStore(const TileStore&) = delete;
+  TileStore& operator=(const TileStore&) = delete;
 
   // Opens or creates the store. A damaged or foreign file is renamed to "<path>.damaged-N" (its
   // new name in MovedAside()) and a new store started there. False only when no store can be
@@ -84,7 +88,7 @@ class TileStore {
   const std::string& Problem() const { return problem_; }
 
   // The tile of the cache, or of an offline map covering it (those come first); marks a cached
-  // tile as used at `nowMs`.
+  // tile as used at `nowMs` (written with the next change: reading never waits for a writer).
   std::optional<StoredTile> Find(const TileKey& key, int64_t nowMs);
   // Stores a tile as the server sent it, then evicts the least recently used tiles above the
   // quota.
@@ -100,7 +104,7 @@ class TileStore {
   // The offline maps, in the order they were added.
   std::vector<OfflineMap> OfflineMaps();
 
-  // The open connection, for an import that writes in one transaction.
+  // The connection that writes, for an import that writes in one transaction.
   SqliteDb& Db() { return db_; }
   std::mutex& Lock() { return mutex_; }
   int64_t Quota() const { return quota_; }
@@ -111,14 +115,23 @@ class TileStore {
 
  private:
   bool OpenFile(std::string* reason);
+  bool OpenReader();
+  // Writes the uses Find noted.
+  void WriteUse();
   bool StartAfresh(const std::string& reason);
   // After a statement found the file damaged: moves it aside and starts a new one.
   void RecoverFrom(int code);
   bool EvictAboveQuota();
   int64_t CachedBytes();
 
-  SqliteDb db_;
+  SqliteDb db_;  // writes; with mutex_
   std::mutex mutex_;
+  SqliteDb reader_;  // Find; with readerMutex_ (taken after mutex_ when both are)
+  std::mutex readerMutex_;
+  std::mutex usedMutex_;
+  std::map<TileKey, int64_t> used_;   // tiles found since the last change, and when
+  std::atomic<bool> damaged_{false};  // a read found the file damaged
+  std::string damageSeen_;
   int64_t quota_;
   std::string path_;
   std::string movedAside_;
