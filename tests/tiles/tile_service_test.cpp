@@ -181,6 +181,26 @@ TEST(TileAnswerTest, ExpiryFollowsTheServersWords) {
   }
 }
 
+TEST(TileAnswerTest, OnlyPngJpegAndWebpPicturesAreTiles) {
+  struct Case {
+    std::string bytes;
+    const char* type;
+  };
+  const Case cases[] = {
+      {test::TinyPng(), "image/png"},
+      {std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), "image/jpeg"},
+      {std::string("RIFF\x24\0\0\0WEBPVP8 ", 16), "image/webp"},
+      {"GIF89a", nullptr},
+      {"<svg xmlns='http://www.w3.org/2000/svg'/>", nullptr},
+      {std::string("\x89PNG\r\n", 6), nullptr},  // cut short
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const char* type = TileImageType(testing::Bytes(c.bytes));
+    EXPECT_EQ(type ? std::string(type) : "none", c.type ? std::string(c.type) : "none");
+  }
+}
+
 TEST(TileAnswerTest, OnlyTilesOfTheWorldAreAsked) {
   struct Case {
     const char* path;
