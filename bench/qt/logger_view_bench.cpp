@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "link/feedback.h"
 #include "maps/logger_statements.h"
 #include "maps/logger_window.h"
+#include "maps/tile_scheme.h"
 #include "protocol/device_state.h"
 
 namespace {
@@ -47,7 +49,11 @@ int main(int argc, char** argv) {
   setenv("KVCONFIG_CONFIG", "/nonexistent/kvconfig.ini", 1);
   // No tiles: the network is not part of the measurement (a closed local port fails at once).
   setenv("KVCONFIG_TILE_URL", "http://127.0.0.1:9/{z}/{x}/{y}.png", 1);
+  QTemporaryDir tiles;  // and no tile store of the user's
+  setenv("KVCONFIG_TILE_STORE", tiles.filePath(QStringLiteral("tiles.sqlite")).toUtf8().constData(),
+         1);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  kv::RegisterTileScheme();
   QApplication app(argc, argv);
 
   kv::DeviceState state;

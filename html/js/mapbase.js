@@ -14,6 +14,7 @@ var KvPage = (function() {
     failed: '{what} failed: {reason}',
     noAnswer: 'no answer',
     notReachable: 'not reachable',
+    offline: 'offline, no network',
     badAnswer: 'bad answer',
     placeNotFound: 'place not found',
     noRouteFound: 'no route found',
@@ -124,7 +125,39 @@ var KvPage = (function() {
       tiles.setUrl(config.tileUrl);
     });
     map.setView([20, 0], 2);
+    followOfflineMaps(map);
     return map;
+  }
+
+  // The offline maps the program named (window.KVOFFLINE.maps): each one's attribution shows
+  // while the view is inside its bounds and zoom levels. Their tiles come with the others.
+  function followOfflineMaps(map) {
+    var maps = window.KVOFFLINE && Array.isArray(window.KVOFFLINE.maps) ? window.KVOFFLINE.maps : [];
+    if (!maps.length || !map.attributionControl) return;
+    var shown = [];
+    var update = function() {
+      var view = map.getBounds();
+      var zoom = map.getZoom();
+      maps.forEach(function(offline, i) {
+        var b = offline.bounds;
+        var text = String(offline.attribution || '').replace(/[&<>"']/g, function(c) {
+          return '&#' + c.charCodeAt(0) + ';';
+        });
+        if (!text || !Array.isArray(b) || b.length !== 4) return;
+        var inside = zoom >= offline.minZoom && zoom <= offline.maxZoom &&
+            view.intersects(L.latLngBounds([b[1], b[0]], [b[3], b[2]]));
+        if (inside && !shown[i]) map.attributionControl.addAttribution(text);
+        if (!inside && shown[i]) map.attributionControl.removeAttribution(text);
+        shown[i] = inside;
+      });
+    };
+    map.on('moveend', update);
+    update();
+  }
+
+  // Whether the program found the network gone, or the browser knows it is.
+  function offline() {
+    return Boolean(window.KVOFFLINE && window.KVOFFLINE.offline) || navigator.onLine === false;
   }
 
   function tileNote(show) {
@@ -220,6 +253,7 @@ var KvPage = (function() {
     setLabels: setLabels,
     onLabels: onLabels,
     createMap: createMap,
+    offline: offline,
     note: note,
     busy: busy,
     toE7: toE7,

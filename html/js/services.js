@@ -21,7 +21,9 @@ var KvServices = (function() {
         .catch(function(error) {
           if (error && error.name === 'AbortError') throw new Error(KvPage.text('noAnswer'));
           if (error && /^HTTP /.test(error.message)) throw error;
-          throw new Error(KvPage.text(error instanceof SyntaxError ? 'badAnswer' : 'notReachable'));
+          if (error instanceof SyntaxError) throw new Error(KvPage.text('badAnswer'));
+          // A service that needs the network says so when it is gone.
+          throw new Error(KvPage.text(KvPage.offline() ? 'offline' : 'notReachable'));
         })
         .finally(function() {
           clearTimeout(timer);

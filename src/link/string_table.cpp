@@ -174,6 +174,14 @@ constexpr Entry kEnglish[] = {
                        "The sync stopped. %1 new records are in the library; the next sync goes "
                        "on from there.",
                        "2490"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The map tile store was damaged or not KVconfig's; it was moved aside "
+                       "and a new one started: ",
+                       "2550"),
+    QT_TRANSLATE_NOOP3("StringTable", "Failed to use the map tile store: ", "2551"),
+    QT_TRANSLATE_NOOP3("StringTable", "This file cannot be added as an offline map: ", "2552"),
+    QT_TRANSLATE_NOOP3("StringTable", "Offline map added: %1 (%2 tiles, zoom %3 to %4)", "2553"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1 tiles were removed from the map tile store", "2554"),
 };
 
 #undef QT_TRANSLATE_NOOP3

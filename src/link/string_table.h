@@ -60,6 +60,11 @@ enum TextId : int {
   kTextLibrarySound = 2479,
   kTextRecordsExpected = 2480,
   kTextSyncStopped = 2490,
+  kTextTileStoreMovedAside = 2550,
+  kTextTileStoreFailed = 2551,
+  kTextMbtilesRefused = 2552,
+  kTextOfflineMapAdded = 2553,
+  kTextTilesRemoved = 2554,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

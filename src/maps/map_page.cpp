@@ -15,10 +15,11 @@
 
 #include "link/app_settings.h"
 #include "link/feedback.h"
+#include "maps/tile_scheme.h"
 
 namespace kv {
 MapServices MapServicesFromSettings() {
-  return MapServices{AppSetting(kSettingTileUrl), AppSetting(kSettingRoutingUrl),
+  return MapServices{PageTileTemplate(), AppSetting(kSettingRoutingUrl),
                      AppSetting(kSettingGeocodeUrl), AppSetting(kSettingElevationUrl)};
 }
 
@@ -28,6 +29,7 @@ MapPage::MapPage(QWebEngineView* view, Feedback& feedback, QObject* parent)
   view_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
   // Tile servers' usage policies ask every client to name itself.
   view_->page()->profile()->setHttpUserAgent(QString::fromStdString(ProgramUserAgent()));
+  InstallTileScheme(view_->page()->profile());
   connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
   connect(view_, &QWebEngineView::loadFinished, this, [this](bool) { PageLoaded(); });
 }
@@ -45,7 +47,7 @@ void MapPage::Navigate(const QString& path, const MapServices& services) {
   script.setName(QStringLiteral("kvconfig-services"));
   script.setInjectionPoint(QWebEngineScript::DocumentCreation);
   script.setWorldId(QWebEngineScript::MainWorld);
-  script.setSourceCode(QString::fromStdString(ServicesStatement(services)));
+  script.setSourceCode(QString::fromStdString(ServicesStatement(services) + offlineStatement_));
   QWebEngineScriptCollection& scripts = view_->page()->scripts();
   for (const QWebEngineScript& old : scripts.find(script.name())) scripts.remove(old);
   scripts.insert(script);

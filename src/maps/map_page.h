@@ -31,7 +31,8 @@ struct PageElement {
   std::string html;  // inner HTML, UTF-8
 };
 
-// The map services of the settings (tile, routing, place search, elevation).
+// The map services of the settings (routing, place search, elevation); the tiles come from
+// the program's own scheme, which asks the tile server of the settings.
 MapServices MapServicesFromSettings();
 
 class MapPage : public QObject {
@@ -42,6 +43,10 @@ class MapPage : public QObject {
 
   // Loads the page file with the given services.
   void Navigate(const QString& path, const MapServices& services);
+  // Whether the network was found gone, and the offline maps, for the next Navigate.
+  void SetOfflineState(bool offline, const std::vector<OfflineMapArea>& maps) {
+    offlineStatement_ = OfflineStatement(offline, maps);
+  }
 
   // A document has finished loading at least once.
   bool HasDocument() const { return loaded_; }
@@ -79,6 +84,7 @@ class MapPage : public QObject {
   Feedback& feedback_;
   bool loading_ = false;
   bool loaded_ = false;
+  std::string offlineStatement_;
   std::function<void(const std::string&)> observer_;
 };
 

@@ -1,11 +1,13 @@
 #include "maps/map_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
 #include "maps/page_labels.h"
 #include "maps/slot_combo_box.h"
+#include "maps/tile_scheme.h"
 
 namespace kv {
 namespace {
@@ -36,7 +38,21 @@ void MapWindow::SendPageLabels() {
   if (page_->HasDocument()) page_->RunPageScript(CurrentPageLabelsStatement());
 }
 
-void MapWindow::Navigate(const QString& path) { page_->Navigate(path, MapServicesFromSettings()); }
+void MapWindow::Navigate(const QString& path) {
+  const std::string notice = UseTileSettings();
+  page_->SetOfflineState(offline_, OfflineMapAreas());
+  page_->Navigate(path, MapServicesFromSettings());
+  if (!notice.empty()) Messages().ShowMessage(notice);
+}
+
+void MapWindow::ShowOfflineNote() {
+  offline_ = true;
+  auto* note = new QLabel(tr("Offline: showing saved map tiles"), this);
+  note->setObjectName(QStringLiteral("offlineNote"));
+  note->setContentsMargins(8, 3, 8, 3);
+  note->setStyleSheet(QStringLiteral("background: #fff4c2; color: #3a3000;"));
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, note);
+}
 
 void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {
   combo_ = combo;

@@ -40,8 +40,13 @@ class MapWindow : public QWidget {
   QWebEngineView* webView;
   MapPage& Page() { return *page_; }
 
-  // Loads the page with the map services of the settings.
+  // Loads the page with the map services of the settings, its tiles from the tile store of
+  // the settings (a store that had to be moved aside is reported).
   void Navigate(const QString& path);
+
+  // The network was found gone: a note above the map says that the saved tiles show, and the
+  // page's services say they are offline when used. Before Navigate.
+  void ShowOfflineNote();
 
   // Hands the page its own texts in the language in force (SetLabels).
   void SendPageLabels();
@@ -63,6 +68,7 @@ class MapWindow : public QWidget {
   MapPage* page_;
   SlotComboBox* combo_ = nullptr;
   QPushButton* button_ = nullptr;
+  bool offline_ = false;
 };
 
 }  // namespace kv

@@ -19,10 +19,6 @@ QString MapPagePath(const MapHost& host, const char* page) {
 QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
                              const std::function<MapWindow*()>& create) {
   const bool setPoi = spec.messages == OpenMessages::SetPoi;
-  if (!ProbeConnection(AppSetting(kSettingProbeUrl))) {
-    host.feedback->ShowMessage(setPoi ? "Fail to connect internet" : LoadText(kTextNoInternet));
-    return nullptr;
-  }
   const QString path = MapPagePath(host, spec.page);
   if (!QFileInfo(path).isFile()) {
     const std::string text = setPoi ? "Cannot find the file: " : LoadText(kTextFailedOpenFile);
@@ -30,7 +26,11 @@ QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
     return nullptr;
   }
 
+  // Without a network the window still opens: the owner's data on this computer stay
+  // viewable, on the tiles saved earlier.
+  const bool offline = !ProbeConnection(AppSetting(kSettingProbeUrl));
   MapWindow* form = create();
+  if (offline) form->ShowOfflineNote();
   QMdiSubWindow* window = host.mdiArea->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(spec.caption);

@@ -1,4 +1,4 @@
-// Opening a map window: the connectivity probe, the page file beside the program, the child
+// Opening a map window: the page file beside the program, the connectivity probe, the child
 // window (maximised when it is the only one) with its caption, and the page navigation.
 #pragma once
 
@@ -24,11 +24,11 @@ struct MapWindowSpec {
 // The full path of a page: the program's folder, "html/" and the page's name.
 QString MapPagePath(const MapHost& host, const char* page);
 
-// Probes the map service (setting probe_url); on failure shows "Failed to connect internet."
-// (Set POI: "Fail to connect internet") and returns null. Shows "Failed to open the file: "
-// (Set POI: "Cannot find the file: ") and the path when the page is missing. Otherwise creates
-// the form with `create`, puts it in a new child window of host.mdiArea, navigates to the page
-// and shows the window. The child window is deleted when it is closed.
+// Shows "Failed to open the file: " (Set POI: "Cannot find the file: ") and the path when the
+// page is missing, and returns null. Otherwise probes the network (setting probe_url), creates
+// the form with `create` (with its offline note when the probe failed), puts it in a new child
+// window of host.mdiArea, navigates to the page and shows the window. The child window is
+// deleted when it is closed.
 QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
                              const std::function<MapWindow*()>& create);
 

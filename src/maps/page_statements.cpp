@@ -149,6 +149,26 @@ std::string ServicesStatement(const MapServices& services) {
          ",elevationUrl:" + JsStringLiteral(services.elevationUrl) + "};";
 }
 
+std::string OfflineStatement(bool offline, const std::vector<OfflineMapArea>& maps) {
+  auto number = [](double value) {
+    char buffer[32];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+  };
+  std::string statement =
+      std::string("window.KVOFFLINE={offline:") + (offline ? "true" : "false") + ",maps:[";
+  for (size_t i = 0; i < maps.size(); ++i) {
+    const OfflineMapArea& map = maps[i];
+    statement += std::string(i ? "," : "") + "{bounds:[" + number(map.west) + ',' +
+                 number(map.south) + ',' + number(map.east) + ',' + number(map.north) +
+                 "],minZoom:" + std::to_string(map.minZoom) +
+                 ",maxZoom:" + std::to_string(map.maxZoom) +
+                 ",attribution:" + JsStringLiteral(map.attribution) + '}';
+  }
+  return statement + "]};";
+}
+
 std::string ShowRouteStatement(const std::vector<RoutePoint>& points,
                                const std::vector<size_t>& kept, size_t maxDrawn) {
   const size_t stride =

@@ -71,4 +71,16 @@ struct MapServices {
 };
 std::string ServicesStatement(const MapServices& services);
 
+// An offline map the user added: where and at which zoom levels it has tiles, and whom the
+// page names for them.
+struct OfflineMapArea {
+  double west = 0, south = 0, east = 0, north = 0;
+  int minZoom = 0, maxZoom = 0;
+  std::string attribution;  // plain text
+};
+// What a page knows of the network and the offline maps, before its own scripts run:
+// "window.KVOFFLINE={offline:true,maps:[{bounds:[w,s,e,n],minZoom:1,maxZoom:9,
+// attribution:'…'}]};".
+std::string OfflineStatement(bool offline, const std::vector<OfflineMapArea>& maps);
+
 }  // namespace kv

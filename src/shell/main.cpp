@@ -11,6 +11,7 @@
 
 #include "link/version.h"
 #include "maps/register_map_windows.h"
+#include "maps/tile_scheme.h"
 #include "shell/install_check.h"
 #include "shell/language.h"
 #include "shell/main_window.h"
@@ -56,6 +57,7 @@ CommandLine ParseCommandLine(const QApplication& app) {
 
 int main(int argc, char** argv) {
   kv::PrepareApplicationGraphics();
+  kv::RegisterTileScheme();  // the browser engine takes schemes only before the application
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kvconfig"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kvconfig.svg")));

@@ -16,6 +16,7 @@
 #include "link/string_table.h"
 #include "shell/common_texts.h"
 #include "shell/main_window.h"
+#include "shell/offline_map_command.h"
 #include "shell/resources.h"
 #include "shell/save_dialog.h"
 
@@ -206,6 +207,10 @@ void MainWindow::BuildMenus() {
   windowMenu->addSeparator();
   closeAllAction =
       AddItem(windowMenu, "closeAllAction", tr("Close All"), &MainWindow::onCloseAll, "close_all");
+  QAction* addOfflineMap = windowMenu->addAction(tr("Add Offline Map..."));
+  addOfflineMap->setObjectName("addOfflineMapAction");
+  connect(addOfflineMap, &QAction::triggered, this,
+          [this] { AddOfflineMap(this, Dialogs(), Feedback()); });
   windowMenu->addSeparator();
   const char* windowNames[kMapKindCount] = {
       "showViewPoiWindowAction",     "showSetPoiWindowAction",    "showActiveTrackWindowAction",

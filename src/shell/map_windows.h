@@ -32,9 +32,9 @@ class MapPageSetup {
   virtual void ReapplyPageSetup() = 0;
 };
 
-// Creates the window as a child of main.MdiArea() and shows it, or shows its own failure
-// message (no connection to the map service, page missing) and returns null. The main window
-// takes care of its Window menu item, its reference and its end.
+// Creates the window as a child of main.MdiArea() and shows it (with an offline note when the
+// network is gone), or shows its own failure message (page missing) and returns null. The main
+// window takes care of its Window menu item, its reference and its end.
 using MapWindowOpener = std::function<QMdiSubWindow*(MainWindow& main)>;
 
 void RegisterMapWindow(MapKind kind, MapWindowOpener opener);

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{{"library"},
                        {"check", "export-csv", "export-gpx", "export-kml", "export-nmea", "stats",
                         "trips", "--help"}},
+        CompletionCase{{"tiles"}, {"clear", "import", "stats", "--help"}},
+        CompletionCase{{"tiles", "clear"}, {"--older-than", "--help"}},
         // A command: its own options, --port when it talks to the unit, --help.
         CompletionCase{{"settings", "--unit", "km"},
                        {"--language", "--timezone", "--unit", "--log-interval", "--log-min-speed",
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KvctlCompletionTest, FirstWordIsEveryCommandGroupAndKvctlsOptions) {
   const std::vector<std::string> offered = Lines(RunKvctl({"--complete"}).out);
   for (const char* word : {"active", "agps", "info", "logger", "plan", "poi", "ports", "settings",
-                           "--port", "--help", "--version"}) {
+                           "tiles", "--port", "--help", "--version"}) {
     EXPECT_NE(std::find(offered.begin(), offered.end(), word), offered.end()) << word;
   }
   EXPECT_EQ(std::find(offered.begin(), offered.end(), "--complete"), offered.end());

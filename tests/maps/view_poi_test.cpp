@@ -1,5 +1,5 @@
 // The View POI window on its page: a stored point is shown, an empty slot hides the marker and
-// says so, and the opening fails with its messages when the map service or the page is missing.
+// says so, and the opening fails with its messages when the page is missing.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -93,7 +93,7 @@ TEST_F(ViewPoiWindowTest, ADeletedPoiShowsNoDataWithoutAskingTheUnit) {
   EXPECT_TRUE(env.Sim().Requests().empty());
 }
 
-TEST_F(ViewPoiWindowTest, OpeningFailsWithoutTheMapServiceOrThePage) {
+TEST_F(ViewPoiWindowTest, OpeningFailsWithoutThePage) {
   MapTestEnv& env = MapTestEnv::Get();
   const int windows = static_cast<int>(env.MdiArea()->subWindowList().size());
   QTemporaryDir emptyFolder;
@@ -106,15 +106,7 @@ TEST_F(ViewPoiWindowTest, OpeningFailsWithoutTheMapServiceOrThePage) {
       (std::vector<std::string>{
           "Failed to open the file: " + emptyFolder.path().toStdString() + "/html/viewPOI.html",
           "Cannot find the file: " + emptyFolder.path().toStdString() + "/html/setPOI.html"}));
-
-  // Nothing listens on port 9 of the loopback: the probe fails.
-  const std::string probe = getenv("KVCONFIG_PROBE_URL");
-  setenv("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/", 1);
-  EXPECT_EQ(OpenViewPoiWindow(env.Host()), nullptr);
-  EXPECT_EQ(OpenSetPoiWindow(env.Host()), nullptr);
-  setenv("KVCONFIG_PROBE_URL", probe.c_str(), 1);
-  EXPECT_EQ(env.TakeMessages(),
-            (std::vector<std::string>{"Failed to connect internet.", "Fail to connect internet"}));
+  // Without a network the windows open with a note (offline_map_test.cpp).
   EXPECT_EQ(env.MdiArea()->subWindowList().size(), windows);
 }
 

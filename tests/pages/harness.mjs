@@ -85,6 +85,7 @@ function json(route, body, status = 200) {
 //   route(profile, [{lat, lng}]): the routing answer as an object, or {status, body}
 //   geocode(query): the place search answer
 //   fail: {elevation: status} to make a service answer with an error
+//   offline: what the program hands over of the network and the offline maps (KVOFFLINE)
 // Returns {page, requests, unexpected, errors, run(statement), text(id), html(id)}.
 export async function openPage(browser, name, options = {}) {
   const page = await browser.context.newPage();
@@ -103,6 +104,12 @@ export async function openPage(browser, name, options = {}) {
     await page.addInitScript((config) => {
       window.KVCONFIG = config;
     }, services);
+  }
+
+  if (options.offline) {
+    await page.addInitScript((offline) => {
+      window.KVOFFLINE = offline;
+    }, options.offline);
   }
 
   await page.route(/^https?:/, async (route) => {

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   setenv("KVCONFIG_LIBRARY_SYNC", "0", 1);
   const std::string library = settings.filePath(QStringLiteral("library.sqlite")).toStdString();
   setenv("KVCONFIG_LIBRARY", library.c_str(), 1);
+  // Nor the user's map tile store.
+  const std::string tiles = settings.filePath(QStringLiteral("tiles.sqlite")).toStdString();
+  setenv("KVCONFIG_TILE_STORE", tiles.c_str(), 1);
 
   // The same graphics set-up as the program, so that the screen test sees what users see.
   kv::PrepareApplicationGraphics();

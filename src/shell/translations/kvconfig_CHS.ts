@@ -642,6 +642,31 @@ Please unplug and plug KV-70.</source>
         <comment>2490</comment>
         <translation>同步已中断。%1 条新记录已存入轨迹库，下次同步将从中断处继续。</translation>
     </message>
+    <message>
+        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
+        <comment>2550</comment>
+        <translation>地图瓦片缓存已损坏或不属于 KVconfig，已将其改名移开并新建了一个：</translation>
+    </message>
+    <message>
+        <source>Failed to use the map tile store: </source>
+        <comment>2551</comment>
+        <translation>无法使用地图瓦片缓存：</translation>
+    </message>
+    <message>
+        <source>This file cannot be added as an offline map: </source>
+        <comment>2552</comment>
+        <translation>无法将此文件添加为离线地图：</translation>
+    </message>
+    <message>
+        <source>Offline map added: %1 (%2 tiles, zoom %3 to %4)</source>
+        <comment>2553</comment>
+        <translation>已添加离线地图：%1（%2 个瓦片，缩放级别 %3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 tiles were removed from the map tile store</source>
+        <comment>2554</comment>
+        <translation>已从地图瓦片缓存中删除 %1 个瓦片</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1043,6 +1068,28 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Bringing the trip library up to date…</source>
         <translation>正在更新轨迹库…</translation>
     </message>
+    <message>
+        <source>Add Offline Map...</source>
+        <translation>添加离线地图...</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MapWindow</name>
+    <message>
+        <source>Offline: showing saved map tiles</source>
+        <translation>离线：显示已保存的地图瓦片</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OfflineMapCommand</name>
+    <message>
+        <source>Offline maps (*.mbtiles)</source>
+        <translation>离线地图 (*.mbtiles)</translation>
+    </message>
+    <message>
+        <source>Adding the offline map...</source>
+        <translation>正在添加离线地图...</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1165,6 +1212,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Colours</source>
         <translation>颜色</translation>
+    </message>
+    <message>
+        <source>offline, no network</source>
+        <translation>离线，无网络连接</translation>
     </message>
 </context>
 <context>

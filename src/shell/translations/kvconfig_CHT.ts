@@ -642,6 +642,31 @@ Please unplug and plug KV-70.</source>
         <comment>2490</comment>
         <translation>同步已中斷。%1 筆新記錄已存入軌跡庫，下次同步會從中斷處繼續。</translation>
     </message>
+    <message>
+        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
+        <comment>2550</comment>
+        <translation>地圖圖磚快取已損毀或不屬於 KVconfig，已將其改名移開並另建新檔：</translation>
+    </message>
+    <message>
+        <source>Failed to use the map tile store: </source>
+        <comment>2551</comment>
+        <translation>無法使用地圖圖磚快取：</translation>
+    </message>
+    <message>
+        <source>This file cannot be added as an offline map: </source>
+        <comment>2552</comment>
+        <translation>無法將此檔案加入為離線地圖：</translation>
+    </message>
+    <message>
+        <source>Offline map added: %1 (%2 tiles, zoom %3 to %4)</source>
+        <comment>2553</comment>
+        <translation>已加入離線地圖：%1（%2 個圖磚，縮放層級 %3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 tiles were removed from the map tile store</source>
+        <comment>2554</comment>
+        <translation>已從地圖圖磚快取中刪除 %1 個圖磚</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1043,6 +1068,28 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Bringing the trip library up to date…</source>
         <translation>正在更新軌跡庫…</translation>
     </message>
+    <message>
+        <source>Add Offline Map...</source>
+        <translation>加入離線地圖...</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MapWindow</name>
+    <message>
+        <source>Offline: showing saved map tiles</source>
+        <translation>離線：顯示已儲存的地圖圖磚</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OfflineMapCommand</name>
+    <message>
+        <source>Offline maps (*.mbtiles)</source>
+        <translation>離線地圖 (*.mbtiles)</translation>
+    </message>
+    <message>
+        <source>Adding the offline map...</source>
+        <translation>正在加入離線地圖...</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1165,6 +1212,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Colours</source>
         <translation>顏色</translation>
+    </message>
+    <message>
+        <source>offline, no network</source>
+        <translation>離線，沒有網路連線</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,31 @@ Please unplug and plug KV-70.</translation>
         <comment>2490</comment>
         <translation>The sync stopped. %1 new records are in the library; the next sync goes on from there.</translation>
     </message>
+    <message>
+        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
+        <comment>2550</comment>
+        <translation>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </translation>
+    </message>
+    <message>
+        <source>Failed to use the map tile store: </source>
+        <comment>2551</comment>
+        <translation>Failed to use the map tile store: </translation>
+    </message>
+    <message>
+        <source>This file cannot be added as an offline map: </source>
+        <comment>2552</comment>
+        <translation>This file cannot be added as an offline map: </translation>
+    </message>
+    <message>
+        <source>Offline map added: %1 (%2 tiles, zoom %3 to %4)</source>
+        <comment>2553</comment>
+        <translation>Offline map added: %1 (%2 tiles, zoom %3 to %4)</translation>
+    </message>
+    <message>
+        <source>%1 tiles were removed from the map tile store</source>
+        <comment>2554</comment>
+        <translation>%1 tiles were removed from the map tile store</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1043,6 +1068,28 @@ The trip cannot be brought back unless the unit still holds it.</translation>
         <source>Bringing the trip library up to date…</source>
         <translation>Bringing the trip library up to date…</translation>
     </message>
+    <message>
+        <source>Add Offline Map...</source>
+        <translation>Add Offline Map...</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MapWindow</name>
+    <message>
+        <source>Offline: showing saved map tiles</source>
+        <translation>Offline: showing saved map tiles</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OfflineMapCommand</name>
+    <message>
+        <source>Offline maps (*.mbtiles)</source>
+        <translation>Offline maps (*.mbtiles)</translation>
+    </message>
+    <message>
+        <source>Adding the offline map...</source>
+        <translation>Adding the offline map...</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1165,6 +1212,10 @@ The trip cannot be brought back unless the unit still holds it.</translation>
     <message>
         <source>Colours</source>
         <translation>Colours</translation>
+    </message>
+    <message>
+        <source>offline, no network</source>
+        <translation>offline, no network</translation>
     </message>
 </context>
 <context>

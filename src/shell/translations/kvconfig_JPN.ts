@@ -642,6 +642,31 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2490</comment>
         <translation>同期を中断しました。新しい記録 %1 件はライブラリに保存済みです。次回の同期はその続きから行います。</translation>
     </message>
+    <message>
+        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
+        <comment>2550</comment>
+        <translation>地図タイルの保存ファイルが壊れているか KVconfig のものではないため、名前を変えて退避し、新しく作成しました：</translation>
+    </message>
+    <message>
+        <source>Failed to use the map tile store: </source>
+        <comment>2551</comment>
+        <translation>地図タイルの保存ファイルを使用できません：</translation>
+    </message>
+    <message>
+        <source>This file cannot be added as an offline map: </source>
+        <comment>2552</comment>
+        <translation>このファイルはオフライン地図として追加できません：</translation>
+    </message>
+    <message>
+        <source>Offline map added: %1 (%2 tiles, zoom %3 to %4)</source>
+        <comment>2553</comment>
+        <translation>オフライン地図を追加しました：%1（タイル %2 枚、ズーム %3～%4）</translation>
+    </message>
+    <message>
+        <source>%1 tiles were removed from the map tile store</source>
+        <comment>2554</comment>
+        <translation>地図タイルの保存ファイルからタイルを %1 枚削除しました</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1043,6 +1068,28 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Bringing the trip library up to date…</source>
         <translation>トリップライブラリを更新しています…</translation>
     </message>
+    <message>
+        <source>Add Offline Map...</source>
+        <translation>オフライン地図を追加...</translation>
+    </message>
+</context>
+<context>
+    <name>kv::MapWindow</name>
+    <message>
+        <source>Offline: showing saved map tiles</source>
+        <translation>オフライン：保存済みの地図タイルを表示しています</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OfflineMapCommand</name>
+    <message>
+        <source>Offline maps (*.mbtiles)</source>
+        <translation>オフライン地図 (*.mbtiles)</translation>
+    </message>
+    <message>
+        <source>Adding the offline map...</source>
+        <translation>オフライン地図を追加しています...</translation>
+    </message>
 </context>
 <context>
     <name>kv::PageLabels</name>
@@ -1165,6 +1212,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Colours</source>
         <translation>色分け</translation>
+    </message>
+    <message>
+        <source>offline, no network</source>
+        <translation>オフライン（ネットワークに接続されていません）</translation>
     </message>
 </context>
 <context>

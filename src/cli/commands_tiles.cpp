@@ -1,0 +1,130 @@
+// kvctl tiles stats/clear/import: the map tile store on this computer, which keeps the tiles
+// the map windows showed and the offline maps the user added.
+#include <ctime>
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "link/string_table.h"
+#include "tiles/mbtiles_import.h"
+#include "tiles/tile_service.h"
+#include "tiles/tile_store.h"
+
+namespace kv::cli {
+namespace {
+
+// The store in force, opened; tells of a store moved aside. Null after a failure (told).
+std::unique_ptr<TileStore> OpenStore() {
+  auto store = std::make_unique<TileStore>(TileStoreQuota());
+  const bool opened = store->Open(TileStorePath());
+  if (const std::string aside = MovedAsideText(*store); !aside.empty()) {
+    std::cerr << aside << "\n";
+  }
+  if (!opened) {
+    std::cerr << LoadText(kTextTileStoreFailed) << store->Path() << "\n"
+              << store->Problem() << "\n";
+    return nullptr;
+  }
+  return store;
+}
+
+std::string DateText(int64_t ms) {
+  if (ms == 0) return "-";
+  const time_t seconds = static_cast<time_t>(ms / 1000);
+  struct tm utc {};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
+int RunStats(const Invocation&) {
+  std::unique_ptr<TileStore> store = OpenStore();
+  if (!store) return kExitFailure;
+  const TileStoreStats stats = store->Stats();
+  std::cout << "file: " << store->Path() << "\n"
+            << "tiles: " << stats.tiles << "\n"
+            << "size: " << stats.bytes << " bytes (quota " << store->Quota() << ")\n";
+  for (const auto& [zoom, count] : stats.tilesPerZoom) {
+    std::cout << "zoom " << zoom << ": " << count << " tiles\n";
+  }
+  std::cout << "oldest: " << DateText(stats.oldestMs) << "\n"
+            << "newest: " << DateText(stats.newestMs) << "\n";
+  for (const OfflineMap& map : store->OfflineMaps()) {
+    std::cout << "offline map: " << (map.name.empty() ? "-" : map.name) << ", " << map.tiles
+              << " tiles, zoom " << map.minZoom << " to " << map.maxZoom << "\n";
+  }
+  std::cout << "file size: " << stats.fileBytes << " bytes\n";
+  return kExitOk;
+}
+
+int RunClear(const Invocation& in) {
+  std::optional<int64_t> before;
+  if (auto days = in.Option("older-than")) {
+    const std::optional<int> parsed = ParseInt(*days, 0, 100000);
+    if (!parsed) return UsageError(in, "DAYS is a whole number of days (0 to 100000)");
+    before = TileService::SystemClockMs() - int64_t{*parsed} * 24 * 3600 * 1000;
+  }
+  std::unique_ptr<TileStore> store = OpenStore();
+  if (!store) return kExitFailure;
+  const int64_t removed = store->Clear(before);
+  if (removed < 0) {
+    std::cerr << LoadText(kTextTileStoreFailed) << store->Path() << "\n"
+              << store->Db().LastError() << "\n";
+    return kExitFailure;
+  }
+  std::cout << FillText(LoadText(kTextTilesRemoved), {std::to_string(removed)}) << "\n";
+  return kExitOk;
+}
+
+int RunImport(const Invocation& in) {
+  const std::string& path = in.args[0];
+  std::unique_ptr<TileStore> store = OpenStore();
+  if (!store) return kExitFailure;
+  OfflineMap added;
+  std::string problem;
+  if (!ImportMbtiles(*store, path, TileService::SystemClockMs(), &added, &problem)) {
+    std::cerr << LoadText(kTextMbtilesRefused) << path << "\n" << problem << "\n";
+    return kExitFailure;
+  }
+  std::cout << FillText(LoadText(kTextOfflineMapAdded),
+                        {added.name.empty() ? path : added.name, std::to_string(added.tiles),
+                         std::to_string(added.minZoom), std::to_string(added.maxZoom)})
+            << "\n";
+  return kExitOk;
+}
+
+bool RegisterCommands() {
+  const std::string where =
+      "The store is $KVCONFIG_TILE_STORE, else the setting 'tile_store', else\n"
+      "$XDG_CACHE_HOME/kvconfig/tiles.sqlite (~/.cache/kvconfig/...).";
+  RegisterCommand({.words = {"tiles", "stats"},
+                   .summary = "show the map tile store's tiles, size, zoom levels and dates",
+                   .details = where,
+                   .run = RunStats,
+                   .needsUnit = false});
+  RegisterCommand(
+      {.words = {"tiles", "clear"},
+       .summary = "remove the map tiles kept from the map windows",
+       .details = where + "\nOffline maps added with 'kvctl tiles import' stay.",
+       .options = {{"older-than", "DAYS", "only tiles fetched more than DAYS days ago"}},
+       .run = RunClear,
+       .needsUnit = false});
+  RegisterCommand(
+      {.words = {"tiles", "import"},
+       .arguments = "FILE.mbtiles",
+       .summary = "add an MBTiles file (PNG or JPEG tiles) as an offline map",
+       .details = where +
+                  "\nInside its bounds and zoom levels the map windows show its tiles before\n"
+                  "the online map's, with its attribution. The file is checked whole first:\n"
+                  "a file with any fault is refused with the reason and nothing is added.",
+       .minArgs = 1,
+       .maxArgs = 1,
+       .run = RunImport,
+       .needsUnit = false});
+  return true;
+}
+
+const bool kRegistered = RegisterCommands();
+
+}  // namespace
+}  // namespace kv::cli

@@ -1,0 +1,145 @@
+// The tile store: map tiles kept on this computer so that an area seen once stays on the map
+// without a network. One SQLite file laid out like an MBTiles file (`metadata`; `tiles` with
+// zoom, column, TMS row and the image) where each tile also keeps what its server said of it
+// (ETag, Last-Modified, expiry), when it was stored and last used, and its size. A quota bounds
+// the cached tiles: above it the least recently used go, never a tile for its age alone.
+// Offline maps a user added (MBTiles files) are kept apart and never evicted.
+//
+// Tiles are a cache: a store file that is damaged or belongs to another program is moved aside
+// and a new one started. Several programs share the file (write-ahead log, busy time-out); one
+// TileStore may be used from several threads.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "library/sqlite_db.h"
+
+namespace kv {
+
+// A tile in the scheme of the pages (XYZ: row 0 at the north).
+struct TileKey {
+  int z = 0;
+  int x = 0;
+  int y = 0;
+  auto operator<=>(const TileKey&) const = default;
+};
+
+// The store file in force: the setting tile_store (or $KVCONFIG_TILE_STORE), else
+// $XDG_CACHE_HOME/kvconfig/tiles.sqlite, else ~/.cache/kvconfig/tiles.sqlite.
+std::string TileStorePath();
+// The quota in bytes: the setting tile_store_mb (default 1024).
+int64_t TileStoreQuota();
+
+// What the server said of a tile, kept for its next revalidation.
+struct TileValidators {
+  std::string etag;
+  std::string lastModified;
+  int64_t expiresMs = 0;  // Unix time in milliseconds after which the tile is stale
+};
+
+struct StoredTile {
+  std::vector<uint8_t> data;
+  TileValidators validators;
+  bool offlineMap = false;  // from a map the user added, not from a server
+};
+
+struct TileStoreStats {
+  int64_t tiles = 0;
+  int64_t bytes = 0;
+  std::map<int, int64_t> tilesPerZoom;
+  int64_t oldestMs = 0;  // when the oldest tile was stored; 0 when empty
+  int64_t newestMs = 0;
+  int64_t offlineMaps = 0;
+  int64_t offlineTiles = 0;
+  int64_t fileBytes = 0;  // the file and its write-ahead log
+};
+
+// A map the user added, as the pages use it.
+struct OfflineMap {
+  int64_t id = 0;
+  std::string name;
+  std::string attribution;
+  int minZoom = 0;
+  int maxZoom = 0;
+  double west = -180, south = -85.0511, east = 180, north = 85.0511;
+  int64_t tiles = 0;
+};
+
+class TileStore {
+ public:
+  // Times are Unix milliseconds, given by the caller (the tests bring their own clock).
+  explicit TileStore(int64_t quotaBytes);
+  ~TileStore();
+  TileStore(const TileStore&) = delete;
+  TileStore& operator=(const TileStore&) = delete;
+
+  // Opens or creates the store. A damaged or foreign file is renamed to "<path>.damaged-N" (its
+  // new name in MovedAside()) and a new store started there. False only when no store can be
+  // used at all (the reason in Problem()).
+  bool Open(const std::string& path);
+  const std::string& Path() const { return path_; }
+  const std::string& MovedAside() const { return movedAside_; }
+  const std::string& Problem() const { return problem_; }
+
+  // The tile of the cache, or of an offline map covering it (those come first); marks a cached
+  // tile as used at `nowMs` (written with the next change: reading never waits for a writer).
+  std::optional<StoredTile> Find(const TileKey& key, int64_t nowMs);
+  // Stores a tile as the server sent it, then evicts the least recently used tiles above the
+  // quota.
+  bool Put(const TileKey& key, const std::vector<uint8_t>& data, const TileValidators& validators,
+           int64_t nowMs);
+  // The server confirmed the stored copy (304): new expiry, and validators it sent anew.
+  bool Refresh(const TileKey& key, const TileValidators& validators, int64_t nowMs);
+
+  TileStoreStats Stats();
+  // Removes the cached tiles stored before `beforeMs` (all of them when it is absent); offline
+  // maps stay. Returns how many went, or -1 on failure.
+  int64_t Clear(std::optional<int64_t> beforeMs);
+  // The offline maps, in the order they were added.
+  std::vector<OfflineMap> OfflineMaps();
+
+  // The connection that writes, for an import that writes in one transaction.
+  SqliteDb& Db() { return db_; }
+  std::mutex& Lock() { return mutex_; }
+  int64_t Quota() const { return quota_; }
+
+  // The upstream the cached tiles came from: when it is another one than before, the cached
+  // tiles (another server's pictures) are dropped.
+  void UseSource(const std::string& source);
+
+ private:
+  bool OpenFile(std::string* reason);
+  bool OpenReader();
+  // Writes the uses Find noted.
+  void WriteUse();
+  bool StartAfresh(const std::string& reason);
+  // After a statement found the file damaged: moves it aside and starts a new one.
+  void RecoverFrom(int code);
+  bool EvictAboveQuota();
+  int64_t CachedBytes();
+
+  SqliteDb db_;  // writes; with mutex_
+  std::mutex mutex_;
+  SqliteDb reader_;  // Find; with readerMutex_ (taken after mutex_ when both are)
+  std::mutex readerMutex_;
+  std::mutex usedMutex_;
+  std::map<TileKey, int64_t> used_;   // tiles found since the last change, and when
+  std::atomic<bool> damaged_{false};  // a read found the file damaged
+  std::string damageSeen_;
+  int64_t quota_;
+  std::string path_;
+  std::string movedAside_;
+  std::string problem_;
+};
+
+// What the user is told about a store that was moved aside ("...: <new name>" and the reason on
+// the next line), or empty when none was.
+std::string MovedAsideText(const TileStore& store);
+
+}  // namespace kv

@@ -1,0 +1,126 @@
+// Map windows without a network: a window opens with its offline note instead of a refusal,
+// and the tiles a page showed once come from the tile store when the tile server is gone; with
+// the server back, a stale tile is revalidated. Every request names the program and none asks
+// caches to be bypassed.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "maps/map_test_env.h"
+#include "maps/open_map_window.h"
+#include "maps/poi_windows.h"
+#include "support/tile_server.h"
+
+namespace kv::test {
+namespace {
+
+// Sets an environment variable for the length of a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { setenv(name_, old_.c_str(), 1); }
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+
+// Loaded tiles, and tiles still waiting or failed, of the page.
+int LoadedTiles(MapWindow* form) {
+  return std::atoi(
+      PageValue(form, "document.querySelectorAll('img.leaflet-tile-loaded').length").c_str());
+}
+bool AllTilesLoaded(MapWindow* form) {
+  return PageValue(form,
+                   "document.querySelectorAll('img.leaflet-tile').length > 0 && "
+                   "document.querySelectorAll('img.leaflet-tile:not(.leaflet-tile-loaded)')"
+                   ".length === 0") == "true";
+}
+bool TileNoteShown(MapWindow* form) {
+  return PageValue(form,
+                   "!!document.getElementById('tileNote') && "
+                   "!document.getElementById('tileNote').hidden") == "true";
+}
+
+TEST(OfflineMapWindowTest, AMapWindowOpensWithTheNetworkGoneAndShowsTheOfflineNote) {
+  MapTestEnv& env = MapTestEnv::Get();
+  env.TakeMessages();
+  // Nothing listens on port 9 of the loopback: the probe fails.
+  ScopedEnv probe("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/");
+  for (auto open : {OpenViewPoiWindow, OpenSetPoiWindow}) {
+    QMdiSubWindow* window = open(env.Host());
+    ASSERT_NE(window, nullptr);
+    auto* form = qobject_cast<MapWindow*>(window->widget());
+    ASSERT_NE(form, nullptr);
+    auto* note = form->findChild<QLabel*>(QStringLiteral("offlineNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("Offline: showing saved map tiles"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return form->Page().HasDocument(); }));
+    // The page knows, and its services say so when they fail.
+    EXPECT_EQ(PageValue(form, "KvPage.offline()"), "true");
+    window->close();
+  }
+  EXPECT_TRUE(env.TakeMessages().empty());
+}
+
+TEST(OfflineMapWindowTest, TilesSeenOnceComeFromTheStoreWhileTheServerIsGone) {
+  MapTestEnv& env = MapTestEnv::Get();
+  TileServer server;  // max-age=1 and an ETag for every tile
+  ASSERT_TRUE(server.Start());
+  ScopedEnv tiles("KVCONFIG_TILE_URL", server.Template());
+  QMdiSubWindow* window = OpenViewPoiWindow(env.Host());
+  ASSERT_NE(window, nullptr);
+  auto* form = qobject_cast<MapWindow*>(window->widget());
+  ASSERT_TRUE(WaitUntil([&] { return form->Page().HasDocument() && AllTilesLoaded(form); }));
+  const int shown = LoadedTiles(form);
+  const size_t asked = server.Requests().size();
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(asked, static_cast<size_t>(shown));  // each tile once, nothing beyond the view
+
+  // The server goes; the tiles go stale; the same view again shows every tile from the store.
+  server.Stop();
+  QTest::qWait(1200);
+  form->Navigate(MapPagePath(env.Host(), "viewPOI.html"));
+  ASSERT_TRUE(WaitUntil([&] { return form->Page().HasDocument() && AllTilesLoaded(form); }));
+  EXPECT_EQ(LoadedTiles(form), shown);
+  EXPECT_FALSE(TileNoteShown(form));
+  EXPECT_EQ(server.Requests().size(), asked);
+
+  // The server is back: the stale tiles are asked with their validators and confirmed.
+  ASSERT_TRUE(server.Restart());
+  form->Navigate(MapPagePath(env.Host(), "viewPOI.html"));
+  ASSERT_TRUE(WaitUntil([&] { return form->Page().HasDocument() && AllTilesLoaded(form); }));
+  ASSERT_TRUE(WaitUntil([&] { return server.Count(304) >= shown; }))
+      << server.Count(304) << " of " << shown << ", requests " << server.Requests().size();
+  EXPECT_EQ(static_cast<size_t>(server.Count(200)), asked);  // nothing downloaded again
+
+  for (const TileServerRequest& request : server.Requests()) {
+    SCOPED_TRACE(request.head);
+    EXPECT_EQ(request.Header("User-Agent").rfind("KVconfig/", 0), 0u);
+    EXPECT_EQ(request.Header("Cache-Control").find("no-cache"), std::string::npos);
+    EXPECT_EQ(request.Header("Pragma").find("no-cache"), std::string::npos);
+  }
+  window->close();
+}
+
+TEST(OfflineMapWindowTest, ATileNeverSeenIsBlankOfflineWithThePagesNote) {
+  MapTestEnv& env = MapTestEnv::Get();
+  ScopedEnv tiles("KVCONFIG_TILE_URL", "http://127.0.0.1:9/never/{z}/{x}/{y}.png");
+  ScopedEnv store("KVCONFIG_TILE_STORE", std::string(getenv("KVCONFIG_TILE_STORE")) + ".empty");
+  QMdiSubWindow* window = OpenViewPoiWindow(env.Host());
+  ASSERT_NE(window, nullptr);
+  auto* form = qobject_cast<MapWindow*>(window->widget());
+  ASSERT_TRUE(WaitUntil([&] { return form->Page().HasDocument() && TileNoteShown(form); }));
+  EXPECT_EQ(LoadedTiles(form), 0);
+  window->close();
+}
+
+}  // namespace
+}  // namespace kv::test
