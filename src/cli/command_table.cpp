@@ -216,7 +216,7 @@ int Dispatch(const std::vector<std::string>& arguments) {
   Parsed parsed = Tokenise(arguments);
   if (!parsed.error.empty()) return ToolUsageError(parsed.error, {});
   if (parsed.options.count(kVersionOption.name) && parsed.words.empty()) {
-    std::cout << "kvctl " << VersionText() << "\n";
+    std::cout << "kvctl " << VersionText() << "\n" << LicenceLine() << "\n";
     return kExitOk;
   }
   const bool help = parsed.options.count("help") != 0;

@@ -652,6 +652,10 @@ Please unplug and plug KV-70.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>本软件为自由软件，以 %1 许可证发布；不提供任何担保。</translation>
+    </message>
 </context>
 <context>
     <name>kv::ActiveTrackWindow</name>

@@ -652,6 +652,10 @@ Please unplug and plug KV-70.</source>
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>本軟體為自由軟體，以 %1 授權條款發布；不提供任何擔保。</translation>
+    </message>
 </context>
 <context>
     <name>kv::ActiveTrackWindow</name>

@@ -652,6 +652,10 @@ Please unplug and plug KV-70.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>Free software under the %1 licence; there is no warranty.</translation>
+    </message>
 </context>
 <context>
     <name>kv::ActiveTrackWindow</name>

@@ -652,6 +652,10 @@ KV-70 を抜き差ししてください。</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>本ソフトウェアは %1 ライセンスのフリーソフトウェアです。保証は一切ありません。</translation>
+    </message>
 </context>
 <context>
     <name>kv::ActiveTrackWindow</name>
