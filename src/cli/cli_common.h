@@ -30,6 +30,7 @@ struct OptionSpec {
   std::string name = {};       // without the dashes: "language"
   std::string valueName = {};  // "N"; empty for a flag that takes no value
   std::string help = {};
+  char shortName = 0;  // 'r' for "-r", when the option has a one-letter form too
 };
 
 struct Invocation;

@@ -637,6 +637,111 @@ Please unplug and plug KV-70.</source>
         <comment>2326</comment>
         <translation>该路线由多个部分组成：请选择其中一个部分，或将它们连接起来。</translation>
     </message>
+    <message>
+        <source>Tagged %1 photos, %2 left untagged, %3 failed.</source>
+        <comment>2500</comment>
+        <translation>已标记 %1 张照片，%2 张未标记，%3 张失败。</translation>
+    </message>
+    <message>
+        <source>between trips</source>
+        <comment>2501</comment>
+        <translation>在两段行程之间</translation>
+    </message>
+    <message>
+        <source>%1 before the first fix</source>
+        <comment>2502</comment>
+        <translation>早于第一个定位点 %1</translation>
+    </message>
+    <message>
+        <source>%1 after the last fix</source>
+        <comment>2503</comment>
+        <translation>晚于最后一个定位点 %1</translation>
+    </message>
+    <message>
+        <source>in a gap of %1 between fixes of trip %2</source>
+        <comment>2504</comment>
+        <translation>位于行程 %2 中相隔 %1 的两个定位点之间</translation>
+    </message>
+    <message>
+        <source>no fixes to match against</source>
+        <comment>2505</comment>
+        <translation>没有可匹配的定位点</translation>
+    </message>
+    <message>
+        <source>the photo does not say when it was taken</source>
+        <comment>2506</comment>
+        <translation>照片中没有拍摄时间</translation>
+    </message>
+    <message>
+        <source>has a position already</source>
+        <comment>2507</comment>
+        <translation>已有位置信息</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>2508</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>2509</comment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>2510</comment>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <comment>2511</comment>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>2512</comment>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <comment>2513</comment>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message>
+        <source>changed since the run, left alone</source>
+        <comment>2514</comment>
+        <translation>该次运行后已被修改，保持不动</translation>
+    </message>
+    <message>
+        <source>Put back %1 files and removed %2 sidecars of run %3.</source>
+        <comment>2515</comment>
+        <translation>已恢复运行 %3 的 %1 个文件，并删除 %2 个附属文件。</translation>
+    </message>
+    <message>
+        <source>No geotagging run to undo</source>
+        <comment>2516</comment>
+        <translation>没有可撤销的地理标记运行</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <comment>2517</comment>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>%1 files replaced, %2 sidecars created</source>
+        <comment>2518</comment>
+        <translation>替换了 %1 个文件，新建了 %2 个附属文件</translation>
+    </message>
+    <message>
+        <source>trip %1</source>
+        <comment>2519</comment>
+        <translation>行程 %1</translation>
+    </message>
+    <message>
+        <source>nearest fix %1 away</source>
+        <comment>2520</comment>
+        <translation>最近的定位点相距 %1</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
