@@ -45,6 +45,8 @@ struct Command {
   size_t maxArgs = 0;
   std::function<int(const Invocation&)> run = {};
   bool needsUnit = true;  // takes --port
+  // Words the shell may complete as arguments, given the words typed so far; none: files.
+  std::function<std::vector<std::string>(const std::vector<std::string>& typed)> argumentWords = {};
 };
 
 // What the user typed, once the command is known.

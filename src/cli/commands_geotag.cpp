@@ -1,6 +1,7 @@
 // kvctl geotag: positions from the trip library (or a GPX/KML file) written into photos, a
 // dry run that lists what would be written, and the undo of a run from its journal. Works
 // without the unit.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -206,6 +207,16 @@ int RunGeotag(const Invocation& in) {
   return feedback.Finish(failed == 0);
 }
 
+// After --undo, the runs that can be undone, newest first.
+std::vector<std::string> UndoableRuns(const std::vector<std::string>& typed) {
+  std::vector<std::string> runs;
+  if (std::find(typed.begin(), typed.end(), "--undo") == typed.end()) return runs;
+  for (const JournalRun& run : ListJournalRuns()) {
+    if (!run.undone) runs.insert(runs.begin(), run.id);
+  }
+  return runs;
+}
+
 const bool kRegistered = RegisterCommand(
     {.words = {"geotag"},
      .arguments = "PATH...",
@@ -238,7 +249,8 @@ const bool kRegistered = RegisterCommand(
      .minArgs = 0,
      .maxArgs = 100000,
      .run = RunGeotag,
-     .needsUnit = false});
+     .needsUnit = false,
+     .argumentWords = UndoableRuns});
 
 }  // namespace
 }  // namespace kv::cli

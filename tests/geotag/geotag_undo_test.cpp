@@ -103,6 +103,11 @@ TEST_F(GeotagUndoTest, DryRunAndUndoLeaveEveryByte) {
   EXPECT_EQ(runs.status, 0);
   EXPECT_NE(runs.out.find("2 files replaced, 1 sidecars created"), std::string::npos) << runs.out;
 
+  // The shell completes the run after --undo, and the options after it.
+  const Result complete = Geotag({"--complete", "geotag", "--undo"});
+  EXPECT_EQ(complete.out.rfind(runs.out.substr(0, runs.out.find('\t')) + "\n--dry-run\n", 0), 0u)
+      << complete.out;
+
   const Result undo = Geotag({"geotag", "--undo"});
   EXPECT_EQ(undo.status, 0) << undo.err;
   EXPECT_NE(undo.out.find("Put back 2 files and removed 1 sidecars"), std::string::npos)
