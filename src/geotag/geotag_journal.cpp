@@ -222,10 +222,18 @@ bool GeotagJournal::Append(const std::string& line, std::string* reason) {
   int error = 0;
   if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
     error = errno ? errno : EIO;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
   ::close(fd);
   if (error != 0) *reason = SystemErrorText(path, error);
   return error == 0;
+}
+
+GeotagJournal::~GeotagJournal() {
+  if (folder_.empty()) return;
+  const std::string path = folder_ + "/" + kEntriesName;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 bool GeotagJournal::KeepOriginal(const std::string& path, std::string* stored,

@@ -29,6 +29,14 @@ std::string GeotagJournalFolder();
 
 class GeotagJournal {
  public:
+  GeotagJournal() = default;
+  GeotagJournal(const GeotagJournal&) = delete;
+  GeotagJournal& operator=(const GeotagJournal&) = delete;
+  // Each line reaches the file as it is written and the disk at the end of the run, not one
+  // by one: every photo is synced as it is written, and a power cut in the middle of a run
+  // may lose the last lines but never a kept original.
+  ~GeotagJournal();
+
   // The run's folder is made with the first file kept, so a run that writes nothing leaves none.
   const std::string& Run() const { return run_; }
 

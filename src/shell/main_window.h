@@ -136,6 +136,7 @@ class MainWindow : public QMainWindow {
   QAction* loggerCsvAction;
   QAction* deleteLoggerAction;
   QAction* libraryAction;  // the trip library on this computer; needs no unit
+  QAction* geotagAction;   // photos tagged from the library; needs no unit
   QLabel* libraryStatus;   // the last sync's outcome, at the right of the status bar
   QMenu* windowMenu;
   QAction* cascadeAction;
@@ -191,6 +192,7 @@ class MainWindow : public QMainWindow {
   void onDeletePlanTrack();
   void onDeleteLogger();
   void onLibrary();
+  void onGeotagPhotos();
   void onCascade();
   void onTile();
   void onCloseAll();
@@ -282,6 +284,7 @@ class MainWindow : public QMainWindow {
   std::array<QLabel*, 5> statusPanels_{};
   std::array<QMdiSubWindow*, kMapKindCount> mapWindows_{};
   QMdiSubWindow* libraryWindow_ = nullptr;
+  QMdiSubWindow* geotagWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   UnitOverview* overview_ = nullptr;

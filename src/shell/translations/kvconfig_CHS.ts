@@ -867,6 +867,113 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>为照片添加地理标记</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>添加照片...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>添加文件夹...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>本机时区</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>加到相机时间上的秒数：相机时钟慢了多少</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>根据照片校准时钟...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>相机时区：</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>时钟偏差：</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>相机时间</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>采用的时间 (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>添加照片</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>照片 (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>共 %1 张照片：%2 张待标记，%3 张不标记，%4 张无法读取</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>要恢复上一次地理标记运行前的照片吗？</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>请按 YYYY-MM-DDTHH:MM:SS 格式输入时间</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>拍有时钟的照片</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>根据照片校准时钟</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>照片中时钟显示的时间 (YYYY-MM-DDTHH:MM:SS)：</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>在地图上显示行程</translation>
+    </message>
+</context>
+<context>
     <name>kv::ImportRouteWindow</name>
     <message>
         <source>Routes and tracks</source>
@@ -972,6 +1079,10 @@ Please unplug and plug KV-70.</source>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>要从轨迹库中删除 %2 的行程 %1（%3 条记录）吗？
 除非设备中仍保存着该行程，否则将无法恢复。</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>为照片添加地理标记...</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1253,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>为照片添加地理标记...</translation>
     </message>
 </context>
 <context>

@@ -867,6 +867,113 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>為相片加上地理標記</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>加入相片...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>加入資料夾...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>本機時區</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>加到相機時間上的秒數：相機時鐘慢了多少</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>依相片校正時鐘...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>相機時區：</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>時鐘偏差：</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>相機時間</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>採用的時間 (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>加入相片</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>相片 (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>共 %1 張相片：%2 張待標記，%3 張不標記，%4 張無法讀取</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>要還原上一次地理標記執行前的相片嗎？</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>請依 YYYY-MM-DDTHH:MM:SS 格式輸入時間</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>拍有時鐘的相片</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>依相片校正時鐘</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>相片中時鐘顯示的時間 (YYYY-MM-DDTHH:MM:SS)：</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>在地圖上顯示行程</translation>
+    </message>
+</context>
+<context>
     <name>kv::ImportRouteWindow</name>
     <message>
         <source>Routes and tracks</source>
@@ -972,6 +1079,10 @@ Please unplug and plug KV-70.</source>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>要從軌跡庫中刪除 %2 的行程 %1（%3 筆記錄）嗎？
 除非裝置中仍保存著該行程，否則將無法復原。</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>為相片加上地理標記...</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1253,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>為相片加上地理標記...</translation>
     </message>
 </context>
 <context>

@@ -867,6 +867,113 @@ Please unplug and plug KV-70.</translation>
     </message>
 </context>
 <context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>Geotag Photos</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>Add Photos...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Add Folder...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>The computer&apos;s zone</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>Added to the camera&apos;s time: how far its clock was behind</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>Set the clock from a photo...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>Camera&apos;s time zone:</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>Clock offset:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>Camera time</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>Time used (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>Add Photos</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>%1 photos: %2 to tag, %3 untagged, %4 unreadable</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>Put back the photos of the last geotagging run?</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>Write the time as YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>A photo of a clock</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>Set the clock from a photo</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>Show trips on map</translation>
+    </message>
+</context>
+<context>
     <name>kv::ImportRouteWindow</name>
     <message>
         <source>Routes and tracks</source>
@@ -972,6 +1079,10 @@ Please unplug and plug KV-70.</translation>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>Delete trip %1 of %2 (%3 records) from the library?
 The trip cannot be brought back unless the unit still holds it.</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>Geotag Photos...</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1253,10 @@ The trip cannot be brought back unless the unit still holds it.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>Geotag Photos...</translation>
     </message>
 </context>
 <context>

@@ -867,6 +867,113 @@ KV-70 を抜き差ししてください。</translation>
     </message>
 </context>
 <context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>写真にジオタグを付ける</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>写真を追加...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>このコンピューターのタイムゾーン</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>カメラの時刻に足す秒数（カメラの時計の遅れ）</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>写真から時計を合わせる...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>カメラのタイムゾーン:</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>時計のずれ:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>カメラの時刻</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>使用した時刻 (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込む</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>写真を追加</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>写真 (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>写真 %1 枚: 付与予定 %2 枚、対象外 %3 枚、読み込めない写真 %4 枚</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>前回のジオタグ付けで変更した写真を元に戻しますか?</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>時刻は YYYY-MM-DDTHH:MM:SS の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>時計を写した写真</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>写真から時計を合わせる</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>写真の時計が示している時刻 (YYYY-MM-DDTHH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>トリップを地図に表示</translation>
+    </message>
+</context>
+<context>
     <name>kv::ImportRouteWindow</name>
     <message>
         <source>Routes and tracks</source>
@@ -972,6 +1079,10 @@ KV-70 を抜き差ししてください。</translation>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>%2 のトリップ %1（記録 %3 件）をライブラリから削除しますか？
 本体にまだ残っていない限り、元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>写真にジオタグを付ける...</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1253,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>写真にジオタグを付ける...</translation>
     </message>
 </context>
 <context>
