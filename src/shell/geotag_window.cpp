@@ -1,6 +1,7 @@
 #include "shell/geotag_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -148,13 +149,22 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
   connect(ButtonClockPhoto, &QPushButton::clicked, this, &GeotagWindow::ChooseClockPhoto);
   connect(ButtonShowOnMap, &QPushButton::clicked, this, [this] {
     TripSet set;
-    if (TripsOfPhotos(&set)) emit ShowOnMapRequested(set);
+    if (TripsOfPhotos(&set)) emit ShowOnMapRequested(set, PhotoMarkers());
   });
   connect(ButtonWrite, &QPushButton::clicked, this, &GeotagWindow::WritePhotos);
   connect(ButtonUndo, &QPushButton::clicked, this, &GeotagWindow::UndoLastRun);
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
   LoadFixes();
   ShowSummary();
+}
+
+void GeotagWindow::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    cancelled_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void GeotagWindow::LoadFixes() {
@@ -269,6 +279,16 @@ void GeotagWindow::ShowSummary() {
   ButtonWrite->setEnabled(tag > 0);
   ButtonShowOnMap->setEnabled(tag > 0);
   ButtonUndo->setEnabled(!ListJournalRuns().empty());
+}
+
+std::vector<PhotoMarker> GeotagWindow::PhotoMarkers() const {
+  std::vector<PhotoMarker> markers;
+  for (const PhotoPlan& plan : plans_) {
+    if (plan.outcome != PhotoPlan::Tag) continue;
+    markers.push_back({QFileInfo(Text(plan.path)).fileName().toStdString(),
+                       plan.match.position.latitude, plan.match.position.longitude});
+  }
+  return markers;
 }
 
 bool GeotagWindow::TripsOfPhotos(TripSet* set) {

@@ -11,6 +11,7 @@
 
 #include "geotag/fix_set.h"
 #include "geotag/geotag_plan.h"
+#include "shell/map_windows.h"
 #include "trips/trip_set.h"
 
 class QComboBox;
@@ -47,6 +48,8 @@ class GeotagWindow : public QWidget {
   // The library's trips the photos to tag fall in, in the library's order; false (told) when
   // the library cannot be read.
   bool TripsOfPhotos(TripSet* set);
+  // The photos to tag where they would be tagged.
+  std::vector<PhotoMarker> PhotoMarkers() const;
 
   QTableWidget* PhotoTable;
   QComboBox* ComboZone;
@@ -63,7 +66,11 @@ class GeotagWindow : public QWidget {
 
  signals:
   // "Show on map": the trips the photos fall in, to be drawn on the Library Map.
-  void ShowOnMapRequested(const kv::TripSet& set);
+  void ShowOnMapRequested(const kv::TripSet& set, const std::vector<kv::PhotoMarker>& photos);
+
+ protected:
+  // While photos are read or written the window stays: Cancel ends the work first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   GeotagOptions Options() const;

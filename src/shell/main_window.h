@@ -159,6 +159,8 @@ class MainWindow : public QMainWindow {
   // Trips of the library for the Library Map to draw (each one shown and chosen): the map
   // window takes them from here while it is open.
   void LibraryTripsShown(const kv::TripSet& set);
+  // Photos for the Library Map to mark, replacing those it marks (none: it marks none).
+  void LibraryPhotosShown(const std::vector<kv::PhotoMarker>& photos);
 
  public slots:
   void onPortWatchTick();

@@ -19,7 +19,10 @@ void MainWindow::onGeotagPhotos() {
   geotagWindow_->setAttribute(Qt::WA_DeleteOnClose);
   geotagWindow_->setWindowTitle(content->windowTitle());
   connect(content, &GeotagWindow::ShowOnMapRequested, this,
-          [this](const TripSet& set) { ShowTripsOnLibraryMap(set, true); });
+          [this](const TripSet& set, const std::vector<PhotoMarker>& photos) {
+            ShowTripsOnLibraryMap(set, true);
+            emit LibraryPhotosShown(photos);
+          });
   connect(geotagWindow_, &QObject::destroyed, this, [this] { geotagWindow_ = nullptr; });
   geotagWindow_->resize(1000, 520);
   geotagWindow_->show();
