@@ -296,7 +296,8 @@ bool UndoJournalRun(const std::string& run, UndoOutcome* outcome, std::string* r
   if (id.empty()) {
     std::vector<JournalRun> runs = ListJournalRuns();
     for (auto it = runs.rbegin(); it != runs.rend() && id.empty(); ++it) {
-      if (!it->undone) id = it->id;
+      // A run whose every write failed kept nothing to put back.
+      if (!it->undone && it->replaced + it->created > 0) id = it->id;
     }
     if (id.empty()) {
       *reason = "no run to undo";

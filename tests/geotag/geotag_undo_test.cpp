@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -134,6 +136,53 @@ TEST_F(GeotagUndoTest, UndoLeavesAPhotoChangedSinceTheRunAlone) {
       << undo.err;
   EXPECT_NE(undo.out.find("Put back 1 files"), std::string::npos) << undo.out;
   EXPECT_EQ(Sha256Hex(Slurp((photos_ / "a.jpg").string())), edited);
+}
+
+// SIGINT ends the run after the photo being written: every photo is either as it was or fully
+// tagged, the journal names exactly the ones written, and an undo puts them all back.
+TEST_F(GeotagUndoTest, SigintEndsAfterTheCurrentPhotoWithTheJournalComplete) {
+  const fs::path many = root_ / "many";
+  fs::create_directories(many);
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_TRUE(MakePhoto((many / ("p" + std::to_string(1000 + i) + ".jpg")).string(),
+                          {{"Exif.Photo.DateTimeOriginal", "2024:03:31 00:30:05"}}, 640, 480));
+  }
+  const auto before = Hashes(many);
+  const fs::path state = root_ / "state";
+  KvctlProcess::Options options;
+  options.env = {{"KVCONFIG_LIBRARY", library_}, {"XDG_STATE_HOME", state.string()}};
+  KvctlProcess kvctl({"geotag", "--time-zone", "+00:00", many.string()}, options);
+  // Once the journal names a photo, the run is under way.
+  const fs::path journalFolder = state / "kvconfig" / "geotag";
+  auto entries = [&] {
+    std::error_code error;
+    for (const auto& run : fs::directory_iterator(journalFolder, error)) {
+      return Slurp((run.path() / "entries").string());
+    }
+    return std::string();
+  };
+  while (kvctl.Running() && entries().empty()) ::usleep(1000);
+  kvctl.Signal(SIGINT);
+  const int status = kvctl.Wait();
+  if (status == 0) GTEST_SKIP() << "every photo was written before the signal came";
+  EXPECT_EQ(status, 130) << kvctl.Err();
+  EXPECT_NE(kvctl.Err().find("stopped by SIGINT"), std::string::npos) << kvctl.Err();
+
+  const auto after = Hashes(many);
+  const std::string journal = entries();
+  size_t changed = 0;
+  for (const auto& [path, hash] : after) {
+    if (hash == before.at(path)) continue;
+    ++changed;
+    EXPECT_NE(journal.find(path), std::string::npos) << path << " changed but not journalled";
+  }
+  EXPECT_GT(changed, 0u);
+  EXPECT_LT(changed, before.size());
+  EXPECT_EQ(static_cast<size_t>(std::count(journal.begin(), journal.end(), '\n')), changed);
+
+  const Result undo = Geotag({"geotag", "--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_EQ(Hashes(many), before);
 }
 
 TEST_F(GeotagUndoTest, BadInputIsOneLineAndTheRunGoesOn) {
