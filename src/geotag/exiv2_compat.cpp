@@ -59,7 +59,8 @@ void Initialise() {
   static std::once_flag once;
   std::call_once(once, [] {
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-#ifdef EXV_ENABLE_BMFF
+#if defined(EXV_ENABLE_BMFF) && !EXIV2_TEST_VERSION(0, 28, 0)
+    // 0.27 reads ISO media files only when asked to; 0.28 always does where it was built to.
     Exiv2::enableBMFF(true);
 #endif
     Exiv2::XmpParser::initialize();
