@@ -216,3 +216,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeotagCasesTest, ::testing::ValuesIn(kCases),
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The same trip from a GPX file (the library's own export of it, read back by the route
+// reader) tags a photo where the library does.
+TEST_F(GeotagCasesTest, AGpxFileTagsAsTheLibraryDoes) {
+  const std::string gpx = (folder_ / "trips.gpx").string();
+  const Result exported = Geotag({"library", "export-gpx", "1", "2", gpx});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const std::string photo = (folder_ / "from-gpx.jpg").string();
+  ASSERT_TRUE(MakePhoto(photo, {{"Exif.Photo.DateTimeOriginal", "2024:05:01 12:05:00"}}));
+  const Result fromGpx =
+      Geotag({"geotag", "--dry-run", "--time-zone", "+00:00", "--gpx", gpx, photo});
+  const Result fromLibrary = Geotag({"geotag", "--dry-run", "--time-zone", "+00:00", photo});
+  ASSERT_EQ(fromGpx.status, 0) << fromGpx.err;
+  // The same line but for the trip's label: the file's second track, the library's trip 2.
+  EXPECT_NE(fromGpx.out.find("\t-33.9030000\t-70.6030000\t-18.0 m\n"), std::string::npos)
+      << fromGpx.out;
+  EXPECT_NE(fromLibrary.out.find("\t-33.9030000\t-70.6030000\t-18.0 m\n"), std::string::npos)
+      << fromLibrary.out;
+  EXPECT_EQ(Geotag({"geotag", "--gpx", (folder_ / "missing.gpx").string(), photo}).status, 1);
+}
+
+}  // namespace
+}  // namespace kv::test
