@@ -7,11 +7,11 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libserialport-dev libcurl4-openssl-dev libexpat1-dev libsqlite3-dev
-  libarchive-dev nlohmann-json3-dev libssl-dev zlib1g-dev
+  libarchive-dev nlohmann-json3-dev libssl-dev zlib1g-dev libexiv2-dev
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libqt6svg6-dev libgl1-mesa-dev
   clang libclang-rt-14-dev
-  libexpat1-dev gpsbabel xvfb xauth openbox x11-apps socat python3 chromium
+  libexpat1-dev gpsbabel libimage-exiftool-perl xvfb xauth openbox x11-apps socat python3 chromium
   qt6-translations-l10n
   fonts-noto-cjk
   locales dpkg-dev man-db lintian bash-completion

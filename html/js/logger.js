@@ -106,6 +106,30 @@ function ShowTrips(indicesJson) {
   return true;
 }
 
+// Geotagged photos as small markers named by a tooltip: coordinates [lat,lon,...] in degrees,
+// names their file names. Replaces the photos marked before; an empty list takes them away.
+var kvPhotoLayer = L.layerGroup().addTo(kvMap);
+function ShowPhotos(coordinates, names) {
+  kvPhotoLayer.clearLayers();
+  if (!Array.isArray(coordinates) || !Array.isArray(names)) return false;
+  for (var i = 0; i < names.length && 2 * i + 1 < coordinates.length; ++i) {
+    var lat = Number(coordinates[2 * i]), lon = Number(coordinates[2 * i + 1]);
+    if (!isFinite(lat) || !isFinite(lon) || Math.abs(lat) > 90 || Math.abs(lon) > 180) continue;
+    // The name as text, never as markup: file names come from outside.
+    var label = document.createElement('span');
+    label.textContent = String(names[i]);
+    L.circleMarker([lat, lon], {
+       radius: 6,
+       color: '#ffffff',
+       weight: 2,
+       fillColor: '#d6336c',
+       fillOpacity: 0.9
+     }).bindTooltip(label).addTo(kvPhotoLayer);
+  }
+  document.body.dataset.photos = String(kvPhotoLayer.getLayers().length);
+  return true;
+}
+
 function ColourBy(mode) {
   kvColourMode = mode === 'altitude' ? 'altitude' : 'speed';
   kvDrawShown(false);

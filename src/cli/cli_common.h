@@ -30,6 +30,7 @@ struct OptionSpec {
   std::string name = {};       // without the dashes: "language"
   std::string valueName = {};  // "N"; empty for a flag that takes no value
   std::string help = {};
+  char shortName = 0;  // 'r' for "-r", when the option has a one-letter form too
 };
 
 struct Invocation;
@@ -44,6 +45,8 @@ struct Command {
   size_t maxArgs = 0;
   std::function<int(const Invocation&)> run = {};
   bool needsUnit = true;  // takes --port
+  // Words the shell may complete as arguments, given the words typed so far; none: files.
+  std::function<std::vector<std::string>(const std::vector<std::string>& typed)> argumentWords = {};
 };
 
 // What the user typed, once the command is known.

@@ -42,6 +42,7 @@ void PrintOptions(std::ostream& out, const std::vector<OptionSpec>& options) {
   for (const auto& option : options) {
     std::string left =
         "--" + option.name + (option.valueName.empty() ? "" : " " + option.valueName);
+    if (option.shortName != 0) left = std::string("-") + option.shortName + ", " + left;
     out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << option.help
         << "\n";
   }
@@ -82,6 +83,16 @@ int ToolUsageError(const std::string& problem, const std::vector<std::string>& g
   return kExitUsage;
 }
 
+// The flag written "-X" (a flag of some command); null when none is.
+const OptionSpec* OptionWithShortName(char letter) {
+  for (const Command& command : Table()) {
+    for (const auto& option : command.options) {
+      if (option.shortName == letter && option.valueName.empty()) return &option;
+    }
+  }
+  return nullptr;
+}
+
 // A token such as "-33.8" is a number, not an option.
 bool LooksNegativeNumber(const std::string& token) {
   return token.size() > 1 && token[0] == '-' &&
@@ -105,6 +116,12 @@ Parsed Tokenise(const std::vector<std::string>& arguments) {
     if (token == "-h") {
       parsed.options["help"] = "";
       continue;
+    }
+    if (token.size() == 2 && token[0] == '-') {
+      if (const OptionSpec* option = OptionWithShortName(token[1])) {
+        parsed.options[option->name] = "";
+        continue;
+      }
     }
     if (token.size() < 2 || token[0] != '-' || LooksNegativeNumber(token)) {
       parsed.words.push_back(token);
@@ -216,7 +233,7 @@ int Dispatch(const std::vector<std::string>& arguments) {
   Parsed parsed = Tokenise(arguments);
   if (!parsed.error.empty()) return ToolUsageError(parsed.error, {});
   if (parsed.options.count(kVersionOption.name) && parsed.words.empty()) {
-    std::cout << "kvctl " << VersionText() << "\n";
+    std::cout << "kvctl " << VersionText() << "\n" << LicenceLine() << "\n";
     return kExitOk;
   }
   const bool help = parsed.options.count("help") != 0;

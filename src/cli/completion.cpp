@@ -48,6 +48,9 @@ int PrintCompletions(const std::vector<std::string>& words) {
     }
   }
   if (complete) {
+    if (complete->argumentWords) {
+      for (const auto& word : complete->argumentWords(words)) add(word);
+    }
     for (const auto& option : OptionsOf(*complete)) add(Dashed(option));
   } else if (positional.empty()) {
     for (const auto& option : ToolOptions()) add(Dashed(option));

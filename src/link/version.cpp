@@ -11,4 +11,10 @@ std::string VersionText() {
   return text;
 }
 
+std::string LicenceLine() {
+  return std::string("Licence: ") + kLicenceName +
+         " (GNU GPL version 3 or later, <https://www.gnu.org/licenses/gpl-3.0.html>); "
+         "there is no warranty.";
+}
+
 }  // namespace kv

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <charconv>
 #include <cstdio>
 
 #include "maps/page_statements.h"
+#include "shell/map_windows.h"
 
 namespace kv {
 
@@ -51,6 +53,23 @@ std::string ShowTripsStatement(const std::vector<int>& trips) {
     list += std::to_string(trips[i]);
   }
   return "ShowTrips('" + list + "]')";
+}
+
+std::string PhotosStatement(const std::vector<PhotoMarker>& photos) {
+  // Degrees with 7 decimals and the full stop, whatever the locale.
+  auto degrees = [](double value) {
+    char buffer[32];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 7);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+  };
+  std::string coordinates = "[", names = "[";
+  for (size_t i = 0; i < photos.size(); ++i) {
+    const std::string comma = i ? "," : "";
+    coordinates += comma + degrees(photos[i].latitude) + "," + degrees(photos[i].longitude);
+    names += comma + JsStringLiteral(photos[i].name);
+  }
+  return "ShowPhotos(" + coordinates + "]," + names + "])";
 }
 
 std::string ColourByStatement(bool altitude) {

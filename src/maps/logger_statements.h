@@ -21,6 +21,10 @@ std::string LoadTripsStatement(std::span<const LoggerRecord> records, std::span<
 // ShowTrips('[0,2]'): the chosen trips, indices from 0.
 std::string ShowTripsStatement(const std::vector<int>& trips);
 
+// ShowPhotos([lat,lon,...],['name',...]): photos to mark, degrees and file names.
+struct PhotoMarker;
+std::string PhotosStatement(const std::vector<PhotoMarker>& photos);
+
 // ColourBy('speed') or ColourBy('altitude').
 std::string ColourByStatement(bool altitude);
 

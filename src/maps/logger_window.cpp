@@ -163,6 +163,12 @@ void LoggerWindow::SendUnits() {
 void LoggerWindow::SendTrips() {
   Page().RunPageScript(LoadTripsStatement(set_.records, set_.trips));
   Page().RunPageScript(ShowTripsStatement(ChosenTrips()));
+  if (!photos_.empty()) Page().RunPageScript(PhotosStatement(photos_));
+}
+
+void LoggerWindow::ShowPhotos(const std::vector<PhotoMarker>& photos) {
+  photos_ = photos;
+  if (pageReady_) Page().RunPageScript(PhotosStatement(photos_));
 }
 
 void LoggerWindow::onTripSelectionChanged() {

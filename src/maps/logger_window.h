@@ -29,6 +29,8 @@ class LoggerWindow : public MapWindow, public MapPageSetup {
   // Lists the trips like SetTrips and chooses every one of them.
   void ShowTrips(TripSet set);
   const TripSet& Trips() const { return set_; }
+  // Marks photos on the map (now, or once the page has loaded), replacing those marked.
+  void ShowPhotos(const std::vector<PhotoMarker>& photos);
 
   // The chosen trips (indices into Trips().trips), in list order.
   std::vector<int> ChosenTrips() const;
@@ -57,6 +59,7 @@ class LoggerWindow : public MapWindow, public MapPageSetup {
   void SendTrips();
 
   TripSet set_;
+  std::vector<PhotoMarker> photos_;
   bool pageReady_ = false;
 };
 

@@ -34,6 +34,8 @@ void RegisterLibraryMap() {
     if (window) {
       QObject::connect(&main, &MainWindow::LibraryTripsShown,
                        static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowTrips);
+      QObject::connect(&main, &MainWindow::LibraryPhotosShown,
+                       static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowPhotos);
     }
     return window;
   });

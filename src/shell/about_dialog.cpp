@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "link/string_table.h"
+#include "link/version.h"
 
 namespace kv {
 
@@ -51,10 +52,15 @@ AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
   auto* copyright = new QLabel(tr("Copyright (C) 2024 the KVconfig developers"), panel);
   copyright->setObjectName("CopyrightLabel");
 
+  auto* licence = new QLabel(
+      tr("Free software under the %1 licence; there is no warranty.").arg(kLicenceName), panel);
+  licence->setObjectName("LicenceLabel");
+
   auto* text = new QVBoxLayout;
   text->addWidget(name);
   text->addWidget(versionLabel);
   text->addWidget(copyright);
+  text->addWidget(licence);
   auto* inner = new QHBoxLayout(panel);
   inner->setContentsMargins(16, 16, 16, 16);
   inner->setSpacing(16);

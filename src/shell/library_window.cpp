@@ -62,6 +62,10 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
     exportButtons_.emplace_back(format.id, button);
     buttons->addWidget(button);
   }
+  ButtonGeotag = new QPushButton(tr("Geotag Photos..."), this);
+  ButtonGeotag->setObjectName("ButtonGeotag");
+  connect(ButtonGeotag, &QPushButton::clicked, this, &LibraryWindow::GeotagRequested);
+  buttons->addWidget(ButtonGeotag);
   ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
   ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
   connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);

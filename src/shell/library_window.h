@@ -42,12 +42,15 @@ class LibraryWindow : public QWidget {
   QLabel* LabelSummary;
   QPushButton* ButtonDeleteTrip;
   QPushButton* ButtonShowOnMap;
+  QPushButton* ButtonGeotag;
 
  signals:
   // The chosen trips' records and figures, for the map that follows the choice.
   void TripsChosen(const kv::TripSet& set);
   // "Show on map": the chosen trips' records and figures, to be drawn on the Library Map.
   void ShowOnMapRequested(const kv::TripSet& set);
+  // "Geotag Photos...": photos tagged from the library's trips.
+  void GeotagRequested();
 
  private:
   // The trips chosen in the list, in order.

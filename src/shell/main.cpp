@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("kvconfig"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kvconfig.svg")));
   QApplication::setDesktopFileName(QStringLiteral("kvconfig"));
-  QApplication::setApplicationVersion(QString::fromStdString(kv::VersionText()));
+  QApplication::setApplicationVersion(
+      QString::fromStdString(kv::VersionText() + "\n" + kv::LicenceLine()));
   const CommandLine commandLine = ParseCommandLine(app);
   if (commandLine.checkInstall) return kv::CheckInstall(QApplication::applicationFilePath());
   try {

@@ -136,6 +136,7 @@ class MainWindow : public QMainWindow {
   QAction* loggerCsvAction;
   QAction* deleteLoggerAction;
   QAction* libraryAction;  // the trip library on this computer; needs no unit
+  QAction* geotagAction;   // photos tagged from the library; needs no unit
   QLabel* libraryStatus;   // the last sync's outcome, at the right of the status bar
   QMenu* windowMenu;
   QAction* cascadeAction;
@@ -158,6 +159,8 @@ class MainWindow : public QMainWindow {
   // Trips of the library for the Library Map to draw (each one shown and chosen): the map
   // window takes them from here while it is open.
   void LibraryTripsShown(const kv::TripSet& set);
+  // Photos for the Library Map to mark, replacing those it marks (none: it marks none).
+  void LibraryPhotosShown(const std::vector<kv::PhotoMarker>& photos);
 
  public slots:
   void onPortWatchTick();
@@ -191,6 +194,7 @@ class MainWindow : public QMainWindow {
   void onDeletePlanTrack();
   void onDeleteLogger();
   void onLibrary();
+  void onGeotagPhotos();
   void onCascade();
   void onTile();
   void onCloseAll();
@@ -282,6 +286,7 @@ class MainWindow : public QMainWindow {
   std::array<QLabel*, 5> statusPanels_{};
   std::array<QMdiSubWindow*, kMapKindCount> mapWindows_{};
   QMdiSubWindow* libraryWindow_ = nullptr;
+  QMdiSubWindow* geotagWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   UnitOverview* overview_ = nullptr;

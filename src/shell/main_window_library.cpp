@@ -29,6 +29,7 @@ void MainWindow::onLibrary() {
   content->SetMapFollows([this] { return MapWindowOf(MapKind::LibraryMap) != nullptr; });
   connect(content, &LibraryWindow::ShowOnMapRequested, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, true); });
+  connect(content, &LibraryWindow::GeotagRequested, this, &MainWindow::onGeotagPhotos);
   connect(content, &LibraryWindow::TripsChosen, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, false); });
   libraryWindow_->resize(900, 420);

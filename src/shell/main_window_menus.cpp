@@ -198,6 +198,8 @@ void MainWindow::BuildMenus() {
                                &MainWindow::onDeleteLogger, "delete");
   loggerMenu->addSeparator();
   libraryAction = AddItem(loggerMenu, "libraryAction", tr("Library..."), &MainWindow::onLibrary);
+  geotagAction =
+      AddItem(loggerMenu, "geotagAction", tr("Geotag Photos..."), &MainWindow::onGeotagPhotos);
 
   windowMenu = bar->addMenu(tr("&Window"));
   windowMenu->setObjectName("windowMenu");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QMdiSubWindow;
 
@@ -23,6 +24,13 @@ enum class MapKind {
   LibraryMap
 };
 inline constexpr int kMapKindCount = 8;
+
+// A geotagged photo as the Library Map marks it: its file name and where it was taken.
+struct PhotoMarker {
+  std::string name;
+  double latitude = 0;
+  double longitude = 0;
+};
 
 // Implemented by the widget inside a map window that shows units: re-runs its page set-up
 // (captions and the distance unit) after the unit's settings were saved.

@@ -23,7 +23,8 @@ TEST(KvctlCompletionTest, VersionNamesTheProjectVersion) {
   const test::Result r = RunKvctl({"--version"});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(
-      std::regex_match(r.out, std::regex("kvctl " KV_VERSION "( \\(git [0-9a-f]+(-dirty)?\\))?\n")))
+      std::regex_match(r.out, std::regex("kvctl " KV_VERSION "( \\(git [0-9a-f]+(-dirty)?\\))?\n"
+                                         "Licence: GPL-3\\.0-or-later .*\n")))
       << r.out;
   EXPECT_EQ(RunKvctl({"info", "--version"}).status, 2);  // an option of kvctl, not of a command
 }

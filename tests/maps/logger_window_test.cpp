@@ -92,6 +92,16 @@ TEST_F(LoggerWindowTest, ChoosingTripsAndColoursDrawsThem) {
   MapTestEnv::Get().Screenshot(form, "LoggerWindow", form->parentWidget());
 }
 
+TEST_F(LoggerWindowTest, MarksGeotaggedPhotos) {
+  StatementLog log(form);
+  const LoggerRecord& r = form->Trips().records.front();
+  form->ShowPhotos({{"IMG_0001.jpg", r.latitude * kCoordScale, r.longitude * kCoordScale}});
+  ASSERT_EQ(log.statements.size(), 1u);
+  EXPECT_TRUE(WaitUntil([] { return PageValue(form, "document.body.dataset.photos") == "1"; }));
+  form->ShowPhotos({});
+  EXPECT_TRUE(WaitUntil([] { return PageValue(form, "document.body.dataset.photos") == "0"; }));
+}
+
 TEST_F(LoggerWindowTest, ExportsTheChosenTrips) {
   form->ChooseTrips({1});
   ASSERT_TRUE(form->ExportChosen(LoggerFormat::Csv));
@@ -131,6 +141,8 @@ TEST(LoggerStatements, PinTheBatchLayout) {
             "'gLLmDsBta0gG////6AMAAAAAAAD//////v///0DiAQD//wAABQAAAA==')");
   EXPECT_EQ(ShowTripsStatement({0, 2}), "ShowTrips('[0,2]')");
   EXPECT_EQ(ShowTripsStatement({}), "ShowTrips('[]')");
+  EXPECT_EQ(PhotosStatement({{"a'b.jpg", -33.9, -70.6}, {"c.jpg", 52.5, 13.4}}),
+            "ShowPhotos([-33.9000000,-70.6000000,52.5000000,13.4000000],['a\\'b.jpg','c.jpg'])");
   EXPECT_EQ(LoggerUnitStatement(false, "mi", "ft", "MPH", "Alt'", "Speed"),
             "UnitOfKV70('imperial','mi','ft','MPH','Alt\\'','Speed')");
 }

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "geotag/photo_maker.h"
+#include "geotag/photo_time.h"
 #include "library/library_sync.h"
 #include "maps/active_track_window.h"
 #include "maps/logger_window.h"
@@ -23,6 +25,7 @@
 #include "maps/plan_track_windows.h"
 #include "maps/register_map_windows.h"
 #include "protocol/connection.h"
+#include "shell/geotag_window.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/user_dialogs.h"
@@ -238,6 +241,55 @@ TEST_F(MapWindowsInMainWindow, LibraryTripsAreDrawnOnTheLibraryMapWithoutTheUnit
   EXPECT_EQ(FormOf<LoggerWindow>(MapKind::LibraryMap), map);
   EXPECT_TRUE(main->MdiArea()->subWindowList().contains(libraryChild));
   unsetenv("KVCONFIG_LIBRARY");
+}
+
+// Geotag Photos from the Library window's button: a photo taken during the demo walk is
+// marked on the Library Map with the trip it falls in.
+TEST_F(MapWindowsInMainWindow, GeotaggedPhotosAreMarkedOnTheLibraryMapWithTheirTrip) {
+  const std::string folder = KV_BINARY_DIR "/maps-geotag-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder + "/photos");
+  setenv("KVCONFIG_LIBRARY", (folder + "/library.sqlite").c_str(), 1);
+  int64_t firstFix = 0;
+  {
+    Library library;
+    LibraryFault fault;
+    SyncCounts counts;
+    ASSERT_TRUE(library.Open(LibraryPath(), Library::Check::Full, &fault));
+    ASSERT_TRUE(SyncLibrary(main->State(), library, main->Feedback(), &counts, &fault));
+    std::vector<LibraryTrip> trips;
+    ASSERT_TRUE(ListTrips(library, &trips, &fault));
+    ASSERT_FALSE(trips.empty());
+    firstFix = ToUnixTime(DecodeDateTime(trips.front().startTime));
+  }
+  const WallTime taken = WallTimeOf((firstFix + 20) * 1000);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d:%02d:%02d %02d:%02d:%02d", taken.year, taken.month,
+                taken.day, taken.hour, taken.minute, taken.second);
+  ASSERT_TRUE(MakePhoto(
+      folder + "/photos/walk.jpg",
+      {{"Exif.Photo.DateTimeOriginal", text}, {"Exif.Photo.OffsetTimeOriginal", "+00:00"}}));
+
+  main->onLibrary();
+  auto* library = qobject_cast<LibraryWindow*>(main->MdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(library, nullptr);
+  library->ButtonGeotag->click();
+  auto* geotag = qobject_cast<GeotagWindow*>(main->MdiArea()->activeSubWindow()->widget());
+  ASSERT_NE(geotag, nullptr);
+  geotag->AddPaths({QString::fromStdString(folder + "/photos")});
+  ASSERT_EQ(geotag->Plans().size(), 1u);
+  ASSERT_EQ(geotag->Plans()[0].outcome, PhotoPlan::Tag);
+  geotag->ButtonShowOnMap->click();
+
+  auto* map = FormOf<LoggerWindow>(MapKind::LibraryMap);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->tripList->topLevelItemCount(), 1);
+  EXPECT_TRUE(WaitUntil([&] {
+    return PageValue(map, "document.body.dataset.photos") == "1" &&
+           PageValue(map, "document.getElementById('shownTrips').textContent") == "0";
+  }));
+  unsetenv("KVCONFIG_LIBRARY");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ done
 
 # kvctl, installed, against the simulated unit.
 kvctl=$root/usr/bin/kvctl
-[ "$("$kvctl" --version)" = "kvctl $version" ] ||
-  grep -qx "kvctl $version (git .*)" <<<"$("$kvctl" --version)" || fail "kvctl --version"
+[ "$("$kvctl" --version | head -1)" = "kvctl $version" ] ||
+  grep -qx "kvctl $version (git .*)" <<<"$("$kvctl" --version | head -1)" || fail "kvctl --version"
+grep -q "^Licence: GPL-3.0-or-later" <<<"$("$kvctl" --version)" || fail "kvctl --version licence"
 "$build/sim/kv70sim" --link "$work/kv70" >"$work/sim.log" 2>&1 &
 sim=$!
 for _ in $(seq 100); do [ -e "$work/kv70" ] && break; sleep 0.05; done

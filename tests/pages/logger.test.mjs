@@ -116,3 +116,20 @@ test('a flat profile gets a band of 10 units that stays at zero or above for spe
                      JSON.stringify(values));
   }
 });
+
+test('geotagged photos are marked with their names as text, and replaced', async () => {
+  const view = await openPage(browser, 'logger.html');
+  const walk = makeTrip('1', '2026-11-28 09:30:00', 180, 25.02, 121.56, 170);
+  assert.equal(await load(view, [walk]), true);
+  assert.equal(
+      await view.run('ShowPhotos([25.021,121.561,25.022,121.562,95,0],[\'a.jpg\',\'<b>x</b>.jpg\',\'off.jpg\'])'),
+      true);
+  assert.equal(await view.page.evaluate(() => document.body.dataset.photos), '2',
+               'a position off the globe is left out');
+  const names = await view.page.evaluate(
+      () => kvPhotoLayer.getLayers().map((marker) => marker.getTooltip().getContent().textContent));
+  assert.deepEqual(names, ['a.jpg', '<b>x</b>.jpg'], 'names are text, not markup');
+  assert.equal(await view.run('ShowPhotos([],[])'), true);
+  assert.equal(await view.page.evaluate(() => document.body.dataset.photos), '0');
+  assert.equal(await view.run('ShowPhotos(\'nonsense\',5)'), false);
+});

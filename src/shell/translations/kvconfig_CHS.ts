@@ -667,6 +667,111 @@ Please unplug and plug KV-70.</source>
         <comment>2554</comment>
         <translation>已从地图瓦片缓存中删除 %1 个瓦片</translation>
     </message>
+    <message>
+        <source>Tagged %1 photos, %2 left untagged, %3 failed.</source>
+        <comment>2500</comment>
+        <translation>已标记 %1 张照片，%2 张未标记，%3 张失败。</translation>
+    </message>
+    <message>
+        <source>between trips</source>
+        <comment>2501</comment>
+        <translation>在两段行程之间</translation>
+    </message>
+    <message>
+        <source>%1 before the first fix</source>
+        <comment>2502</comment>
+        <translation>早于第一个定位点 %1</translation>
+    </message>
+    <message>
+        <source>%1 after the last fix</source>
+        <comment>2503</comment>
+        <translation>晚于最后一个定位点 %1</translation>
+    </message>
+    <message>
+        <source>in a gap of %1 between fixes of trip %2</source>
+        <comment>2504</comment>
+        <translation>位于行程 %2 中相隔 %1 的两个定位点之间</translation>
+    </message>
+    <message>
+        <source>no fixes to match against</source>
+        <comment>2505</comment>
+        <translation>没有可匹配的定位点</translation>
+    </message>
+    <message>
+        <source>the photo does not say when it was taken</source>
+        <comment>2506</comment>
+        <translation>照片中没有拍摄时间</translation>
+    </message>
+    <message>
+        <source>has a position already</source>
+        <comment>2507</comment>
+        <translation>已有位置信息</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>2508</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>2509</comment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>2510</comment>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <comment>2511</comment>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>2512</comment>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <comment>2513</comment>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message>
+        <source>changed since the run, left alone</source>
+        <comment>2514</comment>
+        <translation>该次运行后已被修改，保持不动</translation>
+    </message>
+    <message>
+        <source>Put back %1 files and removed %2 sidecars of run %3.</source>
+        <comment>2515</comment>
+        <translation>已恢复运行 %3 的 %1 个文件，并删除 %2 个附属文件。</translation>
+    </message>
+    <message>
+        <source>No geotagging run to undo</source>
+        <comment>2516</comment>
+        <translation>没有可撤销的地理标记运行</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <comment>2517</comment>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>%1 files replaced, %2 sidecars created</source>
+        <comment>2518</comment>
+        <translation>替换了 %1 个文件，新建了 %2 个附属文件</translation>
+    </message>
+    <message>
+        <source>trip %1</source>
+        <comment>2519</comment>
+        <translation>行程 %1</translation>
+    </message>
+    <message>
+        <source>nearest fix %1 away</source>
+        <comment>2520</comment>
+        <translation>最近的定位点相距 %1</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -681,6 +786,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>本软件为自由软件，以 %1 许可证发布；不提供任何担保。</translation>
     </message>
 </context>
 <context>
@@ -785,6 +894,113 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>要删除 KV-70 上的数据记录器内容吗？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>为照片添加地理标记</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>添加照片...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>添加文件夹...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>本机时区</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>加到相机时间上的秒数：相机时钟慢了多少</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>根据照片校准时钟...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>相机时区：</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>时钟偏差：</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>相机时间</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>采用的时间 (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>添加照片</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>照片 (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>共 %1 张照片：%2 张待标记，%3 张不标记，%4 张无法读取</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>要恢复上一次地理标记运行前的照片吗？</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>请按 YYYY-MM-DDTHH:MM:SS 格式输入时间</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>拍有时钟的照片</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>根据照片校准时钟</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>照片中时钟显示的时间 (YYYY-MM-DDTHH:MM:SS)：</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>在地图上显示行程</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1109,10 @@ Please unplug and plug KV-70.</source>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>要从轨迹库中删除 %2 的行程 %1（%3 条记录）吗？
 除非设备中仍保存着该行程，否则将无法恢复。</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>为照片添加地理标记...</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1291,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Add Offline Map...</source>
         <translation>添加离线地图...</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>为照片添加地理标记...</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,111 @@ Please unplug and plug KV-70.</source>
         <comment>2554</comment>
         <translation>已從地圖圖磚快取中刪除 %1 個圖磚</translation>
     </message>
+    <message>
+        <source>Tagged %1 photos, %2 left untagged, %3 failed.</source>
+        <comment>2500</comment>
+        <translation>已標記 %1 張相片，%2 張未標記，%3 張失敗。</translation>
+    </message>
+    <message>
+        <source>between trips</source>
+        <comment>2501</comment>
+        <translation>在兩段行程之間</translation>
+    </message>
+    <message>
+        <source>%1 before the first fix</source>
+        <comment>2502</comment>
+        <translation>早於第一個定位點 %1</translation>
+    </message>
+    <message>
+        <source>%1 after the last fix</source>
+        <comment>2503</comment>
+        <translation>晚於最後一個定位點 %1</translation>
+    </message>
+    <message>
+        <source>in a gap of %1 between fixes of trip %2</source>
+        <comment>2504</comment>
+        <translation>位於行程 %2 中相隔 %1 的兩個定位點之間</translation>
+    </message>
+    <message>
+        <source>no fixes to match against</source>
+        <comment>2505</comment>
+        <translation>沒有可比對的定位點</translation>
+    </message>
+    <message>
+        <source>the photo does not say when it was taken</source>
+        <comment>2506</comment>
+        <translation>相片中沒有拍攝時間</translation>
+    </message>
+    <message>
+        <source>has a position already</source>
+        <comment>2507</comment>
+        <translation>已有位置資訊</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>2508</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>2509</comment>
+        <translation>%1 分鐘</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>2510</comment>
+        <translation>%1 小時 %2 分鐘</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <comment>2511</comment>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>2512</comment>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <comment>2513</comment>
+        <translation>無法寫入：%1</translation>
+    </message>
+    <message>
+        <source>changed since the run, left alone</source>
+        <comment>2514</comment>
+        <translation>該次執行後已被修改，保持不動</translation>
+    </message>
+    <message>
+        <source>Put back %1 files and removed %2 sidecars of run %3.</source>
+        <comment>2515</comment>
+        <translation>已還原執行 %3 的 %1 個檔案，並刪除 %2 個附屬檔案。</translation>
+    </message>
+    <message>
+        <source>No geotagging run to undo</source>
+        <comment>2516</comment>
+        <translation>沒有可復原的地理標記執行</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <comment>2517</comment>
+        <translation>已復原</translation>
+    </message>
+    <message>
+        <source>%1 files replaced, %2 sidecars created</source>
+        <comment>2518</comment>
+        <translation>取代了 %1 個檔案，新增了 %2 個附屬檔案</translation>
+    </message>
+    <message>
+        <source>trip %1</source>
+        <comment>2519</comment>
+        <translation>行程 %1</translation>
+    </message>
+    <message>
+        <source>nearest fix %1 away</source>
+        <comment>2520</comment>
+        <translation>最近的定位點相距 %1</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -681,6 +786,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>本軟體為自由軟體，以 %1 授權條款發布；不提供任何擔保。</translation>
     </message>
 </context>
 <context>
@@ -785,6 +894,113 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>要刪除 KV-70 上的資料記錄器內容嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>為相片加上地理標記</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>加入相片...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>加入資料夾...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>本機時區</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>加到相機時間上的秒數：相機時鐘慢了多少</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>依相片校正時鐘...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>相機時區：</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>時鐘偏差：</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>相機時間</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>採用的時間 (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>加入相片</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>相片 (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>共 %1 張相片：%2 張待標記，%3 張不標記，%4 張無法讀取</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>要還原上一次地理標記執行前的相片嗎？</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>請依 YYYY-MM-DDTHH:MM:SS 格式輸入時間</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>拍有時鐘的相片</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>依相片校正時鐘</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>相片中時鐘顯示的時間 (YYYY-MM-DDTHH:MM:SS)：</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>在地圖上顯示行程</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1109,10 @@ Please unplug and plug KV-70.</source>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>要從軌跡庫中刪除 %2 的行程 %1（%3 筆記錄）嗎？
 除非裝置中仍保存著該行程，否則將無法復原。</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>為相片加上地理標記...</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1291,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Add Offline Map...</source>
         <translation>加入離線地圖...</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>為相片加上地理標記...</translation>
     </message>
 </context>
 <context>

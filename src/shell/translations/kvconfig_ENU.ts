@@ -667,6 +667,111 @@ Please unplug and plug KV-70.</translation>
         <comment>2554</comment>
         <translation>%1 tiles were removed from the map tile store</translation>
     </message>
+    <message>
+        <source>Tagged %1 photos, %2 left untagged, %3 failed.</source>
+        <comment>2500</comment>
+        <translation>Tagged %1 photos, %2 left untagged, %3 failed.</translation>
+    </message>
+    <message>
+        <source>between trips</source>
+        <comment>2501</comment>
+        <translation>between trips</translation>
+    </message>
+    <message>
+        <source>%1 before the first fix</source>
+        <comment>2502</comment>
+        <translation>%1 before the first fix</translation>
+    </message>
+    <message>
+        <source>%1 after the last fix</source>
+        <comment>2503</comment>
+        <translation>%1 after the last fix</translation>
+    </message>
+    <message>
+        <source>in a gap of %1 between fixes of trip %2</source>
+        <comment>2504</comment>
+        <translation>in a gap of %1 between fixes of trip %2</translation>
+    </message>
+    <message>
+        <source>no fixes to match against</source>
+        <comment>2505</comment>
+        <translation>no fixes to match against</translation>
+    </message>
+    <message>
+        <source>the photo does not say when it was taken</source>
+        <comment>2506</comment>
+        <translation>the photo does not say when it was taken</translation>
+    </message>
+    <message>
+        <source>has a position already</source>
+        <comment>2507</comment>
+        <translation>has a position already</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>2508</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>2509</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>2510</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <comment>2511</comment>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>2512</comment>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <comment>2513</comment>
+        <translation>cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>changed since the run, left alone</source>
+        <comment>2514</comment>
+        <translation>changed since the run, left alone</translation>
+    </message>
+    <message>
+        <source>Put back %1 files and removed %2 sidecars of run %3.</source>
+        <comment>2515</comment>
+        <translation>Put back %1 files and removed %2 sidecars of run %3.</translation>
+    </message>
+    <message>
+        <source>No geotagging run to undo</source>
+        <comment>2516</comment>
+        <translation>No geotagging run to undo</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <comment>2517</comment>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>%1 files replaced, %2 sidecars created</source>
+        <comment>2518</comment>
+        <translation>%1 files replaced, %2 sidecars created</translation>
+    </message>
+    <message>
+        <source>trip %1</source>
+        <comment>2519</comment>
+        <translation>trip %1</translation>
+    </message>
+    <message>
+        <source>nearest fix %1 away</source>
+        <comment>2520</comment>
+        <translation>nearest fix %1 away</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -681,6 +786,10 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>Free software under the %1 licence; there is no warranty.</translation>
     </message>
 </context>
 <context>
@@ -785,6 +894,113 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>Delete the data logger on the KV-70?</translation>
+    </message>
+</context>
+<context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>Geotag Photos</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>Add Photos...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Add Folder...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>The computer&apos;s zone</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>Added to the camera&apos;s time: how far its clock was behind</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>Set the clock from a photo...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>Camera&apos;s time zone:</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>Clock offset:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>Camera time</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>Time used (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>Add Photos</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>%1 photos: %2 to tag, %3 untagged, %4 unreadable</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>Put back the photos of the last geotagging run?</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>Write the time as YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>A photo of a clock</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>Set the clock from a photo</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>Show trips on map</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1109,10 @@ Please unplug and plug KV-70.</translation>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>Delete trip %1 of %2 (%3 records) from the library?
 The trip cannot be brought back unless the unit still holds it.</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>Geotag Photos...</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1291,10 @@ The trip cannot be brought back unless the unit still holds it.</translation>
     <message>
         <source>Add Offline Map...</source>
         <translation>Add Offline Map...</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>Geotag Photos...</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,111 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2554</comment>
         <translation>地図タイルの保存ファイルからタイルを %1 枚削除しました</translation>
     </message>
+    <message>
+        <source>Tagged %1 photos, %2 left untagged, %3 failed.</source>
+        <comment>2500</comment>
+        <translation>%1 枚に位置情報を付けました。未設定 %2 枚、失敗 %3 枚。</translation>
+    </message>
+    <message>
+        <source>between trips</source>
+        <comment>2501</comment>
+        <translation>トリップとトリップの間</translation>
+    </message>
+    <message>
+        <source>%1 before the first fix</source>
+        <comment>2502</comment>
+        <translation>最初の測位より %1 前</translation>
+    </message>
+    <message>
+        <source>%1 after the last fix</source>
+        <comment>2503</comment>
+        <translation>最後の測位より %1 後</translation>
+    </message>
+    <message>
+        <source>in a gap of %1 between fixes of trip %2</source>
+        <comment>2504</comment>
+        <translation>トリップ %2 の測位の間隔 %1 の途中</translation>
+    </message>
+    <message>
+        <source>no fixes to match against</source>
+        <comment>2505</comment>
+        <translation>照合できる測位がありません</translation>
+    </message>
+    <message>
+        <source>the photo does not say when it was taken</source>
+        <comment>2506</comment>
+        <translation>写真に撮影日時がありません</translation>
+    </message>
+    <message>
+        <source>has a position already</source>
+        <comment>2507</comment>
+        <translation>位置情報が既にあります</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>2508</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>2509</comment>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>2510</comment>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <comment>2511</comment>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <comment>2512</comment>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <comment>2513</comment>
+        <translation>書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>changed since the run, left alone</source>
+        <comment>2514</comment>
+        <translation>実行後に変更されているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>Put back %1 files and removed %2 sidecars of run %3.</source>
+        <comment>2515</comment>
+        <translation>実行 %3 のファイル %1 件を元に戻し、サイドカー %2 件を削除しました。</translation>
+    </message>
+    <message>
+        <source>No geotagging run to undo</source>
+        <comment>2516</comment>
+        <translation>取り消せるジオタグ付けの実行はありません</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <comment>2517</comment>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>%1 files replaced, %2 sidecars created</source>
+        <comment>2518</comment>
+        <translation>ファイル %1 件を置き換え、サイドカー %2 件を作成</translation>
+    </message>
+    <message>
+        <source>trip %1</source>
+        <comment>2519</comment>
+        <translation>トリップ %1</translation>
+    </message>
+    <message>
+        <source>nearest fix %1 away</source>
+        <comment>2520</comment>
+        <translation>最寄りの測位まで %1</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -681,6 +786,10 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence; there is no warranty.</source>
+        <translation>本ソフトウェアは %1 ライセンスのフリーソフトウェアです。保証は一切ありません。</translation>
     </message>
 </context>
 <context>
@@ -785,6 +894,113 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>KV-70 のデータロガーを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::GeotagWindow</name>
+    <message>
+        <source>Geotag Photos</source>
+        <translation>写真にジオタグを付ける</translation>
+    </message>
+    <message>
+        <source>Add Photos...</source>
+        <translation>写真を追加...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone</source>
+        <translation>このコンピューターのタイムゾーン</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Added to the camera&apos;s time: how far its clock was behind</source>
+        <translation>カメラの時刻に足す秒数（カメラの時計の遅れ）</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo...</source>
+        <translation>写真から時計を合わせる...</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s time zone:</source>
+        <translation>カメラのタイムゾーン:</translation>
+    </message>
+    <message>
+        <source>Clock offset:</source>
+        <translation>時計のずれ:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Camera time</source>
+        <translation>カメラの時刻</translation>
+    </message>
+    <message>
+        <source>Time used (UTC)</source>
+        <translation>使用した時刻 (UTC)</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込む</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>写真を追加</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)</source>
+        <translation>写真 (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw *.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>%1 photos: %2 to tag, %3 untagged, %4 unreadable</source>
+        <translation>写真 %1 枚: 付与予定 %2 枚、対象外 %3 枚、読み込めない写真 %4 枚</translation>
+    </message>
+    <message>
+        <source>Put back the photos of the last geotagging run?</source>
+        <translation>前回のジオタグ付けで変更した写真を元に戻しますか?</translation>
+    </message>
+    <message>
+        <source>Write the time as YYYY-MM-DDTHH:MM:SS</source>
+        <translation>時刻は YYYY-MM-DDTHH:MM:SS の形式で入力してください</translation>
+    </message>
+    <message>
+        <source>A photo of a clock</source>
+        <translation>時計を写した写真</translation>
+    </message>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>写真から時計を合わせる</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>写真の時計が示している時刻 (YYYY-MM-DDTHH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Show trips on map</source>
+        <translation>トリップを地図に表示</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1109,10 @@ KV-70 を抜き差ししてください。</translation>
 The trip cannot be brought back unless the unit still holds it.</source>
         <translation>%2 のトリップ %1（記録 %3 件）をライブラリから削除しますか？
 本体にまだ残っていない限り、元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>写真にジオタグを付ける...</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1291,10 @@ The trip cannot be brought back unless the unit still holds it.</source>
     <message>
         <source>Add Offline Map...</source>
         <translation>オフライン地図を追加...</translation>
+    </message>
+    <message>
+        <source>Geotag Photos...</source>
+        <translation>写真にジオタグを付ける...</translation>
     </message>
 </context>
 <context>

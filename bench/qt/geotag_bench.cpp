@@ -1,0 +1,139 @@
+// Geotagging against its peer, in one run: 200 photos of about 3 megapixels tagged by kvctl
+// from the trip library, and the same photos tagged by `exiftool -geotag` from the GPX export
+// of the same trip; then a dry run over 10,000 photos (matching alone) with its rate and peak
+// memory. Both programs keep the photos' modification times (exiftool -P) and write in place
+// (exiftool -overwrite_original; kvctl keeps its undo journal). Wall and CPU times, peak
+// memory and the load average are printed, since other programs share the machine.
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "command_timer.h"
+#include "geotag/exiv2_compat.h"
+#include "library/library.h"
+#include "protocol/records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kTripStart = 1714550400;  // 2024-05-01 08:00:00 UTC
+constexpr int kTripSeconds = 8 * 3600;      // a day's walk, a record a second
+
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five;
+  in >> one >> five;
+  return one + " " + five;
+}
+
+void MakeLibrary(const std::string& path) {
+  kv::Library library;
+  kv::LibraryFault fault;
+  if (!library.Open(path, kv::Library::Check::Full, &fault)) std::exit(1);
+  std::vector<kv::LoggerRecord> records(kTripSeconds);
+  for (int i = 0; i < kTripSeconds; ++i) {
+    kv::LoggerRecord& r = records[i];
+    r = kv::LoggerRecord{};
+    r.satellites = 9;
+    r.time = kv::PackDateTime(kv::FromUnixTime(kTripStart + i));
+    r.milliseconds = static_cast<uint16_t>((kTripStart + i) % 60 * 1000);
+    r.latitude = 476000000 + i * 30;
+    r.longitude = 85000000 + static_cast<int32_t>(std::lround(2e4 * std::sin(i / 600.0)));
+    r.altitude = 50000 + i % 3000;
+  }
+  kv::LibraryUnit unit;
+  unit.serial = 4242;
+  kv::SyncCounts counts;
+  if (!library.AddRecords(unit, records, &counts, &fault)) std::exit(1);
+}
+
+std::string Jpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      line[x] = qRgb((x * 7 + y * 3) & 0xFF, (x ^ y) & 0xFF, (x * y >> 5) & 0xFF);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG", 85);
+  return bytes.toStdString();
+}
+
+// `count` photos in `folder`, `every` seconds apart through the trip, as a camera in UTC.
+void MakePhotos(const fs::path& folder, int count, int every, const std::string& jpeg) {
+  fs::create_directories(folder);
+  for (int i = 0; i < count; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "IMG_%05d.jpg", i);
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << jpeg;
+    const kv::DateTimeParts t = kv::FromUnixTime(kTripStart + 30 + int64_t{i} * every);
+    char taken[32];
+    std::snprintf(taken, sizeof taken, "%04d:%02d:%02d %02d:%02d:%02d", 2000 + t.yearSince2000,
+                  t.month, t.day, t.hour, t.minute, t.second);
+    kv::exiv2::ImagePtr image = kv::exiv2::OpenFile(path);
+    image->readMetadata();
+    image->exifData()["Exif.Photo.DateTimeOriginal"].setValue(std::string(taken));
+    image->writeMetadata();
+  }
+}
+
+void Report(const char* what, const kv::bench::Measured& m, int photos) {
+  std::printf("%-44s %8.2f s wall %8.2f s CPU %7.1f MB peak %9.0f photos/s  exit %d  load %s\n",
+              what, m.seconds, m.cpuSeconds, m.peakMb, photos / m.seconds, m.status,
+              LoadAverage().c_str());
+}
+
+}  // namespace
+
+int main() {
+  const fs::path scratch = "/tmp/kv-geotag-bench-" + std::to_string(::getpid());
+  fs::create_directories(scratch);
+  const std::string kvctl = KV_BINARY_DIR "/src/cli/kvctl";
+  const std::string library = (scratch / "library.sqlite").string();
+  const std::string env =
+      "KVCONFIG_LIBRARY=" + library + " XDG_STATE_HOME=" + (scratch / "state").string();
+  MakeLibrary(library);
+  const std::string gpx = (scratch / "trip.gpx").string();
+  if (std::system((env + " " + kvctl + " library export-gpx 1 " + gpx + " >/dev/null").c_str()) !=
+      0)
+    return 1;
+
+  const std::string big = Jpeg(2048, 1536);
+  std::printf("photo: 2048 x 1536 (3.1 MP), %zu bytes\n", big.size());
+  MakePhotos(scratch / "kvctl", 200, 120, big);
+  MakePhotos(scratch / "exiftool", 200, 120, big);
+  const auto ours = kv::bench::TimeCommand(
+      scratch.string(),
+      "env " + env + " " + kvctl + " geotag --time-zone +00:00 " + (scratch / "kvctl").string());
+  Report("kvctl geotag, 200 photos, library", ours, 200);
+  const auto peer = kv::bench::TimeCommand(
+      scratch.string(), "env TZ=UTC exiftool -q -P -overwrite_original -geotag " + gpx + " " +
+                            (scratch / "exiftool").string());
+  Report("exiftool -geotag, 200 photos, GPX", peer, 200);
+  std::printf("kvctl is %.1f times as fast (wall), %.1f times (CPU)\n", peer.seconds / ours.seconds,
+              peer.cpuSeconds / ours.cpuSeconds);
+
+  MakePhotos(scratch / "many", 10000, 2, Jpeg(64, 48));
+  const auto dry = kv::bench::TimeCommand(
+      scratch.string(), "env " + env + " " + kvctl + " geotag --dry-run --time-zone +00:00 " +
+                            (scratch / "many").string());
+  Report("kvctl geotag --dry-run, 10,000 photos", dry, 10000);
+  const auto dryNamed =
+      kv::bench::TimeCommand(scratch.string(), "env " + env + " " + kvctl +
+                                                   " geotag --dry-run --time-zone Europe/Zurich " +
+                                                   (scratch / "many").string());
+  Report("the same, --time-zone Europe/Zurich", dryNamed, 10000);
+  fs::remove_all(scratch);
+  return 0;
+}

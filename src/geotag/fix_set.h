@@ -1,0 +1,75 @@
+// The fixes photos are matched against, trip by trip: the trip library's records or the
+// tracks of a GPX or KML file. A photo's UTC time finds its position by linear interpolation
+// between the two fixes around it when both are of one trip and at most the largest gap apart,
+// else the nearest fix at a trip's end within a minute, else it stays untagged with a reason.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct Fix {
+  int64_t milliseconds = 0;  // UTC since 1970
+  double latitude = 0;       // degrees, north positive
+  double longitude = 0;      // degrees, east positive
+  double altitude = 0;       // metres above sea level
+};
+
+// How far from a trip's first or last fix a photo still takes that fix.
+inline constexpr int64_t kTripEndReachMs = 60000;
+
+struct FixMatch {
+  enum Kind {
+    Interpolated,  // between two fixes of one trip (also exactly on a fix)
+    TripEnd,       // the nearest fix, at a trip's start or end
+    NoFixes,       // nothing to match against
+    BeforeFirst,   // `distanceMs` before the first fix of all
+    AfterLast,     // `distanceMs` after the last fix of all
+    BetweenTrips,
+    InGap,  // inside a trip, between fixes `distanceMs` apart (more than the largest gap)
+  };
+  Kind kind = NoFixes;
+  bool Tagged() const { return kind == Interpolated || kind == TripEnd; }
+  Fix position;            // when tagged; its time is the photo's
+  std::string trip;        // the trip's label when tagged or in a gap
+  int64_t distanceMs = 0;  // tagged: to the nearest fix; else as the kind says
+};
+
+class FixSet {
+ public:
+  // Adds a trip: its fixes in the order recorded (sorted by time here; a trip's fixes do not
+  // go back in time, since the clock going back starts a trip).
+  void AddTrip(std::string label, std::vector<Fix> fixes);
+  size_t TripCount() const { return trips_.size(); }
+  size_t FixCount() const { return fixes_.size(); }
+
+  FixMatch Match(int64_t utcMilliseconds, int64_t maxGapMs) const;
+
+  // A trip's fixes for a map: the trips photos fall in.
+  struct TripView {
+    const std::string& label;
+    const Fix* fixes;
+    size_t count;
+  };
+  std::vector<TripView> Trips() const;
+  size_t TripIndexOf(const std::string& label) const;  // TripCount() when unknown
+
+ private:
+  struct Trip {
+    std::string label;
+    size_t first = 0;  // into fixes_
+    size_t count = 0;
+    int64_t start = 0;
+    int64_t end = 0;
+  };
+  FixMatch MatchInTrip(const Trip& trip, int64_t t, int64_t maxGapMs) const;
+
+  std::vector<Fix> fixes_;   // every trip's, one trip after another
+  std::vector<Trip> trips_;  // in the order added
+  int64_t firstTime_ = INT64_MAX;
+  int64_t lastTime_ = INT64_MIN;
+};
+
+}  // namespace kv

@@ -1,0 +1,400 @@
+#include "shell/geotag_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <set>
+
+#include "geotag/fix_sources.h"
+#include "geotag/geotag_texts.h"
+#include "geotag/geotag_write.h"
+#include "library/library_sync.h"
+#include "library/library_trip_set.h"
+#include "link/string_table.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+namespace {
+
+enum Column { ColumnPhoto, ColumnCameraTime, ColumnTimeUsed, ColumnResult, ColumnCount };
+
+constexpr int kThumbnailWidth = 64;
+constexpr int kLargestOffsetS = 400 * 86400;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A small picture of the photo: JPEG decoders scale while decoding, so this stays quick.
+QIcon Thumbnail(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  if (size.isValid() && size.width() > 0) {
+    reader.setScaledSize(size.scaled(kThumbnailWidth, kThumbnailWidth, Qt::KeepAspectRatio));
+  }
+  const QImage image = reader.read();
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+// The result of a plan as the table shows it.
+QString ResultText(const PhotoPlan& plan) {
+  if (plan.outcome != PhotoPlan::Tag) return Text(UntaggedText(plan));
+  const Fix& at = plan.match.position;
+  return QStringLiteral("%1, %2: %3, %4, %5 m")
+      .arg(Text(FillText(LoadText(kTextTripNumber), {plan.match.trip})),
+           Text(FillText(LoadText(kTextNearestFix), {DurationText(plan.match.distanceMs)})))
+      .arg(at.latitude, 0, 'f', 6)
+      .arg(at.longitude, 0, 'f', 6)
+      .arg(at.altitude, 0, 'f', 1);
+}
+
+}  // namespace
+
+GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
+  setObjectName("GeotagWindow");
+  setWindowTitle(tr("Geotag Photos"));
+
+  ButtonAddPhotos = new QPushButton(tr("Add Photos..."), this);
+  ButtonAddPhotos->setObjectName("ButtonAddPhotos");
+  ButtonAddFolder = new QPushButton(tr("Add Folder..."), this);
+  ButtonAddFolder->setObjectName("ButtonAddFolder");
+  ComboZone = new QComboBox(this);
+  ComboZone->setObjectName("ComboZone");
+  ComboZone->addItem(tr("The computer's zone"), QString());
+  for (int half = -24; half <= 28; ++half) {
+    const QString offset = Text(OffsetText(half * 1800));
+    ComboZone->addItem(QStringLiteral("UTC") + offset, offset);
+  }
+  for (const std::string& name : SystemZoneNames()) ComboZone->addItem(Text(name), Text(name));
+  SpinOffset = new QSpinBox(this);
+  SpinOffset->setObjectName("SpinOffset");
+  SpinOffset->setRange(-kLargestOffsetS, kLargestOffsetS);
+  SpinOffset->setSuffix(tr(" s"));
+  SpinOffset->setToolTip(tr("Added to the camera's time: how far its clock was behind"));
+  ButtonClockPhoto = new QPushButton(tr("Set the clock from a photo..."), this);
+  ButtonClockPhoto->setObjectName("ButtonClockPhoto");
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(ButtonAddPhotos);
+  top->addWidget(ButtonAddFolder);
+  top->addSpacing(16);
+  top->addWidget(new QLabel(tr("Camera's time zone:"), this));
+  top->addWidget(ComboZone, 1);
+  top->addWidget(new QLabel(tr("Clock offset:"), this));
+  top->addWidget(SpinOffset);
+  top->addWidget(ButtonClockPhoto);
+
+  PhotoTable = new QTableWidget(0, ColumnCount, this);
+  PhotoTable->setObjectName("PhotoTable");
+  PhotoTable->setHorizontalHeaderLabels(
+      {tr("Photo"), tr("Camera time"), tr("Time used (UTC)"), tr("Result")});
+  PhotoTable->setIconSize(QSize(kThumbnailWidth, kThumbnailWidth));
+  PhotoTable->verticalHeader()->setDefaultSectionSize(kThumbnailWidth * 3 / 4 + 4);
+  PhotoTable->horizontalHeader()->setStretchLastSection(true);
+  PhotoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PhotoTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+  Progress = new QProgressBar(this);
+  Progress->setObjectName("Progress");
+  Progress->setRange(0, 100);
+  Progress->setVisible(false);
+  ButtonCancel = new QPushButton(tr("Cancel"), this);
+  ButtonCancel->setObjectName("ButtonCancel");
+  ButtonCancel->setVisible(false);
+  LabelSummary = new QLabel(this);
+  LabelSummary->setObjectName("LabelSummary");
+  ButtonShowOnMap = new QPushButton(tr("Show trips on map"), this);
+  ButtonShowOnMap->setObjectName("ButtonShowOnMap");
+  ButtonWrite = new QPushButton(tr("Write"), this);
+  ButtonWrite->setObjectName("ButtonWrite");
+  ButtonUndo = new QPushButton(tr("Undo"), this);
+  ButtonUndo->setObjectName("ButtonUndo");
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(LabelSummary, 1);
+  bottom->addWidget(Progress);
+  bottom->addWidget(ButtonCancel);
+  bottom->addWidget(ButtonShowOnMap);
+  bottom->addWidget(ButtonWrite);
+  bottom->addWidget(ButtonUndo);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(PhotoTable, 1);
+  layout->addLayout(bottom);
+
+  connect(ButtonAddPhotos, &QPushButton::clicked, this, [this] {
+    AddPaths(QFileDialog::getOpenFileNames(
+        this, tr("Add Photos"), QString(),
+        tr("Photos (*.jpg *.jpeg *.tif *.tiff *.dng *.png *.webp *.cr2 *.cr3 *.nef *.pef *.srw "
+           "*.orf *.raf *.arw *.rw2 *.heic *.heif *.avif *.JPG *.JPEG);;All files (*)")));
+  });
+  connect(ButtonAddFolder, &QPushButton::clicked, this, [this] {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Folder"));
+    if (!folder.isEmpty()) AddPaths({folder});
+  });
+  connect(ComboZone, &QComboBox::currentIndexChanged, this, &GeotagWindow::Replan);
+  connect(SpinOffset, &QSpinBox::valueChanged, this, &GeotagWindow::Replan);
+  connect(ButtonClockPhoto, &QPushButton::clicked, this, &GeotagWindow::ChooseClockPhoto);
+  connect(ButtonShowOnMap, &QPushButton::clicked, this, [this] {
+    TripSet set;
+    if (TripsOfPhotos(&set)) emit ShowOnMapRequested(set, PhotoMarkers());
+  });
+  connect(ButtonWrite, &QPushButton::clicked, this, &GeotagWindow::WritePhotos);
+  connect(ButtonUndo, &QPushButton::clicked, this, &GeotagWindow::UndoLastRun);
+  connect(ButtonCancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  LoadFixes();
+  ShowSummary();
+}
+
+void GeotagWindow::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    cancelled_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void GeotagWindow::LoadFixes() {
+  Library library;
+  LibraryFault fault;
+  if (!library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read) ||
+      !AddLibraryFixes(library, &fixes_, &fault)) {
+    if (fault.kind != LibraryFault::None) dialogs_.Show(Text(LibraryFaultText(fault)));
+  }
+}
+
+GeotagOptions GeotagWindow::Options() const {
+  GeotagOptions options;
+  const QString zone = ComboZone->currentData().toString();
+  if (!zone.isEmpty()) {
+    if (auto parsed = ParseCameraZone(zone.toStdString())) options.zone = *parsed;
+  }
+  options.clockOffsetMs = int64_t{SpinOffset->value()} * 1000;
+  return options;
+}
+
+bool GeotagWindow::WithProgress(int count, const std::function<void(int)>& step) {
+  busy_ = true;
+  cancelled_ = false;
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{ButtonAddPhotos, ButtonAddFolder, ComboZone, SpinOffset,
+                                       ButtonClockPhoto, ButtonWrite, ButtonUndo}) {
+    widget->setEnabled(false);
+  }
+  Progress->setValue(0);
+  Progress->setVisible(true);
+  ButtonCancel->setVisible(true);
+  int done = 0;
+  for (; done < count && !cancelled_; ++done) {
+    step(done);
+    Progress->setValue((done + 1) * 100 / count);
+    // Cancel must be pressable: every event is handled between two photos.
+    QApplication::processEvents();
+  }
+  Progress->setVisible(false);
+  ButtonCancel->setVisible(false);
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{ButtonAddPhotos, ButtonAddFolder, ComboZone, SpinOffset,
+                                       ButtonClockPhoto, ButtonWrite, ButtonUndo}) {
+    widget->setEnabled(true);
+  }
+  busy_ = false;
+  return done == count;
+}
+
+void GeotagWindow::AddPaths(const QStringList& paths) {
+  if (busy_ || paths.isEmpty()) return;
+  std::vector<std::string> list;
+  for (const QString& path : paths) list.push_back(path.toStdString());
+  const PhotoList photos = ListPhotos(list, true);
+  for (const std::string& refused : photos.refused) dialogs_.Show(Text(refused));
+  const GeotagOptions options = Options();
+  WithProgress(static_cast<int>(photos.photos.size()), [&](int i) {
+    const std::string& path = photos.photos[i];
+    plans_.push_back(PlanPhoto(path, fixes_, options));
+    const int row = PhotoTable->rowCount();
+    PhotoTable->insertRow(row);
+    auto* item = new QTableWidgetItem(Thumbnail(path), QFileInfo(Text(path)).fileName());
+    item->setToolTip(Text(path));
+    PhotoTable->setItem(row, ColumnPhoto, item);
+    ShowRow(row);
+  });
+  PhotoTable->resizeColumnsToContents();
+  ShowSummary();
+}
+
+void GeotagWindow::Replan() {
+  if (busy_) return;
+  const GeotagOptions options = Options();
+  for (size_t i = 0; i < plans_.size(); ++i) {
+    kv::Replan(&plans_[i], fixes_, options);
+    ShowRow(static_cast<int>(i));
+  }
+  ShowSummary();
+}
+
+void GeotagWindow::ShowRow(int row) {
+  const PhotoPlan& plan = plans_[row];
+  auto set = [&](int column, const QString& text) {
+    auto* item = PhotoTable->item(row, column);
+    if (!item) {
+      item = new QTableWidgetItem;
+      PhotoTable->setItem(row, column, item);
+    }
+    item->setText(text);
+  };
+  set(ColumnCameraTime,
+      plan.metadata.taken ? Text(WallTimeText(*plan.metadata.taken)) : QStringLiteral("-"));
+  QString used = plan.utcMs ? Text(UtcText(*plan.utcMs)) : QStringLiteral("-");
+  if (plan.utcMs) used += QStringLiteral(" (%1)").arg(Text(OffsetText(plan.zoneOffset)));
+  set(ColumnTimeUsed, used);
+  set(ColumnResult, ResultText(plan));
+}
+
+void GeotagWindow::ShowSummary() {
+  size_t tag = 0, untagged = 0, failed = 0;
+  for (const PhotoPlan& plan : plans_) {
+    (plan.outcome == PhotoPlan::Tag        ? tag
+     : plan.outcome == PhotoPlan::Untagged ? untagged
+                                           : failed)++;
+  }
+  LabelSummary->setText(tr("%1 photos: %2 to tag, %3 untagged, %4 unreadable")
+                            .arg(plans_.size())
+                            .arg(tag)
+                            .arg(untagged)
+                            .arg(failed));
+  ButtonWrite->setEnabled(tag > 0);
+  ButtonShowOnMap->setEnabled(tag > 0);
+  ButtonUndo->setEnabled(!ListJournalRuns().empty());
+}
+
+std::vector<PhotoMarker> GeotagWindow::PhotoMarkers() const {
+  std::vector<PhotoMarker> markers;
+  for (const PhotoPlan& plan : plans_) {
+    if (plan.outcome != PhotoPlan::Tag) continue;
+    markers.push_back({QFileInfo(Text(plan.path)).fileName().toStdString(),
+                       plan.match.position.latitude, plan.match.position.longitude});
+  }
+  return markers;
+}
+
+bool GeotagWindow::TripsOfPhotos(TripSet* set) {
+  std::set<std::string> numbers;
+  for (const PhotoPlan& plan : plans_) {
+    if (plan.outcome == PhotoPlan::Tag) numbers.insert(plan.match.trip);
+  }
+  Library library;
+  LibraryFault fault;
+  std::vector<LibraryTrip> trips, chosen;
+  if (library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read) &&
+      ListTrips(library, &trips, &fault)) {
+    for (const LibraryTrip& trip : trips) {
+      if (numbers.count(std::to_string(trip.number))) chosen.push_back(trip);
+    }
+    if (TripSetOfLibraryTrips(library, chosen, set, &fault)) return true;
+  }
+  if (fault.kind != LibraryFault::None) dialogs_.Show(Text(LibraryFaultText(fault)));
+  return false;
+}
+
+void GeotagWindow::WritePhotos() {
+  if (busy_) return;
+  GeotagJournal journal;
+  size_t tagged = 0, untagged = 0, failed = 0;
+  QStringList failures;
+  WithProgress(static_cast<int>(plans_.size()), [&](int i) {
+    const PhotoPlan& plan = plans_[i];
+    if (plan.outcome == PhotoPlan::Failed) {
+      ++failed;
+    } else if (plan.outcome == PhotoPlan::Untagged) {
+      ++untagged;
+    } else if (std::string reason; WritePhotoTags(plan, journal, &reason)) {
+      ++tagged;
+    } else {
+      ++failed;
+      failures << Text(plan.path + ": " + FillText(LoadText(kTextCannotWrite), {reason}));
+    }
+  });
+  // What was written now reads as tagged: read every photo again.
+  const GeotagOptions options = Options();
+  for (size_t i = 0; i < plans_.size(); ++i) {
+    plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
+    ShowRow(static_cast<int>(i));
+  }
+  ShowSummary();
+  failures.prepend(Text(GeotagSummaryText(tagged, untagged, failed)));
+  dialogs_.Show(failures.join(QLatin1Char('\n')));
+}
+
+void GeotagWindow::UndoLastRun() {
+  if (busy_ || !dialogs_.Ask(tr("Put back the photos of the last geotagging run?"))) return;
+  UndoOutcome outcome;
+  std::string reason;
+  if (!UndoJournalRun("", &outcome, &reason)) {
+    dialogs_.Show(Text(LoadText(kTextNoRunToUndo)));
+    return;
+  }
+  QStringList lines{
+      Text(FillText(LoadText(kTextUndoneRun), {std::to_string(outcome.restored),
+                                               std::to_string(outcome.removed), outcome.run}))};
+  for (const std::string& path : outcome.changed) {
+    lines << Text(path + ": " + LoadText(kTextChangedSinceRun));
+  }
+  for (const std::string& failure : outcome.failed) lines << Text(failure);
+  const GeotagOptions options = Options();
+  for (size_t i = 0; i < plans_.size(); ++i) {
+    plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
+    ShowRow(static_cast<int>(i));
+  }
+  ShowSummary();
+  dialogs_.Show(lines.join(QLatin1Char('\n')));
+}
+
+bool GeotagWindow::SetClockFromPhoto(const QString& photo, const QString& shown) {
+  std::optional<WallTime> time = ParseIsoWallTime(shown.trimmed().toStdString());
+  if (!time) {
+    dialogs_.Show(tr("Write the time as YYYY-MM-DDTHH:MM:SS"));
+    return false;
+  }
+  std::string reason;
+  std::optional<int64_t> offset = ClockOffsetFrom(photo.toStdString(), *time, &reason);
+  if (!offset) {
+    dialogs_.Show(Text(photo.toStdString() + ": " + FillText(LoadText(kTextCannotRead), {reason})));
+    return false;
+  }
+  SpinOffset->setValue(static_cast<int>(*offset / 1000));
+  Replan();
+  return true;
+}
+
+void GeotagWindow::ChooseClockPhoto() {
+  const QString photo = QFileDialog::getOpenFileName(this, tr("A photo of a clock"));
+  if (photo.isEmpty()) return;
+  PhotoMetadata metadata;
+  std::string reason;
+  QString shown;
+  if (ReadPhotoMetadata(photo.toStdString(), &metadata, &reason) && metadata.taken) {
+    shown =
+        Text(WallTimeText(*metadata.taken)).left(19).replace(QLatin1Char(' '), QLatin1Char('T'));
+  }
+  bool ok = false;
+  shown = QInputDialog::getText(this, tr("Set the clock from a photo"),
+                                tr("The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):"),
+                                QLineEdit::Normal, shown, &ok);
+  if (ok) SetClockFromPhoto(photo, shown);
+}
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+// The main window and geotagging: the Geotag Photos window, opened from the Data Logger menu
+// or the Library window, at most once.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "shell/geotag_window.h"
+#include "shell/main_window.h"
+#include "shell/user_dialogs.h"
+
+namespace kv {
+
+void MainWindow::onGeotagPhotos() {
+  if (geotagWindow_) {
+    mdiArea_->setActiveSubWindow(geotagWindow_);
+    return;
+  }
+  auto* content = new GeotagWindow(*dialogs_);
+  geotagWindow_ = mdiArea_->addSubWindow(content);
+  geotagWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  geotagWindow_->setWindowTitle(content->windowTitle());
+  connect(content, &GeotagWindow::ShowOnMapRequested, this,
+          [this](const TripSet& set, const std::vector<PhotoMarker>& photos) {
+            ShowTripsOnLibraryMap(set, true);
+            emit LibraryPhotosShown(photos);
+          });
+  connect(geotagWindow_, &QObject::destroyed, this, [this] { geotagWindow_ = nullptr; });
+  geotagWindow_->resize(1000, 520);
+  geotagWindow_->show();
+}
+
+}  // namespace kv
