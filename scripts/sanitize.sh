@@ -16,7 +16,7 @@ KV_BUILD_DIR=$asan ./scripts/build.sh "${common[@]}" -DKV_SANITIZE=address -DKV_
 # std::regex matches recursively, and the instrumented frames are several times larger: the
 # tests that use it need more than the usual 8 MiB of stack.
 (ulimit -s 65536 && cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest -j2 --output-on-failure --timeout 300 -L 'link|protocol|export|agps|cli|trips|import|library|backup|fuzz')
+  ctest -j2 --output-on-failure --timeout 300 -L 'link|protocol|export|agps|cli|trips|import|library|backup|tiles|geotag|fuzz')
 
 cmake -S . -B "$tsan" -G Ninja "${common[@]}" -DKV_SANITIZE=thread >/dev/null
 cmake --build "$tsan" -j2 --target kvtest_link kvtest_protocol
