@@ -21,7 +21,8 @@ var KvServices = (function() {
         .catch(function(error) {
           if (error && error.name === 'AbortError') throw new Error(KvPage.text('noAnswer'));
           if (error && /^HTTP /.test(error.message)) throw error;
-          throw new Error(KvPage.text(error instanceof SyntaxError ? 'badAnswer' : 'notReachable'));
+          if (error instanceof SyntaxError) throw new Error(KvPage.text('badAnswer'));
+          throw new Error(KvPage.text(navigator.onLine === false ? 'offline' : 'notReachable'));
         })
         .finally(function() {
           clearTimeout(timer);

@@ -170,6 +170,17 @@ constexpr Entry kEnglish[] = {
                        "2478"),
     QT_TRANSLATE_NOOP3("StringTable", "The trip library is sound: ", "2479"),
     QT_TRANSLATE_NOOP3("StringTable", "%1 records were expected, %2 were found", "2480"),
+    QT_TRANSLATE_NOOP3("StringTable", "The KV-70 was disconnected while it was written to.",
+                       "2580"),
+    QT_TRANSLATE_NOOP3("StringTable", "The KV-70 stopped answering while it was written to.",
+                       "2581"),
+    QT_TRANSLATE_NOOP3("StringTable", "Planned track %1 was not changed.", "2582"),
+    QT_TRANSLATE_NOOP3("StringTable", "Planned track %1 may be incomplete: write it again.",
+                       "2583"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "Planned track %1 is empty now (%2 of %3 blocks were written): write it "
+                       "again.",
+                       "2584"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -59,6 +59,11 @@ enum TextId : int {
   kTextLibraryReadOnly = 2478,
   kTextLibrarySound = 2479,
   kTextRecordsExpected = 2480,
+  kTextUnitGoneDuringWrite = 2580,
+  kTextUnitSilentDuringWrite = 2581,
+  kTextPlanTrackUnchanged = 2582,
+  kTextPlanTrackMayBeIncomplete = 2583,
+  kTextPlanTrackEmptied = 2584,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

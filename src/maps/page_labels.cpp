@@ -22,6 +22,7 @@ constexpr LabelText kPageTexts[] = {
     {"failed", QT_TRANSLATE_NOOP("kv::PageLabels", "{what} failed: {reason}")},
     {"noAnswer", QT_TRANSLATE_NOOP("kv::PageLabels", "no answer")},
     {"notReachable", QT_TRANSLATE_NOOP("kv::PageLabels", "not reachable")},
+    {"offline", QT_TRANSLATE_NOOP("kv::PageLabels", "this computer is offline")},
     {"badAnswer", QT_TRANSLATE_NOOP("kv::PageLabels", "bad answer")},
     {"placeNotFound", QT_TRANSLATE_NOOP("kv::PageLabels", "place not found")},
     {"noRouteFound", QT_TRANSLATE_NOOP("kv::PageLabels", "no route found")},

@@ -10,6 +10,7 @@
 #include "library/library_sync.h"
 #include "library/library_trip_set.h"
 #include "link/feedback.h"
+#include "shell/confirmation.h"
 #include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
 #include "trips/trip_format.h"
@@ -167,13 +168,14 @@ void LibraryWindow::DeleteChosen() {
   const std::vector<LibraryTrip> chosen = ChosenTrips();
   if (chosen.size() != 1) return;
   const LibraryTrip& trip = chosen.front();
-  const QString question =
-      tr("Delete trip %1 of %2 (%3 records) from the library?\nThe trip cannot be brought back "
-         "unless the unit still holds it.")
-          .arg(trip.number)
-          .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
-          .arg(trip.trip.recordCount);
-  if (!dialogs_.Ask(question)) return;
+  Confirmation question;
+  question.question = tr("Delete trip %1 of %2 (%3 records) from the library?")
+                          .arg(trip.number)
+                          .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
+                          .arg(trip.trip.recordCount);
+  question.AddLine(tr("The trip cannot be brought back unless the unit still holds it."));
+  question.proceedCaption = DeleteCaption();
+  if (!Confirm(dialogs_, question)) return;
   {
     // The window reads the library without writing it; the delete opens it for writing.
     Library writer;

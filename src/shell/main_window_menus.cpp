@@ -15,6 +15,7 @@
 #include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
+#include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/resources.h"
 #include "shell/save_dialog.h"
@@ -229,6 +230,11 @@ void MainWindow::BuildMenus() {
     windowActions[i]->setCheckable(true);
     windowActions[i]->setVisible(false);
   }
+  // The Library window, listed while it is open as the map windows are.
+  showLibraryWindowAction = AddItem(windowMenu, "showLibraryWindowAction",
+                                    LibraryWindow::tr("Library"), &MainWindow::onLibrary);
+  showLibraryWindowAction->setCheckable(true);
+  showLibraryWindowAction->setVisible(false);
 
   helpMenu = bar->addMenu(tr("&Help"));
   helpMenu->setObjectName("helpMenu");
@@ -237,16 +243,17 @@ void MainWindow::BuildMenus() {
   languageMenu = AddSubmenu(helpMenu, "languageMenu", Text(kTextLabelLanguage),
                             &MainWindow::onLanguageMenuShown);
   languageMenu->setIcon(ShellIcon("language"));
-  // The language names are always written in their own language.
+  // The language names are always written in their own language, as the settings dialog's
+  // list of the unit's languages writes them.
   englishAction = AddItem(languageMenu, "englishAction", QStringLiteral("English"),
                           &MainWindow::onChooseEnglish);
   englishAction->setData(1033);
   simplifiedChineseAction =
-      AddItem(languageMenu, "simplifiedChineseAction", QStringLiteral("中文(简体)"),
+      AddItem(languageMenu, "simplifiedChineseAction", QStringLiteral("简体中文"),
               &MainWindow::onChooseSimplifiedChinese);
   simplifiedChineseAction->setData(2052);
   traditionalChineseAction =
-      AddItem(languageMenu, "traditionalChineseAction", QStringLiteral("中文(台灣)"),
+      AddItem(languageMenu, "traditionalChineseAction", QStringLiteral("繁體中文"),
               &MainWindow::onChooseTraditionalChinese);
   traditionalChineseAction->setData(1028);
   japaneseAction = AddItem(languageMenu, "japaneseAction", QStringLiteral("日本語"),
