@@ -1,5 +1,6 @@
 #include "shell/library_window.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,24 +54,31 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   ButtonShowOnMap = new QPushButton(tr("Show on map"), this);
   ButtonShowOnMap->setObjectName("ButtonShowOnMap");
   connect(ButtonShowOnMap, &QPushButton::clicked, this, &LibraryWindow::ShowChosenOnMap);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(LabelSummary, 1);
-  buttons->addWidget(ButtonShowOnMap);
+  // The commands on the chosen trips beside what is listed, the exports two by two under
+  // them, so that a narrow window (a large font, a long language) cuts no caption.
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(LabelSummary, 1);
+  commands->addWidget(ButtonShowOnMap);
+  auto* exports = new QGridLayout;
+  int placed = 0;
   for (const ExportFormat& format : ExportFormats()) {
     auto* button = new QPushButton(ExportCaption(format) + QStringLiteral("..."), this);
     button->setObjectName(QStringLiteral("ButtonExport") + QLatin1String(format.name));
     connect(button, &QPushButton::clicked, this, [this, id = format.id] { ExportChosen(id); });
     exportButtons_.emplace_back(format.id, button);
-    buttons->addWidget(button);
+    exports->addWidget(button, placed / 2, placed % 2);
+    ++placed;
   }
+  exports->setColumnStretch(2, 1);
   ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
   ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
   connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);
-  buttons->addWidget(ButtonDeleteTrip);
+  commands->addWidget(ButtonDeleteTrip);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TripList, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(commands);
+  layout->addLayout(exports);
   Reload();
 }
 

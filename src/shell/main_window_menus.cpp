@@ -24,7 +24,8 @@ namespace kv {
 namespace {
 
 // User name, serial number, firmware version, progress, spare: wide enough for their texts.
-constexpr int kPanelWidths[5] = {110, 150, 110, 300, 50};
+// The least width of each panel; the progress bar's panel also takes what is left.
+constexpr int kPanelWidths[5] = {110, 150, 110, 160, 40};
 constexpr int kProgressPanel = 3;
 
 // Captions of the string table: the commands carry the captions of what they open.
@@ -310,9 +311,11 @@ void MainWindow::BuildStatusBar() {
   for (int i = 0; i < 5; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setFixedWidth(kPanelWidths[i]);
+    // At least the panel's width; a longer text (a larger font, another language) widens it
+    // rather than being cut.
+    panel->setMinimumWidth(kPanelWidths[i]);
     panel->setFrameShape(QFrame::StyledPanel);
-    bar->addWidget(panel);
+    bar->addWidget(panel, i == kProgressPanel ? 1 : 0);
     statusPanels_[i] = panel;
   }
   // The progress bar lies over panel 3, 2 pixels inside it.
@@ -321,7 +324,7 @@ void MainWindow::BuildStatusBar() {
   progressBar->setRange(0, 100);
   progressBar->setTextVisible(false);
   auto* layout = new QHBoxLayout(statusPanels_[kProgressPanel]);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(progressBar);
   progressBar->hide();
   libraryStatus = new QLabel(bar);
