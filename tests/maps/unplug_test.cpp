@@ -138,6 +138,12 @@ TEST(UnplugDuringWrite, TheMainAreaSaysHowToConnect) {
   EXPECT_TRUE(main.Hint()->advice->text().contains("press Connect"))
       << main.Hint()->advice->text().toStdString();
   EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
+  // A connect that fails leaves no "Connecting…" behind.
+  main.onConnect();
+  EXPECT_FALSE(main.State().linked);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty())
+      << main.statusBar()->currentMessage().toStdString();
   QWidget* shot = &main;
   shot->grab().save(QStringLiteral(KV_BINARY_DIR "/screenshots/no_unit_hint.png"));
   EXPECT_FALSE(PortRefused("/dev/null"));
