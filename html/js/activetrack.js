@@ -59,7 +59,8 @@ function Redraw() {
   if (kvTrack.length === 1)
     kvMap.setView(line[0], 15);
   else
-    kvMap.fitBounds(L.latLngBounds(line), {padding: [30, 30], maxZoom: 17});
+    // The figures card lies over the top left corner: the start pin is kept clear of it.
+    kvMap.fitBounds(L.latLngBounds(line), {padding: [30, 30], paddingTopLeft: [290, 50], maxZoom: 17});
   kvShowSummary();
 }
 

@@ -254,7 +254,20 @@ function kvFitNow(trips) {
   if (south === north && west === east)
     kvMap.setView([south, west], 15, {animate: false});
   else
-    kvMap.fitBounds([[south, west], [north, east]], {padding: [30, 30], maxZoom: 17, animate: false});
+    // The legend lies over the top left corner: the track is kept clear of it.
+    kvMap.fitBounds([[south, west], [north, east]], {
+      padding: [30, 30],
+      paddingTopLeft: [kvLegendClearance(), 30],
+      maxZoom: 17,
+      animate: false,
+    });
+}
+
+// The room the legend takes at the left of the map, when the map is wide enough to spare it.
+function kvLegendClearance() {
+  var legend = document.getElementById('legend');
+  var width = legend && !legend.hidden ? legend.offsetWidth + 16 : 30;
+  return kvMap.getSize().x > 2 * width ? width : 30;
 }
 
 function kvHeight(metres) {

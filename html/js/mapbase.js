@@ -126,6 +126,7 @@ var KvPage = (function() {
     });
     map.setView([20, 0], 2);
     followOfflineMaps(map);
+    keepFitted(map);
     return map;
   }
 
@@ -155,6 +156,29 @@ var KvPage = (function() {
     update();
   }
 
+  // A view fitted to the page's content stays fitted when the window changes size (opened
+  // small, then maximized), until the user moves or zooms the map.
+  function keepFitted(map) {
+    var fitted = null;
+    var fitBounds = map.fitBounds.bind(map);
+    map.fitBounds = function(bounds, options) {
+      fitted = {bounds: bounds, options: options};
+      return fitBounds(bounds, options);
+    };
+    map.on('resize', function() {
+      if (fitted) fitBounds(fitted.bounds, Object.assign({}, fitted.options, {animate: false}));
+    });
+    map.on('dragstart', function() {
+      fitted = null;
+    });
+    var container = map.getContainer();
+    ['wheel', 'dblclick'].forEach(function(name) {
+      container.addEventListener(name, function() {
+        fitted = null;
+      }, {passive: true});
+    });
+  }
+
   // Whether the program found the network gone, or the browser knows it is.
   function offline() {
     return Boolean(window.KVOFFLINE && window.KVOFFLINE.offline) || navigator.onLine === false;
@@ -179,16 +203,24 @@ var KvPage = (function() {
     if (box) box.textContent = text('tileFailed');
   });
 
-  // Shows a short text over the map for a few seconds.
-  function note(text) {
+  // Shows a short text over the map for a few seconds; a failure (`stays`) until the next
+  // request starts, so that it is read.
+  function note(text, stays) {
     var box = document.getElementById('note');
     if (!box) return;
     box.textContent = text;
     box.hidden = false;
     clearTimeout(noteTimer);
+    if (stays) return;
     noteTimer = setTimeout(function() {
       box.hidden = true;
     }, NOTE_MS);
+  }
+
+  function clearNote() {
+    var box = document.getElementById('note');
+    clearTimeout(noteTimer);
+    if (box) box.hidden = true;
   }
 
   // Marks the page busy while the promise runs (body[data-busy] = "1"). A failure becomes a
@@ -197,10 +229,11 @@ var KvPage = (function() {
   function busy(promise, what) {
     busyCount++;
     document.body.dataset.busy = '1';
+    clearNote();
     return Promise.resolve(promise)
         .catch(function(error) {
           var reason = String((error && error.message) || error);
-          note(what ? text('failed', {what: what, reason: reason}) : reason);
+          note(what ? text('failed', {what: what, reason: reason}) : reason, true);
         })
         .finally(function() {
           busyCount--;

@@ -107,6 +107,11 @@ function kvGetDirections() {
             kvForgetRoute();
             var generation = kvGeneration;
             return KvServices.route('driving', [kvEnds.from.point, kvEnds.to.point])
+                .catch(function(error) {
+                  // No route: the two ends are shown, with the failure told below them.
+                  if (generation === kvGeneration) kvShowEnds();
+                  throw error;
+                })
                 .then(function(found) {
                   if (generation !== kvGeneration) return null;
                   var fit = KvGeo.fitRoute(found.points, KV_MAX_POINTS);
@@ -129,6 +134,11 @@ function kvGetDirections() {
                 });
           });
   return KvPage.busy(request, KvPage.text('directions'));
+}
+
+function kvShowEnds() {
+  var bounds = L.latLngBounds([kvEnds.from.point, kvEnds.to.point]);
+  kvMap.fitBounds(bounds, {padding: [60, 60], paddingTopLeft: [290, 60], maxZoom: 15});
 }
 
 function kvDrawRoute(full, fitted) {

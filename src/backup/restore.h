@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,15 @@ enum RestorePart : unsigned {
   kRestoreAll = 15,
 };
 
-// One line of the list shown before writing: "Time zone: 16 -> 18".
+// One line of the list shown before writing: "Time zone: 16 -> 18". A setting's line also
+// keeps its field and numbers, so that a window can name the values as its settings do.
 struct RestoreChange {
   std::string label;
   std::string before;
   std::string after;
+  std::optional<BackupValue> setting;
+  int beforeValue = 0;
+  int afterValue = 0;
 };
 
 // What a restore writes: only what differs from what the unit reports.
@@ -56,7 +61,8 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
 
 // The heading and one line per change, then the refused values with why, as shown to the
 // user. Text from the unit or the file is shown with its control characters escaped.
-std::string DescribeChanges(const RestorePlan& plan);
+// `arrow` stands between the value now and the value restored.
+std::string DescribeChanges(const RestorePlan& plan, const std::string& arrow = " -> ");
 
 // Writes what the plan holds: settings and user name (SaveSettings), POIs (SetPoi or
 // DeletePoi for an empty one), planned tracks (WritePlanTrack, or EraseArea for an empty

@@ -36,6 +36,15 @@ unsigned PartOf(BackupValue value) {
   return kRestoreSettings;
 }
 
+// A line whose values are texts only.
+RestoreChange TextChange(std::string label, std::string before, std::string after) {
+  RestoreChange change;
+  change.label = std::move(label);
+  change.before = std::move(before);
+  change.after = std::move(after);
+  return change;
+}
+
 }  // namespace
 
 bool RestoreTargetKnown(const DeviceState& state, Feedback& feedback) {
@@ -53,8 +62,8 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
     const std::string current = UserNameText(state.userName);
     plan.name = current != backup.userName;
     if (plan.name) {
-      plan.changes.push_back(
-          {LoadText(kTextLabelUserName), EscapedText(current), EscapedText(backup.userName)});
+      plan.changes.push_back(TextChange(LoadText(kTextLabelUserName), EscapedText(current),
+                                        EscapedText(backup.userName)));
     }
   }
   if (parts & kRestoreSettings) {
@@ -63,7 +72,12 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
       const int then = SettingValue(backup.settings, field.value);
       if (now == then || !backup.Restorable(field.value)) continue;
       plan.settings = true;
-      plan.changes.push_back({LoadText(field.label), std::to_string(now), std::to_string(then)});
+      RestoreChange change =
+          TextChange(LoadText(field.label), std::to_string(now), std::to_string(then));
+      change.setting = field.value;
+      change.beforeValue = now;
+      change.afterValue = then;
+      plan.changes.push_back(change);
     }
   }
   if (parts & kRestorePois) {
@@ -73,8 +87,8 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
       plan.pois[i] = backup.Restorable(PoiValue(i)) &&
                      (now.latitude != then.latitude || now.longitude != then.longitude);
       if (plan.pois[i]) {
-        plan.changes.push_back(
-            {LoadText(kTextLabelPoi) + std::to_string(i + 1), PoiText(now), PoiText(then)});
+        plan.changes.push_back(TextChange(LoadText(kTextLabelPoi) + std::to_string(i + 1),
+                                          PoiText(now), PoiText(then)));
       }
     }
   }
@@ -86,20 +100,20 @@ RestorePlan PlanRestore(const DeviceState& state, const UnitBackup& backup, unsi
       if (!plan.plans[slot]) continue;
       std::string after = TrackText(then);
       if (after == TrackText(now)) after += LoadText(kTextOtherPointsSuffix);
-      plan.changes.push_back(
-          {LoadText(kTextLabelPlanTrack) + std::to_string(slot + 1), TrackText(now), after});
+      plan.changes.push_back(TextChange(LoadText(kTextLabelPlanTrack) + std::to_string(slot + 1),
+                                        TrackText(now), after));
     }
   }
   return plan;
 }
 
-std::string DescribeChanges(const RestorePlan& plan) {
+std::string DescribeChanges(const RestorePlan& plan, const std::string& arrow) {
   if (plan.Empty() && plan.refused.empty()) return LoadText(kTextRestoreNothing);
   std::string text;
   if (!plan.Empty()) {
     text = LoadText(kTextRestoreChangesHeading);
     for (const auto& change : plan.changes) {
-      text += "\n  " + change.label + ": " + change.before + " -> " + change.after;
+      text += "\n  " + change.label + ": " + change.before + arrow + change.after;
     }
   }
   if (!plan.refused.empty()) {

@@ -135,8 +135,9 @@ bool UploadRoute(DeviceState& state, int slot, const std::vector<uint8_t>& block
   uint8_t* mirror = state.PlanBlock(slot);
   std::copy(block.begin(), block.end(), mirror);
   const uint32_t address = kPlanTrackAddress + static_cast<uint32_t>(slot) * kTrackAreaSize;
-  const bool written = WritePlanTrack(state, mirror, address, feedback);
-  feedback.ShowMessage(LoadText(written ? kTextImported : kTextFailedImport));
+  PlanWriteReport report;
+  const bool written = WritePlanTrack(state, mirror, address, feedback, report);
+  feedback.ShowMessage(written ? LoadText(kTextImported) : PlanWriteFailureText(report, slot));
   return written;
 }
 

@@ -52,7 +52,7 @@ std::optional<ReadMessage> TimesNote(const PreparedRoute& route);
 ReadMessage DescribeReadFailure(const ReadFailure& failure, const std::string& path);
 
 // Puts `block` into the slot's planned block of trackImage and writes it with WritePlanTrack.
-// Shows "Successfully imported." or "Failed to import.".
+// Shows "Successfully imported." or, in one message, why it failed and what the slot holds now.
 bool UploadRoute(DeviceState& state, int slot, const std::vector<uint8_t>& block,
                  Feedback& feedback);
 

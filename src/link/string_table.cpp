@@ -204,6 +204,17 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable", "This file cannot be added as an offline map: ", "2552"),
     QT_TRANSLATE_NOOP3("StringTable", "Offline map added: %1 (%2 tiles, zoom %3 to %4)", "2553"),
     QT_TRANSLATE_NOOP3("StringTable", "%1 tiles were removed from the map tile store", "2554"),
+    QT_TRANSLATE_NOOP3("StringTable", "The KV-70 was disconnected while it was written to.",
+                       "2580"),
+    QT_TRANSLATE_NOOP3("StringTable", "The KV-70 stopped answering while it was written to.",
+                       "2581"),
+    QT_TRANSLATE_NOOP3("StringTable", "Planned track %1 was not changed.", "2582"),
+    QT_TRANSLATE_NOOP3("StringTable", "Planned track %1 may be incomplete: write it again.",
+                       "2583"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "Planned track %1 is empty now (%2 of %3 blocks were written): write it "
+                       "again.",
+                       "2584"),
 };
 
 #undef QT_TRANSLATE_NOOP3

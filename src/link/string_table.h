@@ -65,6 +65,11 @@ enum TextId : int {
   kTextMbtilesRefused = 2552,
   kTextOfflineMapAdded = 2553,
   kTextTilesRemoved = 2554,
+  kTextUnitGoneDuringWrite = 2580,
+  kTextUnitSilentDuringWrite = 2581,
+  kTextPlanTrackUnchanged = 2582,
+  kTextPlanTrackMayBeIncomplete = 2583,
+  kTextPlanTrackEmptied = 2584,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

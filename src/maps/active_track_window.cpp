@@ -6,6 +6,7 @@
 #include "link/string_table.h"
 #include "maps/slot_combo_box.h"
 #include "protocol/device_state.h"
+#include "protocol/records.h"
 
 namespace kv {
 namespace {
@@ -34,6 +35,16 @@ void ActiveTrackWindow::onPageLoaded() {
                                                   LoadText(kTextAltitude)));
   }
   ShowControls();
+  // The first slot that holds a track is shown at once.
+  DeviceState& state = State();
+  if (!Page().HasDocument() || !state.activeTracksRead || shownAtOpen_) return;
+  shownAtOpen_ = true;
+  for (int slot = 0; slot < 2; ++slot) {
+    if (!BlockHoldsTrack(state.ActiveBlock(slot))) continue;
+    slotCombo->setCurrentIndex(slot);
+    onShowOnMap();
+    return;
+  }
 }
 
 void ActiveTrackWindow::onShowOnMap() {

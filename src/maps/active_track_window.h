@@ -27,10 +27,14 @@ class ActiveTrackWindow : public MapWindow, public MapPageSetup {
   }
 
  public slots:
-  // Sends the unit statement (metres or feet, the altitude word), then shows the controls.
+  // Sends the unit statement (metres or feet, the altitude word), then shows the controls;
+  // the first time, the first slot that holds a track is drawn at once.
   void onPageLoaded();
   // Clears the page and adds the chosen track's points one by one, then redraws.
   void onShowOnMap();
+
+ private:
+  bool shownAtOpen_ = false;
 };
 
 }  // namespace kv

@@ -14,6 +14,7 @@
 #include "maps/slot_combo_box.h"
 #include "protocol/device_state.h"
 #include "protocol/memory.h"
+#include "protocol/units.h"
 #include "shell/background_work.h"
 #include "shell/common_texts.h"
 #include "shell/confirmation.h"
@@ -96,6 +97,13 @@ std::optional<RouteFileContents> ReadInBackground(const MapHost& host, const QSt
   return contents;
 }
 
+// The largest deviation in the unit's small unit: metres, or feet when it counts in miles.
+QString Deviation(double metres, bool miles) {
+  return QStringLiteral("%1 %2")
+      .arg(ShownHeight(metres, miles), 0, 'f', 1)
+      .arg(QString::fromStdString(UnitText(UnitWord::Altitude, miles)));
+}
+
 }  // namespace
 
 ImportRouteWindow::ImportRouteWindow(const MapHost& host, std::vector<RoutePoint> points,
@@ -130,10 +138,12 @@ void ImportRouteWindow::onPageLoaded() {
         tr("%1 of %2").arg(route_.fit.indices.size()).arg(route_.totalPoints).toStdString(),
         CommonText::tr("Length").toStdString(), length.toStdString(),
         CommonText::tr("Largest deviation").toStdString(),
-        tr("%1 m").arg(route_.fit.deviationM, 0, 'f', 1).toStdString()));
+        Deviation(route_.fit.deviationM, miles).toStdString()));
   }
   ShowControls();
 }
+
+void ImportRouteWindow::FollowUnit() { saveButton->setEnabled(State().linked); }
 
 void ImportRouteWindow::onSave() {
   DeviceState& state = State();

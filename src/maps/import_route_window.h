@@ -27,6 +27,9 @@ class ImportRouteWindow : public MapWindow, public MapPageSetup {
   SlotComboBox* slotCombo;  // the planned track to save into
   QPushButton* saveButton;
 
+  // The route stays when the unit is pulled out; Save is offered again once one is connected.
+  void FollowUnit() override;
+
   // After new settings were saved: the length follows the distance unit.
   void ReapplyPageSetup() override {
     SendPageLabels();

@@ -64,7 +64,10 @@ LoggerWindow::LoggerWindow(const MapHost& host, QWidget* parent) : MapWindow(hos
   layout()->removeWidget(webView);
   splitter->addWidget(panel);
   splitter->addWidget(webView);
-  splitter->setStretchFactor(1, 1);
+  // The list and the map share any change of size two to three, so that a small window (a
+  // large font) keeps a map of some size.
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
   splitter->setSizes({420, 560});
   layout()->addWidget(splitter);
   resize(980, 620);

@@ -51,6 +51,12 @@ class MapWindow : public QWidget {
   // Hands the page its own texts in the language in force (SetLabels).
   void SendPageLabels();
 
+ public slots:
+  // The unit was connected or disconnected, or what it holds changed: a window whose work
+  // needs the unit offers it only while one is connected.
+  virtual void FollowUnit() {}
+
+ public:
  protected:
   // Lays the selector and the button over the top of the map (selector at 288,8, button at
   // 360,8), both hidden until ShowControls.

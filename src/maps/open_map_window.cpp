@@ -35,11 +35,18 @@ QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(spec.caption);
   form->Navigate(path);
-  if (host.mdiArea->subWindowList().size() == 1) {
+  // The first window fills the area; one opened over a maximized window is maximized too,
+  // in front of it.
+  bool overMaximized = false;
+  for (QMdiSubWindow* other : host.mdiArea->subWindowList()) {
+    if (other != window && other->isMaximized()) overMaximized = true;
+  }
+  if (host.mdiArea->subWindowList().size() == 1 || overMaximized) {
     window->showMaximized();
   } else {
     window->show();
   }
+  host.mdiArea->setActiveSubWindow(window);
   return window;
 }
 

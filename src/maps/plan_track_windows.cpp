@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -65,13 +66,11 @@ void PlanTrackWindow::SaveRoute() {
   texts.latLng = page.ReadPageElement("latLng").html;
   texts.elevation = page.ReadPageElement("elevation").html;
 
-  DeviceState& state = State();
-  const int slot = slotCombo->currentIndex() == 1 ? 1 : 0;
-  if (!MayReplaceSlot(slot)) return;
-  uint8_t* block = state.PlanBlock(slot);
-  switch (BuildBlock(texts, clock_(), block)) {
+  // The route is built apart first: one that cannot be saved is told before any question.
+  std::vector<uint8_t> built(kTrackBlockSize, 0xFF);
+  switch (BuildBlock(texts, clock_(), built.data())) {
     case RouteVerdict::NoPoints:
-      Messages().ShowMessage(LoadText(kTextEnterPoint));
+      Messages().ShowMessage(NoRouteText());
       return;
     case RouteVerdict::Refused:
       Messages().ShowMessage(LoadText(kTextFailedSave));
@@ -79,9 +78,21 @@ void PlanTrackWindow::SaveRoute() {
     case RouteVerdict::Built:
       break;
   }
+  DeviceState& state = State();
+  const int slot = slotCombo->currentIndex() == 1 ? 1 : 0;
+  if (!MayReplaceSlot(slot)) return;
+  uint8_t* block = state.PlanBlock(slot);
+  std::copy(built.begin(), built.end(), block);
   const uint32_t address = kPlanTrackAddress + slot * kTrackAreaSize;
-  const bool written = WritePlanTrack(state, block, address, Messages());
-  Messages().ShowMessage(LoadText(written ? kTextSaved : kTextFailedSave));
+  PlanWriteReport report;
+  const bool written = WritePlanTrack(state, block, address, Messages(), report);
+  Messages().ShowMessage(written ? LoadText(kTextSaved) : PlanWriteFailureText(report, slot));
+}
+
+std::string PlanTrackWindow::NoRouteText() const { return LoadText(kTextEnterPoint); }
+
+std::string RoadsWindow::NoRouteText() const {
+  return tr("There is no route to save yet: get directions first.").toStdString();
 }
 
 bool PlanTrackWindow::MayReplaceSlot(int slot) {

@@ -4,6 +4,8 @@
 // the planned-track block of the chosen slot in the track image and writes it to the unit.
 #pragma once
 
+#include <string>
+
 #include "maps/map_window.h"
 #include "maps/route_block.h"
 #include "shell/map_windows.h"
@@ -40,6 +42,8 @@ class PlanTrackWindow : public MapWindow, public MapPageSetup {
   bool MayReplaceSlot(int slot);
   virtual void RunSetupStatements() = 0;
   virtual RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) = 0;
+  // What Save says when the page holds no route.
+  virtual std::string NoRouteText() const;
 
  private:
   const char* page_;
@@ -59,6 +63,7 @@ class RoadsWindow : public PlanTrackWindow {
  protected:
   void RunSetupStatements() override;
   RouteVerdict BuildBlock(const RouteTexts& texts, uint32_t created, uint8_t* block) override;
+  std::string NoRouteText() const override;
 };
 
 class TrailsWindow : public PlanTrackWindow {

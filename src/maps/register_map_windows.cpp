@@ -4,6 +4,7 @@
 
 #include "maps/import_route_window.h"
 #include "maps/logger_window.h"
+#include "maps/map_window.h"
 #include "maps/map_window_kinds.h"
 #include "shell/main_window.h"
 #include "shell/program_data.h"
@@ -24,7 +25,13 @@ MapHost HostOf(MainWindow& main) {
 }
 
 void Register(MapKind kind, Opener open) {
-  RegisterMapWindow(kind, [open](MainWindow& main) { return open(HostOf(main)); });
+  RegisterMapWindow(kind, [open](MainWindow& main) {
+    QMdiSubWindow* window = open(HostOf(main));
+    if (auto* form = window ? qobject_cast<MapWindow*>(window->widget()) : nullptr) {
+      QObject::connect(&main, &MainWindow::unitChanged, form, &MapWindow::FollowUnit);
+    }
+    return window;
+  });
 }
 
 // The Library Map draws the trips the main window hands over from the Library window.

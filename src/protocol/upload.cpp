@@ -26,7 +26,8 @@ struct WriteBlock {
 // Point blocks are sent again when unacknowledged, up to three times; a send that fails ends
 // the upload at once. A late acknowledgement of an earlier copy acknowledges the block as well
 // (the unit wrote the same bytes); the one still owed is waited for before the next block.
-bool WritePointBlock(TSerialComm* comm, const WriteBlock& block, Feedback& feedback) {
+bool WritePointBlock(TSerialComm* comm, const WriteBlock& block, Feedback* feedback,
+                     PlanWriteReport& report) {
   for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
     const Outcome outcome =
         attempt == 0 ? Request(comm, block.payload, block.size, PID_ACK, kWriteBlockTimeoutMs)
@@ -35,47 +36,63 @@ bool WritePointBlock(TSerialComm* comm, const WriteBlock& block, Feedback& feedb
       case Outcome::Ok:
         return true;
       case Outcome::SendFailed:
-        feedback.ShowMessage(LoadText(kTextFailSend));
+        report.linkLost = true;
+        if (feedback) feedback->ShowMessage(LoadText(kTextFailSend));
         return false;
       case Outcome::NoReply:
         break;
     }
   }
-  feedback.ShowMessage("Debug Msg: Fail to wait message(PID_SFM_WRITE)");
+  if (feedback) feedback->ShowMessage("Debug Msg: Fail to wait message(PID_SFM_WRITE)");
   return false;
 }
 
 // The bracket messages and the trailer get one try each.
 bool SendOnce(TSerialComm* comm, const uint8_t* payload, uint16_t size, uint32_t timeoutMs,
-              Feedback& feedback) {
-  if (Request(comm, payload, size, PID_ACK, timeoutMs) == Outcome::Ok) return true;
-  feedback.ShowMessage(LoadText(kTextFailSend));
+              Feedback* feedback, PlanWriteReport& report) {
+  const Outcome outcome = Request(comm, payload, size, PID_ACK, timeoutMs);
+  if (outcome == Outcome::Ok) return true;
+  if (outcome == Outcome::SendFailed) report.linkLost = true;
+  if (feedback) feedback->ShowMessage(LoadText(kTextFailSend));
   return false;
 }
 
-}  // namespace
-
-bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address,
-                    Feedback& feedback) {
+// Writes the track; `messages` shows the transport failures, or null to leave them to the
+// caller.
+bool WriteTrack(DeviceState& state, const uint8_t* block, uint32_t address, Feedback& feedback,
+                Feedback* messages, PlanWriteReport& report) {
   const TrackTrailer trailer = ReadTrailer(block);
   if (trailer.marker != kTrackMarker || trailer.pointCount > kMaxTrackPoints) return false;
   PumpScope pump(state.Comm(), feedback);
-  if (!EraseArea(state, static_cast<int>(address / kTrackAreaSize))) return false;
+  const uint32_t total = trailer.pointCount * static_cast<uint32_t>(sizeof(TrackPoint));
+  report.blockCount = (total + kMaxWriteData - 1) / kMaxWriteData;
+  switch (RequestErase(state, static_cast<int>(address / kTrackAreaSize))) {
+    case Outcome::Ok:
+      break;
+    case Outcome::SendFailed:
+      report.linkLost = true;
+      return false;
+    case Outcome::NoReply:
+      report.stage = PlanWriteStage::EraseSent;
+      return false;
+  }
+  report.stage = PlanWriteStage::Erased;
 
   TSerialComm* comm = state.Comm();
   BusyScope busy(feedback, false);
   const uint8_t begin = PID_SFM_WRITE_BEGIN;
-  if (!SendOnce(comm, &begin, 1, kWriteBracketTimeoutMs, feedback)) return false;
+  if (!SendOnce(comm, &begin, 1, kWriteBracketTimeoutMs, messages, report)) return false;
   feedback.ShowProgress(true);
   feedback.SetProgress(0);
   feedback.SetBusyCursor(true);
 
-  const uint32_t total = trailer.pointCount * static_cast<uint32_t>(sizeof(TrackPoint));
   for (uint32_t offset = 0; offset < total;) {
     const auto count = static_cast<uint16_t>(std::min<uint32_t>(kMaxWriteData, total - offset));
-    if (!WritePointBlock(comm, WriteBlock(address + offset, block + offset, count), feedback)) {
+    if (!WritePointBlock(comm, WriteBlock(address + offset, block + offset, count), messages,
+                         report)) {
       return false;
     }
+    ++report.blocksAcknowledged;
     offset += count;
     feedback.SetProgress(static_cast<int>(offset * 100 / total));
   }
@@ -84,11 +101,52 @@ bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address,
   // short leaves an area that reads as empty.
   const WriteBlock trailerBlock(address + kTrailerOffset, block + kTrailerOffset,
                                 sizeof(TrackTrailer));
-  if (!SendOnce(comm, trailerBlock.payload, trailerBlock.size, kWriteBlockTimeoutMs, feedback)) {
+  if (!SendOnce(comm, trailerBlock.payload, trailerBlock.size, kWriteBlockTimeoutMs, messages,
+                report)) {
     return false;
   }
+  report.stage = PlanWriteStage::TrailerWritten;
   const uint8_t end = PID_SFM_WRITE_END;
-  return SendOnce(comm, &end, 1, kWriteBracketTimeoutMs, feedback);
+  if (!SendOnce(comm, &end, 1, kWriteBracketTimeoutMs, messages, report)) return false;
+  report.stage = PlanWriteStage::Finished;
+  return true;
+}
+
+}  // namespace
+
+bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address,
+                    Feedback& feedback) {
+  PlanWriteReport report;
+  return WriteTrack(state, block, address, feedback, &feedback, report);
+}
+
+bool WritePlanTrack(DeviceState& state, const uint8_t* block, uint32_t address, Feedback& feedback,
+                    PlanWriteReport& report) {
+  report = {};
+  if (WriteTrack(state, block, address, feedback, nullptr, report)) return true;
+  // A request that went unanswered because the unit was pulled out is the unit gone too.
+  if (state.Comm() && state.Comm()->HungUp()) report.linkLost = true;
+  return false;
+}
+
+std::string PlanWriteFailureText(const PlanWriteReport& report, int slot) {
+  const std::string track = std::to_string(slot + 1);
+  const std::string cause =
+      LoadText(report.linkLost ? kTextUnitGoneDuringWrite : kTextUnitSilentDuringWrite);
+  switch (report.stage) {
+    case PlanWriteStage::NothingSent:
+      return cause + "\n" + FillText(LoadText(kTextPlanTrackUnchanged), {track});
+    case PlanWriteStage::Erased:
+      return cause + "\n" +
+             FillText(LoadText(kTextPlanTrackEmptied),
+                      {track, std::to_string(report.blocksAcknowledged),
+                       std::to_string(report.blockCount)});
+    case PlanWriteStage::EraseSent:
+    case PlanWriteStage::TrailerWritten:
+    case PlanWriteStage::Finished:
+      break;
+  }
+  return cause + "\n" + FillText(LoadText(kTextPlanTrackMayBeIncomplete), {track});
 }
 
 TrackPoint PlannedPoint(int32_t latitude, int32_t longitude, int32_t metres, uint32_t time) {

@@ -1,15 +1,18 @@
 #include "shell/about_dialog.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "link/app_settings.h"
 #include "link/string_table.h"
 #include "link/version.h"
 
@@ -22,6 +25,20 @@ QString BuildStampText(const QString& programPath) {
   if (!modified.isValid()) return QStringLiteral("1899-12-30 00:00:00");
   return modified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
+
+namespace {
+
+// The build day in words of the language in use: "14 December 2026", "2026年12月14日" (the
+// Chinese and Japanese order and signs are the same).
+QString BuiltOnText(const QString& programPath) {
+  const QDate day = QFileInfo(programPath).lastModified().date();
+  if (LoadText(kTextLanguageCode) == "ENU") {
+    return QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy"));
+  }
+  return day.toString(QStringLiteral("yyyy年M月d日"));
+}
+
+}  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
@@ -49,8 +66,17 @@ AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
   versionLabel = new QLabel(tr("Version"), panel);
   versionLabel->setObjectName("versionLabel");
 
-  auto* copyright = new QLabel(tr("Copyright (C) 2024 the KVconfig developers"), panel);
+  auto* copyright = new QLabel(panel);
   copyright->setObjectName("CopyrightLabel");
+  // The year of this run, the day of the build in the language's words, the project's address.
+  copyright->setText(
+      tr("Copyright (C) 2024-%1 the KVconfig developers").arg(QDate::currentDate().year()));
+  const QString project = QString::fromStdString(AppSetting(kSettingProjectUrl));
+  auto* details = new QLabel(panel);
+  details->setObjectName("DetailsLabel");
+  details->setText(tr("Built on %1").arg(BuiltOnText(QCoreApplication::applicationFilePath())) +
+                   "<br>" + QStringLiteral("<a href=\"%1\">%1</a>").arg(project.toHtmlEscaped()));
+  details->setOpenExternalLinks(true);
 
   auto* licence = new QLabel(
       tr("Free software under the %1 licence; there is no warranty.").arg(kLicenceName), panel);
@@ -61,6 +87,7 @@ AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
   text->addWidget(versionLabel);
   text->addWidget(copyright);
   text->addWidget(licence);
+  text->addWidget(details);
   auto* inner = new QHBoxLayout(panel);
   inner->setContentsMargins(16, 16, 16, 16);
   inner->setSpacing(16);

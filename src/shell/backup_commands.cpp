@@ -10,7 +10,9 @@
 #include "link/feedback.h"
 #include "link/string_table.h"
 #include "protocol/messages.h"
+#include "shell/confirmation.h"
 #include "shell/main_window.h"
+#include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
@@ -25,6 +27,36 @@ struct Texts {
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
 QString SerialText(uint32_t serial) { return QString::fromStdString(SerialNumberText(serial)); }
+
+// A setting's value as the settings dialog's list names it ("日本語", "GMT+ 09:00", "miles");
+// a number the list does not hold stays a number.
+std::string SettingWords(BackupValue setting, int value) {
+  QStringList names;
+  switch (setting) {
+    case BackupValue::Language:
+      names = SettingsDialog::LanguageNames();
+      break;
+    case BackupValue::DistanceUnit:
+      names = SettingsDialog::DistanceUnitNames();
+      break;
+    case BackupValue::TimeZone:
+      return SettingsDialog::TimeZoneText(value).toStdString();
+    default:
+      break;
+  }
+  if (value < 0 || value >= names.size()) return std::to_string(value);
+  return names[value].toStdString();
+}
+
+// The plan's settings in the dialog's words.
+RestorePlan InOwnersWords(RestorePlan plan) {
+  for (RestoreChange& change : plan.changes) {
+    if (!change.setting) continue;
+    change.before = SettingWords(*change.setting, change.beforeValue);
+    change.after = SettingWords(*change.setting, change.afterValue);
+  }
+  return plan;
+}
 
 }  // namespace
 
@@ -55,11 +87,16 @@ void RestoreCommand(DeviceState& state, Feedback& feedback, UserDialogs& dialogs
                            .arg(SerialText(unitSerial)));
   };
   questions.writeChanges = [&](const RestorePlan& plan) {
-    return dialogs.Ask(
-        QString::fromStdString(DescribeChanges(plan)) + "\n\n" +
+    // Asked as every question before the unit's data is replaced.
+    Confirmation question;
+    question.question = Texts::tr("Write these changes to the KV-70 now?");
+    question.AddLine(QString::fromStdString(DescribeChanges(InOwnersWords(plan), " → ")));
+    question.AddLine(QString());
+    question.AddLine(
         Texts::tr("Recorded tracks and the data logger stay in the backup; the unit records them "
-                  "itself.") +
-        "\n\n" + Texts::tr("Write these changes to the KV-70 now?"));
+                  "itself."));
+    question.proceedCaption = ReplaceCaption();
+    return Confirm(dialogs, question);
   };
   switch (RestoreBackup(state, backup, kRestoreAll, questions, feedback)) {
     case RestoreOutcome::Restored:

@@ -15,6 +15,10 @@ struct Texts {
 
 }  // namespace
 
+QString ReplaceCaption() { return Texts::tr("Replace"); }
+
+QString DeleteCaption() { return Texts::tr("Delete"); }
+
 bool Confirm(UserDialogs& dialogs, const Confirmation& confirmation) {
   for (;;) {
     const ConfirmAnswer answer = dialogs.Confirm(confirmation);
@@ -41,7 +45,7 @@ Confirmation DeleteTrackQuestion(bool planned, int slot, const uint8_t* block,
                    .arg(slot + 1);
   c.AddLine(TrackSummary(block, settings));
   c.AddLine(Texts::tr("This cannot be undone."));
-  c.proceedCaption = Texts::tr("Delete");
+  c.proceedCaption = DeleteCaption();
   return c;
 }
 
@@ -52,7 +56,7 @@ Confirmation OverwritePlanTrackQuestion(int slot, const uint8_t* block,
       Texts::tr("Planned track %1 on the KV-70 already holds a track. Replace it?").arg(slot + 1);
   c.AddLine(TrackSummary(block, settings));
   c.AddLine(Texts::tr("This cannot be undone."));
-  c.proceedCaption = Texts::tr("Replace");
+  c.proceedCaption = ReplaceCaption();
   return c;
 }
 
@@ -61,7 +65,7 @@ Confirmation DeleteLoggerQuestion(const DeviceState& state) {
   c.question = Texts::tr("Delete the data logger on the KV-70?");
   c.AddLine(LoggerSummary(state));
   c.AddLine(Texts::tr("This cannot be undone."));
-  c.proceedCaption = Texts::tr("Delete");
+  c.proceedCaption = DeleteCaption();
   return c;
 }
 

@@ -43,6 +43,11 @@ struct ConfirmAnswer {
 // action and the question is shown again.
 bool Confirm(UserDialogs& dialogs, const Confirmation& confirmation);
 
+// The two answers that go ahead, the same in every question: data on the unit or in the
+// library replaced, or deleted. Cancel is the other answer.
+QString ReplaceCaption();
+QString DeleteCaption();
+
 // The questions of the program. `slot` is 0 or 1; the block is the slot's block in trackImage.
 Confirmation DeleteTrackQuestion(bool planned, int slot, const uint8_t* block,
                                  const DeviceSettings& settings);

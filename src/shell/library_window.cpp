@@ -1,5 +1,6 @@
 #include "shell/library_window.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "library/library_sync.h"
 #include "library/library_trip_set.h"
 #include "link/feedback.h"
+#include "shell/confirmation.h"
 #include "shell/save_dialog.h"
 #include "shell/user_dialogs.h"
 #include "trips/trip_format.h"
@@ -52,28 +54,36 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   ButtonShowOnMap = new QPushButton(tr("Show on map"), this);
   ButtonShowOnMap->setObjectName("ButtonShowOnMap");
   connect(ButtonShowOnMap, &QPushButton::clicked, this, &LibraryWindow::ShowChosenOnMap);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(LabelSummary, 1);
-  buttons->addWidget(ButtonShowOnMap);
+  // The commands on the chosen trips beside what is listed, the exports two by two under
+  // them, so that a narrow window (a large font, a long language) cuts no caption.
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(LabelSummary, 1);
+  commands->addWidget(ButtonShowOnMap);
+  auto* exports = new QGridLayout;
+  int placed = 0;
   for (const ExportFormat& format : ExportFormats()) {
     auto* button = new QPushButton(ExportCaption(format) + QStringLiteral("..."), this);
     button->setObjectName(QStringLiteral("ButtonExport") + QLatin1String(format.name));
     connect(button, &QPushButton::clicked, this, [this, id = format.id] { ExportChosen(id); });
     exportButtons_.emplace_back(format.id, button);
-    buttons->addWidget(button);
+    exports->addWidget(button, placed / 2, placed % 2);
+    ++placed;
   }
+  // Geotagging uses the trips too: beside the exports, in the same grid.
   ButtonGeotag = new QPushButton(tr("Geotag Photos..."), this);
   ButtonGeotag->setObjectName("ButtonGeotag");
   connect(ButtonGeotag, &QPushButton::clicked, this, &LibraryWindow::GeotagRequested);
-  buttons->addWidget(ButtonGeotag);
+  exports->addWidget(ButtonGeotag, placed / 2, placed % 2);
+  exports->setColumnStretch(2, 1);
   ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
   ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
   connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);
-  buttons->addWidget(ButtonDeleteTrip);
+  commands->addWidget(ButtonDeleteTrip);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TripList, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(commands);
+  layout->addLayout(exports);
   Reload();
 }
 
@@ -171,13 +181,14 @@ void LibraryWindow::DeleteChosen() {
   const std::vector<LibraryTrip> chosen = ChosenTrips();
   if (chosen.size() != 1) return;
   const LibraryTrip& trip = chosen.front();
-  const QString question =
-      tr("Delete trip %1 of %2 (%3 records) from the library?\nThe trip cannot be brought back "
-         "unless the unit still holds it.")
-          .arg(trip.number)
-          .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
-          .arg(trip.trip.recordCount);
-  if (!dialogs_.Ask(question)) return;
+  Confirmation question;
+  question.question = tr("Delete trip %1 of %2 (%3 records) from the library?")
+                          .arg(trip.number)
+                          .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
+                          .arg(trip.trip.recordCount);
+  question.AddLine(tr("The trip cannot be brought back unless the unit still holds it."));
+  question.proceedCaption = DeleteCaption();
+  if (!Confirm(dialogs_, question)) return;
   {
     // The window reads the library without writing it; the delete opens it for writing.
     Library writer;

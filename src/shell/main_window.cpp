@@ -17,6 +17,7 @@
 
 #include "link/string_table.h"
 #include "shell/about_dialog.h"
+#include "shell/connect_hint.h"
 #include "shell/resources.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
@@ -63,8 +64,13 @@ MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
   settingsDialog_ = new SettingsDialog(*this);
   aboutDialog_ = new AboutDialog(this, &state_.programVersion);
   overview_ = new UnitOverview(*this);
+  connectHint_ = new ConnectHint(*this);
   // Every command ends in its message: whatever it changed or read is known by then.
   feedback_->SetAfterMessage([this] { NoteUnitChangedSoon(); });
+  feedback_->SetBeforeMessage([this] {
+    if (connecting_) statusBar()->clearMessage();  // the connect has ended
+    if (state_.linked && state_.Comm() && state_.Comm()->HungUp()) lossTold_ = true;
+  });
 }
 
 MainWindow::~MainWindow() {
@@ -89,6 +95,7 @@ void MainWindow::SetStatusPanel(int panel, const QString& text) {
 
 void MainWindow::NoteUnitChanged() {
   EnableSlotItems();
+  connectHint_->Refresh();
   emit unitChanged();
 }
 
@@ -151,13 +158,17 @@ void MainWindow::onTile() { mdiArea_->tileSubWindows(); }
 
 void MainWindow::onCloseAll() { CloseWindows(false); }
 
-void MainWindow::CloseWindows(bool keepLibrary) {
+void MainWindow::CloseWindows(bool keepLibrary, bool keepRoutes) {
   const QList<QMdiSubWindow*> children = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+  const auto is = [this](QMdiSubWindow* child, MapKind kind) {
+    return child == mapWindows_[static_cast<int>(kind)];
+  };
   for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i) {
     QMdiSubWindow* child = children[i];
-    const bool library =
-        child == libraryWindow_ || child == mapWindows_[static_cast<int>(MapKind::LibraryMap)];
-    if ((keepLibrary && library) || !child->close()) continue;
+    const bool library = child == libraryWindow_ || is(child, MapKind::LibraryMap);
+    const bool route =
+        is(child, MapKind::ImportRoute) || is(child, MapKind::Roads) || is(child, MapKind::Trails);
+    if ((keepLibrary && library) || (keepRoutes && route) || !child->close()) continue;
     for (int kind = 0; kind < kMapKindCount; ++kind) {
       if (mapWindows_[kind] == child) {
         mapWindows_[kind] = nullptr;
@@ -183,6 +194,7 @@ void MainWindow::AdoptMapWindow(MapKind kind, QMdiSubWindow* window) {
 }
 
 void MainWindow::MapWindowActivated(QMdiSubWindow* window) {
+  showLibraryWindowAction->setChecked(window && window == libraryWindow_);
   for (int kind = 0; kind < kMapKindCount; ++kind) {
     if (!mapWindows_[kind]) continue;
     const bool active = mapWindows_[kind] == window;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ namespace kv {
 class Feedback;
 class ShellFeedback;
 class AboutDialog;
+class ConnectHint;
 struct Confirmation;
 class SettingsDialog;
 class UnitOverview;
@@ -49,8 +51,12 @@ struct ShellOptions {
   UserDialogs* dialogs = nullptr;         // default: Qt message boxes and file dialogs
   std::function<bool()> driverInstalled;  // default: the udev rule or the serial group
   int splashMs = 1500;                    // the About box shown at start; 0 skips it
-  // Starts a verified installer from the update check; default: a detached process.
-  std::function<bool(const QString& path)> startInstaller;
+  // The update check: hands a verified package to the package installer (default: xdg-open),
+  // opens the project's page (default: the browser); null `fromPackage`: the program's path
+  // tells.
+  std::function<bool(const QString& path)> openPackage;
+  std::function<bool(const QString& url)> openPage;
+  std::optional<bool> fromPackage;
 };
 
 class MainWindow : public QMainWindow {
@@ -85,6 +91,10 @@ class MainWindow : public QMainWindow {
   void ExportLoggerAs(LoggerFormat format);
   // The COM list event that also runs at start and from the port watch.
   void RefreshPortList();
+  // What the main area says while no unit is connected.
+  ConnectHint* Hint() { return connectHint_; }
+  // True after the connected unit was pulled out, until it is back or another is connected.
+  bool UnitAwaited() const { return lostUnit_.has_value(); }
 
   // Main menu, tool bar and COM list.
   QToolBar* toolBar;
@@ -144,6 +154,7 @@ class MainWindow : public QMainWindow {
   QAction* closeAllAction;
   // View POI, Set POI, Active Track, Roads, Trails, Data Logger, Import Route
   std::array<QAction*, kMapKindCount> windowActions;
+  QAction* showLibraryWindowAction;  // the Library window, while it is open
   QMenu* helpMenu;
   QAction* helpAction;
   QMenu* languageMenu;
@@ -247,11 +258,18 @@ class MainWindow : public QMainWindow {
   // an open map follows the Library window's choice).
   void ShowTripsOnLibraryMap(const TripSet& set, bool open);
   // Closes the child windows; the library's windows, which need no unit, stay when
-  // `keepLibrary`.
-  void CloseWindows(bool keepLibrary);
-  void DisconnectProcedure();
+  // `keepLibrary`, the windows of a planned or imported route when `keepRoutes`.
+  void CloseWindows(bool keepLibrary, bool keepRoutes = false);
+  // `unitGone`: the unit was pulled out; a route being planned or imported stays to be saved
+  // once a unit is connected again.
+  void DisconnectProcedure(bool unitGone = false);
   void DriverCheck();
   void PortWatch();
+  // The connected unit has gone: disconnects, remembers it for Reconnect, and tells the user
+  // unless the message of the command it interrupted has.
+  void UnitLost();
+  // Connects the unit lost last once it is back (`appeared`: the port the watch just found).
+  void Reconnect(const std::optional<int>& appeared);
   void FillComList();
   void ShowSplash();
   void ShowMapWindow(MapKind kind);
@@ -290,7 +308,17 @@ class MainWindow : public QMainWindow {
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   UnitOverview* overview_ = nullptr;
-  QString lastSaveName_;  // the export file chosen last
+  ConnectHint* connectHint_ = nullptr;  // in the main area while no unit is connected
+  // The unit pulled out while connected, until it is back or another is connected.
+  struct LostUnit {
+    std::string port;
+    std::optional<uint32_t> serialNumber;
+  };
+  std::optional<LostUnit> lostUnit_;
+  std::string connectedPortPath_;
+  bool unitLost_ = false;  // noticed while a command ran; closed once it has returned
+  bool lossTold_ = false;  // a command's message came after the unit had gone
+  QString lastSaveName_;   // the export file chosen last
   bool splashShown_ = false;
   bool inTimer_ = false;
   bool connecting_ = false;  // the port watch leaves the list alone while a connect runs

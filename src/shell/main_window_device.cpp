@@ -82,20 +82,26 @@ void MainWindow::ConnectProcedure() {
   if (state_.reported.version) {
     SetStatusPanel(2, QString::fromStdString(state_.firmwareVersion));
   }
-  if (!connected) return;
+  if (!connected) {
+    NoteUnitChanged();  // the hint may now name a port this user may not open
+    return;
+  }
+  lostUnit_.reset();
+  connectedPortPath_ = state_.portNames[state_.connectedPort];
   UpdateConnectCommand();
   EnableDeviceCommands(true);
   SyncLibraryAfterConnect();
   NoteUnitChanged();
 }
 
-void MainWindow::DisconnectProcedure() {
+void MainWindow::DisconnectProcedure(bool unitGone) {
+  lostUnit_.reset();  // the port watch remembers the unit it lost after this
   for (int panel = 0; panel < 3; ++panel) SetStatusPanel(panel, QString());
   state_.linked = false;
   EnableDeviceCommands(false);
   UpdateConnectCommand();
   Disconnect(state_);
-  CloseWindows(true);
+  CloseWindows(true, unitGone);
   NoteUnitChanged();
 }
 

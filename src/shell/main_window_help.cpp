@@ -92,8 +92,12 @@ void MainWindow::onCheckForUpdates() {
   request.probeUrl = AppSetting(kSettingProbeUrl);
   request.tempFolder = QDir::tempPath();
   request.mainWindow = this;
-  request.startInstaller = options_.startInstaller;
-  if (RunUpdateCheck(request, *dialogs_, *feedback_)) QApplication::quit();
+  request.fromPackage = options_.fromPackage.value_or(InstalledFromPackage(options_.programPath));
+  request.projectUrl = AppSetting(kSettingProjectUrl);
+  request.openPackage = options_.openPackage;
+  request.openPage = options_.openPage;
+  // The program stays open: the package installer or the browser takes it from here.
+  RunUpdateCheck(request, *dialogs_, *feedback_);
 }
 
 }  // namespace kv

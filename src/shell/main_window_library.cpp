@@ -24,7 +24,12 @@ void MainWindow::onLibrary() {
   libraryWindow_ = mdiArea_->addSubWindow(content);
   libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
   libraryWindow_->setWindowTitle(content->windowTitle());
-  connect(libraryWindow_, &QObject::destroyed, this, [this] { libraryWindow_ = nullptr; });
+  connect(libraryWindow_, &QObject::destroyed, this, [this] {
+    libraryWindow_ = nullptr;
+    showLibraryWindowAction->setVisible(false);
+    showLibraryWindowAction->setChecked(false);
+  });
+  showLibraryWindowAction->setVisible(true);
   // A new choice is read and handed over only while the Library Map is open to draw it.
   content->SetMapFollows([this] { return MapWindowOf(MapKind::LibraryMap) != nullptr; });
   connect(content, &LibraryWindow::ShowOnMapRequested, this,
@@ -32,8 +37,12 @@ void MainWindow::onLibrary() {
   connect(content, &LibraryWindow::GeotagRequested, this, &MainWindow::onGeotagPhotos);
   connect(content, &LibraryWindow::TripsChosen, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, false); });
-  libraryWindow_->resize(900, 420);
+  // As large as it likes, but never larger than the area it lies in.
+  const QSize wanted = QSize(900, 420).expandedTo(libraryWindow_->minimumSizeHint());
+  libraryWindow_->resize(wanted.boundedTo(mdiArea_->viewport()->size()));
+  libraryWindow_->move(0, 0);
   libraryWindow_->show();
+  mdiArea_->setActiveSubWindow(libraryWindow_);
 }
 
 void MainWindow::SyncLibraryAfterConnect() {

@@ -15,6 +15,7 @@
 #include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
+#include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/offline_map_command.h"
 #include "shell/resources.h"
@@ -24,7 +25,8 @@ namespace kv {
 namespace {
 
 // User name, serial number, firmware version, progress, spare: wide enough for their texts.
-constexpr int kPanelWidths[5] = {110, 150, 110, 300, 50};
+// The least width of each panel; the progress bar's panel also takes what is left.
+constexpr int kPanelWidths[5] = {110, 150, 110, 160, 40};
 constexpr int kProgressPanel = 3;
 
 // Captions of the string table: the commands carry the captions of what they open.
@@ -236,6 +238,11 @@ void MainWindow::BuildMenus() {
     windowActions[i]->setCheckable(true);
     windowActions[i]->setVisible(false);
   }
+  // The Library window, listed while it is open as the map windows are.
+  showLibraryWindowAction = AddItem(windowMenu, "showLibraryWindowAction",
+                                    LibraryWindow::tr("Library"), &MainWindow::onLibrary);
+  showLibraryWindowAction->setCheckable(true);
+  showLibraryWindowAction->setVisible(false);
 
   helpMenu = bar->addMenu(tr("&Help"));
   helpMenu->setObjectName("helpMenu");
@@ -244,16 +251,17 @@ void MainWindow::BuildMenus() {
   languageMenu = AddSubmenu(helpMenu, "languageMenu", Text(kTextLabelLanguage),
                             &MainWindow::onLanguageMenuShown);
   languageMenu->setIcon(ShellIcon("language"));
-  // The language names are always written in their own language.
+  // The language names are always written in their own language, as the settings dialog's
+  // list of the unit's languages writes them.
   englishAction = AddItem(languageMenu, "englishAction", QStringLiteral("English"),
                           &MainWindow::onChooseEnglish);
   englishAction->setData(1033);
   simplifiedChineseAction =
-      AddItem(languageMenu, "simplifiedChineseAction", QStringLiteral("中文(简体)"),
+      AddItem(languageMenu, "simplifiedChineseAction", QStringLiteral("简体中文"),
               &MainWindow::onChooseSimplifiedChinese);
   simplifiedChineseAction->setData(2052);
   traditionalChineseAction =
-      AddItem(languageMenu, "traditionalChineseAction", QStringLiteral("中文(台灣)"),
+      AddItem(languageMenu, "traditionalChineseAction", QStringLiteral("繁體中文"),
               &MainWindow::onChooseTraditionalChinese);
   traditionalChineseAction->setData(1028);
   japaneseAction = AddItem(languageMenu, "japaneseAction", QStringLiteral("日本語"),
@@ -310,9 +318,11 @@ void MainWindow::BuildStatusBar() {
   for (int i = 0; i < 5; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setFixedWidth(kPanelWidths[i]);
+    // At least the panel's width; a longer text (a larger font, another language) widens it
+    // rather than being cut.
+    panel->setMinimumWidth(kPanelWidths[i]);
     panel->setFrameShape(QFrame::StyledPanel);
-    bar->addWidget(panel);
+    bar->addWidget(panel, i == kProgressPanel ? 1 : 0);
     statusPanels_[i] = panel;
   }
   // The progress bar lies over panel 3, 2 pixels inside it.
@@ -321,7 +331,7 @@ void MainWindow::BuildStatusBar() {
   progressBar->setRange(0, 100);
   progressBar->setTextVisible(false);
   auto* layout = new QHBoxLayout(statusPanels_[kProgressPanel]);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(progressBar);
   progressBar->hide();
   libraryStatus = new QLabel(bar);

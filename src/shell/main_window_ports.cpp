@@ -5,12 +5,14 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
 #include "shell/about_dialog.h"
+#include "shell/connect_hint.h"
 #include "shell/driver_check.h"
 #include "shell/main_window.h"
 #include "shell/port_watch.h"
@@ -97,7 +99,7 @@ void MainWindow::PortWatch() {
   const int selectedBefore = state_.selectedPort;
   const bool linkedBefore = state_.linked;
   state_.portNames = ListUnitPorts(options_.userPort, options_.enumeratePorts);
-  const bool linkGone = linkedBefore && state_.Comm() && state_.Comm()->HungUp();
+  const bool linkGone = linkedBefore && (unitLost_ || (state_.Comm() && state_.Comm()->HungUp()));
   const PortWatchOutcome outcome =
       WatchPorts(before, selectedBefore, linkedBefore, state_.portNames, linkGone);
   if (outcome.refillList) {
@@ -113,14 +115,70 @@ void MainWindow::PortWatch() {
     portCombo->setCurrentIndex(*outcome.select);
   }
   if (outcome.disconnect) {
-    if (state_.linked) onConnect();
-    QString text = Text(kTextUnitDisconnected);
-    if (settingsDialog_->isVisible()) {
-      settingsDialog_->reject();
-      text += QStringLiteral("\n") + tr("Your changes to the settings were not saved.");
+    // While a command runs (it waits for the unit or shows its message) the loss is its to
+    // tell: its next request fails and its one message says what it was doing and what the
+    // unit holds. The connection is closed once the command has returned.
+    if (feedback_->Pumping() || feedback_->ShowingMessage()) {
+      unitLost_ = true;
+      return;
     }
-    dialogs_->Show(text);
+    UnitLost();
+    return;
   }
+  if (!linkedBefore && lostUnit_) Reconnect(outcome.select);
+  if (outcome.refillList) connectHint_->Refresh();
+}
+
+void MainWindow::UnitLost() {
+  unitLost_ = false;
+  const LostUnit lost{connectedPortPath_, state_.reported.info
+                                              ? std::optional<uint32_t>(state_.serialNumber)
+                                              : std::nullopt};
+  const bool told = lossTold_;
+  lossTold_ = false;
+  if (state_.linked) DisconnectProcedure(true);
+  lostUnit_ = lost;
+  connectHint_->Refresh();
+  QString text = Text(kTextUnitDisconnected);
+  if (settingsDialog_->isVisible()) {
+    settingsDialog_->reject();
+    text += QStringLiteral("\n") + tr("Your changes to the settings were not saved.");
+  }
+  statusBar()->showMessage(tr("The KV-70 was disconnected. Plug it in again to reconnect."));
+  // A command's message has told the user already.
+  if (!told) dialogs_->Show(text);
+}
+
+// The unit that went is plugged in again: under its old port name, or under a new one where it
+// answers with its serial number. It is connected as at start-up, once.
+void MainWindow::Reconnect(const std::optional<int>& appeared) {
+  const LostUnit lost = *lostUnit_;
+  int index = -1;
+  for (size_t i = 0; i < state_.portNames.size(); ++i) {
+    if (state_.portNames[i] == lost.port) index = static_cast<int>(i);
+  }
+  const bool samePort = index >= 0;
+  if (!samePort) {
+    if (!appeared || *appeared < 0) return;
+    index = *appeared;
+  }
+  lostUnit_.reset();
+  state_.selectedPort = index;
+  {
+    QSignalBlocker block(portCombo);
+    portCombo->setCurrentIndex(index);
+  }
+  ConnectProcedure();
+  if (!state_.linked) return;
+  if (!samePort && lost.serialNumber &&
+      !(state_.reported.info && state_.serialNumber == *lost.serialNumber)) {
+    DisconnectProcedure();  // another unit: the owner connects it when they mean to
+    statusBar()->clearMessage();
+    return;
+  }
+  statusBar()->showMessage(
+      tr("The KV-70 was plugged in again and is connected on %1.")
+          .arg(QString::fromStdString(PortDisplayName(state_.portNames[index]))));
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -52,15 +53,27 @@ QuitGuard::~QuitGuard() {
 
 bool QuitGuard::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && event->type() == QEvent::Close && feedback_.Pumping()) {
+    event->ignore();
+    // The user's close button or Alt+F4 (the window system's request) asks first whether to
+    // stop what runs; a close of the program's own goes ahead.
+    if (event->spontaneous() && !stopping_ && !AskStop()) return true;
     // The procedure below us is still running: it stops first, then the window closes.
     StopAndClose();
-    event->ignore();
     return true;
   }
   return QObject::eventFilter(watched, event);
 }
 
+bool QuitGuard::AskStop() {
+  return QMessageBox::question(
+             window_, QStringLiteral("KVconfig"),
+             tr("KVconfig is still working with the KV-70. Stop it and quit?\n\nThe KV-70 is "
+                "left as after an interrupted command: an update of its GPS data ends and the "
+                "receiver is switched off.")) == QMessageBox::Yes;
+}
+
 void QuitGuard::StopAndClose() {
+  stopping_ = true;
   feedback_.RequestStop();
   if (feedback_.Pumping()) {
     QTimer::singleShot(kCloseRetryMs, this, [this] { StopAndClose(); });

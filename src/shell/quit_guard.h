@@ -1,7 +1,8 @@
-// The desktop program's ways out while a long operation runs: the main window closed, the
-// session ending, or SIGINT, SIGTERM or SIGHUP. Each asks the running procedure to stop (it
-// ends its current exchange and runs its cleanup: the AGPS update leaves pass-through, a
-// started planned-track upload is finished) and closes the window once it has returned.
+// The desktop program's ways out while a long operation runs: the main window closed (the
+// user is asked first whether to stop it), the session ending, or SIGINT, SIGTERM or SIGHUP. Each
+// asks the running procedure to stop (it ends its current exchange and runs its cleanup: the AGPS
+// update leaves pass-through, a started planned-track upload is finished) and closes the window
+// once it has returned.
 #pragma once
 
 #include <QObject>
@@ -14,6 +15,8 @@ namespace kv {
 class ShellFeedback;
 
 class QuitGuard : public QObject {
+  Q_OBJECT
+
  public:
   QuitGuard(QWidget* window, ShellFeedback& feedback);
   ~QuitGuard() override;
@@ -24,10 +27,13 @@ class QuitGuard : public QObject {
  private:
   void StopAndClose();
   void OnSignal();
+  // Whether the user wants the running command stopped to quit.
+  bool AskStop();
 
   QWidget* window_;
   ShellFeedback& feedback_;
   QSocketNotifier* signalNotifier_ = nullptr;
+  bool stopping_ = false;
 };
 
 }  // namespace kv

@@ -93,6 +93,11 @@ SettingsDialog::SettingsDialog(MainWindow& main)
   userNameLimitLabel = new QLabel(tr("The user name takes at most 7 characters."), userNameGroup);
   userNameLimitLabel->setObjectName("userNameLimitLabel");
   userNameLimitLabel->setWordWrap(true);
+  // The note's line is kept while it is hidden: the dialog has a fixed size, and a note
+  // shown later would otherwise be squeezed over the name.
+  QSizePolicy notePolicy = userNameLimitLabel->sizePolicy();
+  notePolicy.setRetainSizeWhenHidden(true);
+  userNameLimitLabel->setSizePolicy(notePolicy);
   userNameLimitLabel->hide();
   auto* nameColumn = new QVBoxLayout(userNameGroup);
   nameColumn->addWidget(userNameEdit);
@@ -217,6 +222,9 @@ void SettingsDialog::Prepare() {
     }
   }
   saveButton->setEnabled(state.linked);
+  // Typing replaces the name rather than adding to it.
+  userNameEdit->setFocus();
+  userNameEdit->selectAll();
   QRect frame = main_.geometry();
   move(frame.left() + (frame.width() - width()) / 2, frame.top() + (frame.height() - height()) / 2);
   setWindowTitle(Text(kTextSetting));

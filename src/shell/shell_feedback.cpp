@@ -17,7 +17,11 @@ ShellFeedback::~ShellFeedback() {
 
 void ShellFeedback::ShowMessage(const std::string& text) {
   if (stopRequested_) return;  // the program is closing: no box holds it up
+  if (beforeMessage_) beforeMessage_();
+  ++messageCount_;
+  ++messageDepth_;
   dialogs_.Show(QString::fromStdString(text));
+  --messageDepth_;
   if (afterMessage_) afterMessage_();
 }
 

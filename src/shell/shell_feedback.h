@@ -36,16 +36,25 @@ class ShellFeedback : public Feedback {
   void RequestStop() { stopRequested_ = true; }
   // True while a procedure waits and lets the window's events through (inside Pump).
   bool Pumping() const { return pumpDepth_ > 0; }
+  // True while a procedure's message box is open.
+  bool ShowingMessage() const { return messageDepth_ > 0; }
+  // The message boxes shown so far.
+  int MessageCount() const { return messageCount_; }
   // Runs after each message box: a command, or a step of it, has ended.
   void SetAfterMessage(std::function<void()> hook) { afterMessage_ = std::move(hook); }
+  // Runs before each message box: what the status bar says of a running step ends with it.
+  void SetBeforeMessage(std::function<void()> hook) { beforeMessage_ = std::move(hook); }
 
  private:
   UserDialogs& dialogs_;
   QProgressBar* progressBar_;
   int busyDepth_ = 0;  // override cursors pushed by this feedback
   int pumpDepth_ = 0;
+  int messageDepth_ = 0;
+  int messageCount_ = 0;
   bool stopRequested_ = false;  // set and read on the window's thread only
   std::function<void()> afterMessage_;
+  std::function<void()> beforeMessage_;
 };
 
 }  // namespace kv

@@ -5,11 +5,28 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include "shell/resources.h"
 
 namespace kv {
+namespace {
+
+// Fusion, with a maximized child window keeping its own title bar and buttons: in the menu
+// bar they would take the room of the menus (the last ones drop off in a long language at a
+// large scale).
+class ProgramStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
 
 void PrepareApplicationGraphics() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
@@ -21,7 +38,7 @@ bool ApplyStyle(QApplication& app) {
                           QStringLiteral("Cannot load the style SAPPHIREKAMRI."));
     return false;
   }
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   // The palette matches the sheet, so what the sheet leaves out (dialogs of the platform,
   // the file dialog) looks the same.
   QPalette palette;

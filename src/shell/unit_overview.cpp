@@ -265,8 +265,10 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     caption->setProperty("role", "slot");
     view.summary = Value(prefix + "Summary", card);
     if (planned) {
-      view.importButton =
-          CommandButton(prefix + "ImportButton", tr("Import…"), main_.importPlanTrackActions[slot]);
+      // Says what it imports: a raw track file, where Import Route reads GPX, KML and others.
+      view.importButton = CommandButton(prefix + "ImportButton", tr("Import raw file…"),
+                                        main_.importPlanTrackActions[slot]);
+      view.importButton->setToolTip(tr("Import a raw track file (.bin) into this slot"));
     }
     view.exportButton =
         CommandButton(prefix + "ExportButton", tr("Raw data…"),

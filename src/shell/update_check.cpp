@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 #include <QWidget>
 
 #include "agps/download_progress.h"
@@ -19,12 +22,11 @@ namespace kv {
 namespace {
 
 constexpr const char* kVersionFileUrlPath = "/map/KVconfig_latest_version.txt";
-constexpr const char* kInstallerUrlPath = "/map/KVconfig_setup.exe";
+constexpr const char* kPackageUrlPath = "/map/kvconfig_latest_amd64.deb";
 constexpr const char* kLocalVersionFile = "KVconfig_latest_version.txt";
-constexpr const char* kLocalInstaller = "KVconfig_setup.exe";
+constexpr const char* kLocalPackage = "kvconfig_latest_amd64.deb";
 
 enum UpdateTextId : int {
-  kTextNewVersion = 2026,
   kTextFailedDownload = 2027,
   kTextLatest = 2028,
   kTextFailedCheck = 2029,
@@ -36,6 +38,18 @@ QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 struct Texts {
   Q_DECLARE_TR_FUNCTIONS(kv::UpdateCheck)
 };
+
+// "KVconfig v2.0.0 is available; this is v1.0.9." and what Yes does.
+QString NewVersionQuestion(const UpdateCheckRequest& request, const std::string& latest) {
+  const QString versions =
+      Texts::tr("KVconfig %1 is available; this is %2.")
+          .arg(QString::fromStdString(latest), QString::fromStdString(request.ownVersion));
+  const QString action =
+      request.fromPackage
+          ? Texts::tr("Download the new package and open it with the package installer?")
+          : Texts::tr("Open the project's page to download it?");
+  return versions + QStringLiteral("\n\n") + action;
+}
 
 std::string ReadVersionText(const std::string& path) {
   const InputFile file = ReadRegularFile(path, kVersionFileLimits.maxBytes);
@@ -50,45 +64,52 @@ QString FileSha256(const QString& path) {
   return QString::fromLatin1(hash.result().toHex());
 }
 
-// Downloads the installer into `folder` with the progress bar and, when it is the file the
-// version file names, starts it. Returns the message to show (empty when the installer runs).
-// The folder is the user's alone and the file is new (never an existing file or a link), so
-// what starts is exactly what was checked.
+// Downloads the package into `folder` with the progress bar and, when it is the file the
+// version file names, hands it to the package installer. Returns the message to show (empty
+// when the package installer has it). The folder is the user's alone and the file is new
+// (never an existing file or a link), so what is handed over is exactly what was checked.
 QString InstallNewVersion(const UpdateCheckRequest& request, const VersionFile& info,
-                          PrivateTempDir& folder, Feedback& feedback, bool* started) {
-  const QString installer = QString::fromStdString(folder.FilePath(kLocalInstaller));
+                          PrivateTempDir& folder, Feedback& feedback, bool* handed) {
+  const QString package = QString::fromStdString(folder.FilePath(kLocalPackage));
   feedback.ShowProgress(true);
   feedback.SetProgress(0);
   if (request.mainWindow) request.mainWindow->setEnabled(false);
   DownloadProgress progress(feedback, request.probeUrl);
   const bool downloaded =
-      DownloadUrlToFile(request.serverUrl + kInstallerUrlPath, installer.toStdString(),
+      DownloadUrlToFile(request.serverUrl + kPackageUrlPath, package.toStdString(),
                         kInstallerLimits, &progress) == DownloadResult::Ok;
   if (request.mainWindow) request.mainWindow->setEnabled(true);
   if (!downloaded) return Text(kTextFailedDownload);
 
-  // A downloaded program runs only when it is exactly the one the version file names.
-  if (!info.sha256 || FileSha256(installer) != QString::fromStdString(*info.sha256)) {
-    return Texts::tr(
-        "The downloaded installer could not be verified. It was deleted and not started.");
+  // A downloaded package is handed over only when it is exactly the one the version file names.
+  if (!info.sha256 || FileSha256(package) != QString::fromStdString(*info.sha256)) {
+    return Texts::tr("The downloaded package could not be verified. It was deleted.");
   }
   QFile::remove(QString::fromStdString(folder.FilePath(kLocalVersionFile)));
-  auto start = request.startInstaller ? request.startInstaller : StartInstallerProcess;
-  *started = start(installer);
-  if (*started) folder.Keep();  // the installer run takes its file over
-  return *started ? QString() : Texts::tr("The installer could not be started.");
+  auto open = request.openPackage ? request.openPackage : OpenPackageFile;
+  *handed = open(package);
+  if (*handed) folder.Keep();  // the package installer reads the file after this
+  return *handed ? QString()
+                 : Texts::tr("The package installer could not be started. Install %1 with apt.")
+                       .arg(package);
 }
+
+bool OpenProjectPage(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 }  // namespace
 
-bool StartInstallerProcess(const QString& path) {
-  QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-  return QProcess::startDetached(path, {});
+bool OpenPackageFile(const QString& path) {
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+}
+
+bool InstalledFromPackage(const QString& programPath) {
+  return QFileInfo(programPath).absoluteFilePath() == QStringLiteral("/usr/bin/kvconfig") &&
+         QFileInfo::exists(QStringLiteral("/var/lib/dpkg/info/kvconfig.list"));
 }
 
 bool RunUpdateCheck(const UpdateCheckRequest& request, UserDialogs& dialogs, Feedback& feedback) {
   QString message;
-  bool started = false;
+  bool handed = false;
 
   if (!ProbeConnection(request.probeUrl)) {
     message = Text(kTextNoInternet);
@@ -107,8 +128,14 @@ bool RunUpdateCheck(const UpdateCheckRequest& request, UserDialogs& dialogs, Fee
         // A version file without a version marker: nothing is said.
       } else if (!IsNewerVersion(*info.latest, request.ownVersion)) {
         message = Text(kTextLatest);
-      } else if (dialogs.Ask(Text(kTextNewVersion))) {
-        message = InstallNewVersion(request, info, folder, feedback, &started);
+      } else if (dialogs.Ask(NewVersionQuestion(request, *info.latest))) {
+        if (request.fromPackage) {
+          message = InstallNewVersion(request, info, folder, feedback, &handed);
+        } else {
+          auto open = request.openPage ? request.openPage : OpenProjectPage;
+          handed = open(QString::fromStdString(request.projectUrl));
+          if (!handed) message = QString::fromStdString(request.projectUrl);
+        }
       }
     }
   }
@@ -116,7 +143,7 @@ bool RunUpdateCheck(const UpdateCheckRequest& request, UserDialogs& dialogs, Fee
   feedback.ShowProgress(false);
   feedback.SetBusyCursor(false);
   if (!message.isEmpty()) dialogs.Show(message);
-  return started;
+  return handed;
 }
 
 }  // namespace kv

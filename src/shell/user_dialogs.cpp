@@ -1,5 +1,6 @@
 #include "shell/user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -12,7 +13,20 @@ namespace kv {
 
 namespace {
 const QString kTitle = QStringLiteral("KVconfig");
+
+// This file's texts, under the context the translation sources know them by.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(kv::UserDialogs)
+};
+
+// What a filter offers, as an open dialog's title names it: "Raw Data Files" of
+// "Raw Data Files (*.bin)".
+QString KindOf(const QString& filter) {
+  const QString first = filter.section(QStringLiteral(";;"), 0, 0);
+  const qsizetype pattern = first.indexOf(QStringLiteral(" ("));
+  return (pattern < 0 ? first : first.left(pattern)).trimmed();
 }
+}  // namespace
 
 void QtUserDialogs::Show(const QString& text) {
   QMessageBox::information(parent_, kTitle, text, QMessageBox::Ok);
@@ -30,21 +44,28 @@ QString QtUserDialogs::SaveFileName(const QString& title, const QString& filter,
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(defaultSuffix);
-  if (!lastSaveFolder_.isEmpty()) dialog.setDirectory(lastSaveFolder_);
+  // Each kind of file starts in the folder where the last one of its kind went.
+  const QString folder = lastFolders_.value(filter);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   dialog.selectFile(proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   QString path = dialog.selectedFiles().first();
-  lastSaveFolder_ = QFileInfo(path).absolutePath();
+  lastFolders_[filter] = QFileInfo(path).absolutePath();
   return path;
 }
 
 QString QtUserDialogs::OpenFileName(const QString& filter) {
-  QFileDialog dialog(parent_);
+  // Titled by what it opens; it starts where the last file of that kind came from.
+  QFileDialog dialog(parent_, Texts::tr("Open: %1").arg(KindOf(filter)));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
+  const QString folder = lastFolders_.value(filter);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  const QString path = dialog.selectedFiles().first();
+  lastFolders_[filter] = QFileInfo(path).absolutePath();
+  return path;
 }
 
 ConfirmAnswer UserDialogs::Confirm(const Confirmation&) { return {}; }

@@ -2,6 +2,7 @@
 // and the file dialogs. The program uses the Qt boxes; tests put their own in place.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,8 @@ class UserDialogs {
   // replaced; empty when cancelled.
   virtual QString SaveFileName(const QString& title, const QString& filter,
                                const QString& defaultSuffix, const QString& proposedName) = 0;
-  // The open dialog for an existing file; empty when cancelled.
+  // The open dialog for an existing file, titled by what `filter` offers; empty when
+  // cancelled.
   virtual QString OpenFileName(const QString& filter) = 0;
   // The question before data is destroyed (see confirmation.h), Cancel as the default button.
   // One showing; Confirm() asks again after an offer has run. Without a box of its own a
@@ -50,7 +52,7 @@ class QtUserDialogs : public UserDialogs {
 
  private:
   QWidget* parent_;
-  QString lastSaveFolder_;
+  QMap<QString, QString> lastFolders_;  // by file filter: the folder used last
 };
 
 }  // namespace kv

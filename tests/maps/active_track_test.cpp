@@ -78,6 +78,9 @@ TEST_F(ActiveTrackWindowTest, OpeningReadsTheTracksAndSetsTheUnits) {
   EXPECT_EQ(form->parentWidget()->windowTitle(), "View Active Track");
   EXPECT_EQ(form->slotCombo->count(), 2);
   EXPECT_EQ(PageValue(form, "kvUnits.imperial"), "false");
+  // The first track is drawn at once, not an empty world map.
+  EXPECT_EQ(PageValue(form, "String(kvTrack.length)"), "1");
+  EXPECT_EQ(form->slotCombo->currentIndex(), 0);
   EXPECT_EQ(PageValue(form, "kvUnits.heightUnit"), "m");
   EXPECT_EQ(PageValue(form, "kvUnits.altitudeWord"), "Altitude");
 }

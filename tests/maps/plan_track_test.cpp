@@ -168,7 +168,7 @@ TEST_F(RoadsWindowTest, RoutesThatCannotBeSavedSendNothing) {
     std::string number, dist, latLng, elevation;
     const char* message;
   } cases[] = {
-      {"no points", "0", "0", "", "", "Please enter the search point."},
+      {"no points", "0", "0", "", "", "There is no route to save yet: get directions first."},
       {"1001 points", "1001", "5.0", thousandAndOne, heights, "Failed to save"},
       {"negative count", "-2", "5.0", "", "", "Failed to save"},
       {"count not a number", "many", "5.0", "1,2<br>", "0<br>", "Failed to save"},
@@ -177,10 +177,13 @@ TEST_F(RoadsWindowTest, RoutesThatCannotBeSavedSendNothing) {
       {"length not a number", "1", "", "1,2<br>", "0<br>", "Failed to save"},
   };
   const std::vector<uint8_t> image = Image(0);
+  MapTestEnv::Get().Dialogs().confirmations.clear();
   for (const Case& c : cases) {
     SetResult(c.number, c.dist, c.latLng, c.elevation);
     EXPECT_EQ(Save(0), std::vector<std::string>{c.message}) << c.legend;
   }
+  // Told before any question about the track the slot holds.
+  EXPECT_TRUE(MapTestEnv::Get().Dialogs().confirmations.isEmpty());
   EXPECT_TRUE(MapTestEnv::Get().Sim().Requests().empty());
   EXPECT_EQ(Image(0), image);
 }
@@ -192,6 +195,28 @@ TEST_F(RoadsWindowTest, APageWithoutTheCountIsNamed) {
   EXPECT_EQ(messages, std::vector<std::string>{"Debug Msg: Corrupted file: " KV_BINARY_DIR
                                                "/html/roads.html"});
   EXPECT_TRUE(MapTestEnv::Get().Sim().Requests().empty());
+}
+
+// The routing service failing: the page says so until the next request and shows both ends;
+// Save then says there is no route before it asks anything.
+TEST_F(RoadsWindowTest, AFailedRoutingServiceIsToldAndSaveSaysThereIsNoRoute) {
+  MapTestEnv& env = MapTestEnv::Get();
+  env.SetRouteAnswer("<html>Service Unavailable</html>");
+  PageValue(form_, "kvMap.setView([20, 0], 2)");
+  PageValue(form_, "document.getElementById('fromInput').value = '25.0, 121.5'");
+  PageValue(form_, "document.getElementById('toInput').value = '25.002, 121.5'");
+  PageValue(form_, "document.getElementById('directionsButton').click()");
+  ASSERT_TRUE(WaitUntil([&] { return PageValue(form_, "document.body.dataset.busy") == "0"; }));
+  env.SetRouteAnswer(Fixture("route_roads.json"));
+  EXPECT_EQ(PageValue(form_, "document.getElementById('note').textContent"),
+            "Directions failed: bad answer");
+  EXPECT_EQ(PageValue(form_, "String(document.getElementById('note').hidden)"), "false");
+  EXPECT_GE(std::stoi(PageValue(form_, "String(kvMap.getZoom())")), 10) << "still at world zoom";
+  env.Screenshot(form_, "roads_routing_failed");
+  env.Dialogs().confirmations.clear();
+  EXPECT_EQ(Save(0),
+            std::vector<std::string>{"There is no route to save yet: get directions first."});
+  EXPECT_TRUE(env.Dialogs().confirmations.isEmpty());
 }
 
 TEST_F(RoadsWindowTest, NewSettingsSetThePageUpAgain) {

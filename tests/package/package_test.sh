@@ -29,6 +29,10 @@ for library in libc6 libserialport0 libcurl4 libqt6widgets6 libqt6webenginecore6
   libqt6webenginecore6-bin libqt6svg6; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The Chinese and Japanese windows need a CJK font.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE "(^|, )fonts-noto-cjk( |,|$)" <<<"$recommends" ||
+  fail "Recommends lacks fonts-noto-cjk: $recommends"
 
 # lintian finds no error (it takes a while: it runs beside the checks below). It is needed
 # under the project's test command (KV_REQUIRE_TOOLS=1), which installs it.

@@ -168,6 +168,19 @@ bool UploadRow(Context& c) {
   return WritePlanTrack(c.s.state, c.s.state.PlanBlock(kPlanSlot), kPlanAddress, c.s.feedback);
 }
 
+// The same as the windows write a route: one message says why it failed and what the slot
+// holds now.
+bool UploadTellingRow(Context& c) {
+  std::copy(c.block.begin(), c.block.end(), c.s.state.PlanBlock(kPlanSlot));
+  PlanWriteReport report;
+  if (WritePlanTrack(c.s.state, c.s.state.PlanBlock(kPlanSlot), kPlanAddress, c.s.feedback,
+                     report)) {
+    return true;
+  }
+  c.s.feedback.ShowMessage(PlanWriteFailureText(report, kPlanSlot));
+  return false;
+}
+
 // Connect timing: handshake two attempts of request, pause and confirmation, then the seven
 // replies of 500 ms (information, version, settings, four POIs).
 constexpr int kConnectBoundMs = 2 * (1000 + 1500 + 800) + 7 * 500;
@@ -324,6 +337,36 @@ std::vector<FaultRow> Rows() {
                   .faults = {On(FaultAction::WrongId, PID_SFM_WRITE_END, 1)},
                   .act = UploadRow,
                   .messages = {"Fail to send data"},
+                  .boundMs = kUploadBoundMs,
+                  .intact = ExpectNoTrailerBeforePoints});
+  // Pulled out while a route is written: the message names the stage the unit was left in.
+  rows.push_back({.name = "UploadUnitVanishesBeforeErase",
+                  .prepare = [](Context& c) { c.s.sim.Stop(); },
+                  .act = UploadTellingRow,
+                  .messages = {"The KV-70 was disconnected while it was written to.\n"
+                               "Planned track 2 was not changed."},
+                  .boundMs = kUploadBoundMs,
+                  .intact = ExpectNoTrailerBeforePoints});
+  rows.push_back({.name = "UploadUnitVanishesAtErase",
+                  .faults = {On(FaultAction::Vanish, PID_SFM_ERASE, 1)},
+                  .act = UploadTellingRow,
+                  .messages = {"The KV-70 was disconnected while it was written to.\n"
+                               "Planned track 2 may be incomplete: write it again."},
+                  .boundMs = kUploadBoundMs,
+                  .intact = ExpectNoTrailerBeforePoints});
+  rows.push_back({.name = "UploadUnitVanishesAtThirdBlock",
+                  .faults = {On(FaultAction::Vanish, PID_SFM_WRITE, 3)},
+                  .act = UploadTellingRow,
+                  .messages = {"The KV-70 was disconnected while it was written to.\n"
+                               "Planned track 2 is empty now (2 of 7 blocks were written): write "
+                               "it again."},
+                  .boundMs = kUploadBoundMs,
+                  .intact = ExpectAreaEmpty});
+  rows.push_back({.name = "UploadEndUnanswered",
+                  .faults = {On(FaultAction::Drop, PID_SFM_WRITE_END, 1)},
+                  .act = UploadTellingRow,
+                  .messages = {"The KV-70 stopped answering while it was written to.\n"
+                               "Planned track 2 may be incomplete: write it again."},
                   .boundMs = kUploadBoundMs,
                   .intact = ExpectNoTrailerBeforePoints});
   rows.push_back({.name = "ImportUnitVanishes",

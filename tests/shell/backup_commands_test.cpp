@@ -6,6 +6,7 @@
 
 #include "backup/backup_fixture.h"
 #include "backup/unit_backup.h"
+#include "shell/confirmation.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -52,12 +53,16 @@ TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
   ASSERT_TRUE(s.ConnectUnit());
   s.sim.ClearRequests();
   s.dialogs.paths = {path};
-  s.dialogs.answers = {true};
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
   s.window->restoreAction->trigger();
-  ASSERT_EQ(s.dialogs.questions.size(), 1);
-  EXPECT_TRUE(s.dialogs.questions[0].startsWith(
-      "These changes will be written to the KV-70:\n  User name: Bob -> USER\n"))
-      << s.dialogs.questions[0].toStdString();
+  ASSERT_EQ(s.dialogs.confirmations.size(), 1);
+  EXPECT_TRUE(s.dialogs.confirmations[0].startsWith(
+      "Write these changes to the KV-70 now?\n"
+      "These changes will be written to the KV-70:\n  User name: Bob → USER\n"
+      "  Language: 日本語 → English\n  Time zone: GMT- 05:00 → GMT+ 08:00\n"
+      "  Distance unit: miles → km\n  Logger interval: 2 → 5\n"))
+      << s.dialogs.confirmations[0].toStdString();
+  EXPECT_EQ(s.dialogs.lastConfirmation.proceedCaption, "Replace");
   EXPECT_EQ(s.dialogs.messages.last(), "Successfully restored.");
   test::ExpectUnitHolds(s.sim, backup);
   EXPECT_EQ(s.window->StatusPanelText(0), "USER");
@@ -84,14 +89,14 @@ TEST(BackupCommandsTest, ValueTheUnitCannotTakeIsNamedAndLeftOut) {
   test::ChangeUnit(s.sim);
   ASSERT_TRUE(s.ConnectUnit());
   s.dialogs.paths = {path};
-  s.dialogs.answers = {true};
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
   s.window->restoreAction->trigger();
-  ASSERT_EQ(s.dialogs.questions.size(), 1);
-  EXPECT_TRUE(s.dialogs.questions[0].contains("\n  Time zone: -10 -> 16\n"))
-      << s.dialogs.questions[0].toStdString();
+  ASSERT_EQ(s.dialogs.confirmations.size(), 1);
+  EXPECT_TRUE(s.dialogs.confirmations[0].contains("\n  Time zone: GMT- 05:00 → GMT+ 08:00\n"))
+      << s.dialogs.confirmations[0].toStdString();
   EXPECT_TRUE(
-      s.dialogs.questions[0].contains("\n  Plan Track 2: 40 points -> empty\n" + held + "\n\n"))
-      << s.dialogs.questions[0].toStdString();
+      s.dialogs.confirmations[0].contains("\n  Plan Track 2: 40 points → empty\n" + held + "\n\n"))
+      << s.dialogs.confirmations[0].toStdString();
   EXPECT_EQ(s.dialogs.messages.last(), "Successfully restored.");
   EXPECT_EQ(s.sim.Settings(), (DeviceSettings{3, 16, 0, 5, 3}));
   EXPECT_EQ(test::UnitName(s.sim), "USER");
@@ -116,11 +121,12 @@ TEST(BackupCommandsTest, AnsweringNoWritesNothing) {
       "This backup was taken from another KV-70: SNO: 000000999\nThe connected unit is SNO: "
       "000012345."))
       << s.dialogs.questions[0].toStdString();
-  // Yes to the other unit, No to the changes.
+  // Yes to the other unit, Cancel to the changes.
   s.dialogs.paths = {path};
-  s.dialogs.answers = {true, false};
+  s.dialogs.answers = {true};
   s.window->restoreAction->trigger();
-  EXPECT_EQ(s.dialogs.questions.size(), 3);
+  EXPECT_EQ(s.dialogs.questions.size(), 2);
+  EXPECT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_EQ(test::WriteCount(s.sim), 0u);
 }
 

@@ -21,6 +21,7 @@
 #include "library/library_fixture.h"
 #include "library/library_trips.h"
 #include "link/recording_feedback.h"
+#include "shell/confirmation.h"
 #include "shell/quit_guard.h"
 #include "shell/shell_feedback.h"
 #include "shell/sync_progress.h"
@@ -101,16 +102,18 @@ TEST(LibraryWindowTest, DeletesATripOnlyAfterYes) {
   LibraryWindow window(s.dialogs, s.feedback);
   Choose(window, 1);
   ASSERT_TRUE(window.ButtonDeleteTrip->isEnabled());
-  s.dialogs.answers = {false};
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Cancel, -1}};
   window.ButtonDeleteTrip->click();
-  ASSERT_EQ(s.dialogs.questions.size(), 1);
+  ASSERT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_TRUE(
-      s.dialogs.questions[0].startsWith("Delete trip 2 of 2026-12-01 17:00:00 (200 "
-                                        "records) from the library?"))
-      << s.dialogs.questions[0].toStdString();
+      s.dialogs.confirmations[0].startsWith("Delete trip 2 of 2026-12-01 17:00:00 (200 "
+                                            "records) from the library?"))
+      << s.dialogs.confirmations[0].toStdString();
+  // The same answers as every question before data is lost.
+  EXPECT_EQ(s.dialogs.lastConfirmation.proceedCaption, "Delete");
   EXPECT_EQ(window.TripList->topLevelItemCount(), 3);
 
-  s.dialogs.answers = {true};
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
   window.ButtonDeleteTrip->click();
   EXPECT_EQ(window.TripList->topLevelItemCount(), 2);
   EXPECT_EQ(window.LabelSummary->text(), "2 trips, 200 records");

@@ -109,7 +109,8 @@ TEST(UnitTrustTest, ListsOfferOnlyTheirItemsAndTheNameStopsAtSevenUnits) {
 }
 
 // The unit's port fails and the unit comes back under the same name before the next tick: the
-// list does not change, yet the connection is closed and the user told once.
+// list does not change, yet the connection is closed and the user told once; the next tick
+// connects the unit again.
 TEST(UnitTrustTest, PortThatFailsClosesTheConnectionEvenWhenTheNameComesBack) {
   char pattern[] = "/tmp/kvtest-replug-XXXXXX";
   const std::string dir = ::mkdtemp(pattern);
@@ -133,7 +134,8 @@ TEST(UnitTrustTest, PortThatFailsClosesTheConnectionEvenWhenTheNameComesBack) {
   w.onPortWatchTick();
   EXPECT_EQ(s.dialogs.messages.size(), 1) << "reported more than once";
 
-  ASSERT_TRUE(s.ConnectUnit());  // the unit that came back
+  // The unit that came back under its name is connected again by itself.
+  ASSERT_TRUE(w.State().linked);
   EXPECT_EQ(w.State().portNames[w.State().connectedPort], name);
   again.Stop();
   std::filesystem::remove_all(dir);

@@ -1,5 +1,6 @@
 // The update check against a real HTTP server on 127.0.0.1: the version comparison, the
-// question, and the installer that runs only when its digest matches the version file.
+// question naming both versions, the package handed to the package installer only when its
+// digest matches the version file, and the project's page for a program not from the package.
 #include "shell/update_check.h"
 
 #include <QCryptographicHash>
@@ -18,7 +19,7 @@ namespace {
 
 using testing::RecordingDialogs;
 
-const QByteArray kInstaller = "#!/bin/sh\necho new version\n";
+const QByteArray kInstaller = "!<arch>\ndebian-binary   new version\n";
 
 // python3 -m http.server on a free port, serving `root`.
 class LocalServer {
@@ -57,8 +58,14 @@ class UpdateCheckTest : public ::testing::Test {
     request_.serverUrl = server_.Url();
     request_.probeUrl = server_.Url() + "/";
     request_.tempFolder = temp_.path();
-    request_.startInstaller = [this](const QString& path) {
+    request_.fromPackage = true;
+    request_.projectUrl = "https://example.invalid/kvconfig";
+    request_.openPackage = [this](const QString& path) {
       started_ << path;
+      return true;
+    };
+    request_.openPage = [this](const QString& url) {
+      pages_ << url;
       return true;
     };
   }
@@ -87,7 +94,8 @@ class UpdateCheckTest : public ::testing::Test {
   UpdateCheckRequest request_;
   RecordingDialogs dialogs_;
   RecordingFeedback feedback_;
-  QStringList started_;
+  QStringList started_;  // the packages handed to the package installer
+  QStringList pages_;
 };
 
 TEST_F(UpdateCheckTest, ServerRuns) { ASSERT_FALSE(server_.Url().empty()); }
@@ -112,7 +120,7 @@ TEST_P(UpdateCompareTest, ShowsTheOutcome) {
   EXPECT_EQ(dialogs_.messages, *c.message ? QStringList{c.message} : QStringList{});
   EXPECT_EQ(dialogs_.questions.size(), c.asked ? 1 : 0);
   EXPECT_FALSE(LocalFile("KVconfig_latest_version.txt"));
-  EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+  EXPECT_FALSE(LocalFile("kvconfig_latest_amd64.deb"));
   EXPECT_TRUE(TempFolderEmpty());
   EXPECT_FALSE(feedback_.busy);
   EXPECT_FALSE(feedback_.progressVisible);
@@ -130,17 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"OnlyACommentedMarker", "v1.0.9", "// [latest version: v9.0]\n", "", false}),
     [](const auto& info) { return std::string(info.param.legend); });
 
-TEST_F(UpdateCheckTest, VerifiedInstallerIsStarted) {
-  Serve("KVconfig_setup.exe", kInstaller);
+TEST_F(UpdateCheckTest, VerifiedPackageIsHandedToThePackageInstaller) {
+  Serve("kvconfig_latest_amd64.deb", kInstaller);
   ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
   dialogs_.answers = {true};
   EXPECT_TRUE(Run());
-  EXPECT_EQ(dialogs_.questions, QStringList{"New version is available. Update?"});
+  EXPECT_EQ(dialogs_.questions,
+            QStringList{"KVconfig v2.0.0 is available; this is v1.0.9.\n\nDownload the new "
+                        "package and open it with the package installer?"});
   EXPECT_TRUE(dialogs_.messages.isEmpty());
   // Started from a folder of the user's own, where nobody else can put or change a file.
   ASSERT_EQ(started_.size(), 1);
   const QFileInfo started(started_[0]);
-  EXPECT_EQ(started.fileName(), "KVconfig_setup.exe");
+  EXPECT_EQ(started.fileName(), "kvconfig_latest_amd64.deb");
   EXPECT_EQ(QFileInfo(started.absolutePath()).absolutePath(),
             QFileInfo(temp_.path()).absoluteFilePath());
   EXPECT_EQ(QFile::permissions(started.absolutePath()) & 0x0077, QFileDevice::Permissions());
@@ -153,13 +163,14 @@ TEST_F(UpdateCheckTest, VerifiedInstallerIsStarted) {
 }
 
 TEST_F(UpdateCheckTest, InstallerThatDoesNotMatchTheDigestNeverRuns) {
-  Serve("KVconfig_setup.exe", "#!/bin/sh\necho something else\n");
+  Serve("kvconfig_latest_amd64.deb", "#!/bin/sh\necho something else\n");
   ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
   dialogs_.answers = {true};
   EXPECT_FALSE(Run());
   EXPECT_TRUE(started_.isEmpty());
   ASSERT_EQ(dialogs_.messages.size(), 1);
   EXPECT_TRUE(dialogs_.messages[0].contains("could not be verified"));
+  EXPECT_TRUE(pages_.isEmpty());
   EXPECT_TRUE(TempFolderEmpty());
 }
 
@@ -171,9 +182,9 @@ TEST_F(UpdateCheckTest, PlantedFilesAndLinksAreNeitherFollowedNorStarted) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("the user's file");
   }
-  ASSERT_TRUE(QFile::link(victim, temp_.filePath("KVconfig_setup.exe")));
+  ASSERT_TRUE(QFile::link(victim, temp_.filePath("kvconfig_latest_amd64.deb")));
   ASSERT_TRUE(QFile::link(victim, temp_.filePath("KVconfig_latest_version.txt")));
-  Serve("KVconfig_setup.exe", kInstaller);
+  Serve("kvconfig_latest_amd64.deb", kInstaller);
   ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
   dialogs_.answers = {true};
   EXPECT_TRUE(Run());
@@ -181,16 +192,32 @@ TEST_F(UpdateCheckTest, PlantedFilesAndLinksAreNeitherFollowedNorStarted) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "the user's file");
   ASSERT_EQ(started_.size(), 1);
-  EXPECT_NE(started_[0], temp_.filePath("KVconfig_setup.exe"));
+  EXPECT_NE(started_[0], temp_.filePath("kvconfig_latest_amd64.deb"));
 }
 
 TEST_F(UpdateCheckTest, InstallerWithoutDigestNeverRuns) {
-  Serve("KVconfig_setup.exe", kInstaller);
+  Serve("kvconfig_latest_amd64.deb", kInstaller);
   ServeVersion("[latest version: v2.0.0]\n");
   dialogs_.answers = {true};
   EXPECT_FALSE(Run());
   EXPECT_TRUE(started_.isEmpty());
-  EXPECT_FALSE(LocalFile("KVconfig_setup.exe"));
+  EXPECT_FALSE(LocalFile("kvconfig_latest_amd64.deb"));
+}
+
+// A program not installed from the package downloads nothing: Yes opens the project's page.
+TEST_F(UpdateCheckTest, OtherBuildsOpenTheProjectPage) {
+  Serve("kvconfig_latest_amd64.deb", kInstaller);
+  ServeVersion("[latest version: v2.0.0]\n" + DigestLine(kInstaller));
+  request_.fromPackage = false;
+  dialogs_.answers = {true};
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(dialogs_.questions,
+            QStringList{"KVconfig v2.0.0 is available; this is v1.0.9.\n\nOpen the project's "
+                        "page to download it?"});
+  EXPECT_EQ(pages_, QStringList{"https://example.invalid/kvconfig"});
+  EXPECT_TRUE(started_.isEmpty());
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_TRUE(TempFolderEmpty());
 }
 
 TEST_F(UpdateCheckTest, MissingFilesAndNoNetwork) {

@@ -772,6 +772,31 @@ Please unplug and plug KV-70.</source>
         <comment>2520</comment>
         <translation>最近的定位点相距 %1</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected while it was written to.</source>
+        <comment>2580</comment>
+        <translation>写入时 KV-70 的连接断开了。</translation>
+    </message>
+    <message>
+        <source>The KV-70 stopped answering while it was written to.</source>
+        <comment>2581</comment>
+        <translation>写入时 KV-70 停止了响应。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 was not changed.</source>
+        <comment>2582</comment>
+        <translation>规划轨迹 %1 未被更改。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 may be incomplete: write it again.</source>
+        <comment>2583</comment>
+        <translation>规划轨迹 %1 可能不完整：请重新写入。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
+        <comment>2584</comment>
+        <translation>规划轨迹 %1 现在是空的（已写入 %3 块中的 %2 块）：请重新写入。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -780,16 +805,20 @@ Please unplug and plug KV-70.</source>
         <translation>版本</translation>
     </message>
     <message>
-        <source>Copyright (C) 2024 the KVconfig developers</source>
-        <translation>版权所有 (C) 2024 KVconfig 开发者</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <source>Free software under the %1 licence; there is no warranty.</source>
         <translation>本软件为自由软件，以 %1 许可证发布；不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-%1 the KVconfig developers</source>
+        <translation>版权所有 (C) 2024-%1 KVconfig 开发者</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>构建于 %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +923,29 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>要删除 KV-70 上的数据记录器内容吗？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ConnectHint</name>
+    <message>
+        <source>The KV-70 was pulled out. Plug it in again: it is connected by itself.</source>
+        <translation>KV-70 已被拔出。重新插上后会自动连接。</translation>
+    </message>
+    <message>
+        <source>Plug the KV-70 into this computer with its USB cable and switch it on. Its port then appears in the list on the tool bar.</source>
+        <translation>请用 USB 线将 KV-70 连接到这台电脑并打开电源。它的端口随后会出现在工具栏的列表中。</translation>
+    </message>
+    <message>
+        <source>This user may not open %1. Install the udev rule that comes with KVconfig (the Debian package installs it), add yourself to the dialout group with &quot;sudo usermod -aG dialout $USER&quot; and log in again.</source>
+        <translation>当前用户无权打开 %1。请安装 KVconfig 附带的 udev 规则（Debian 软件包会自动安装），用 &quot;sudo usermod -aG dialout $USER&quot; 将自己加入 dialout 组，然后重新登录。</translation>
+    </message>
+    <message>
+        <source>Choose the KV-70&apos;s port in the list on the tool bar (%1) and press Connect.</source>
+        <translation>请在工具栏的列表（%1）中选择 KV-70 的端口，然后按“连接”。</translation>
+    </message>
+    <message>
+        <source>No KV-70 is connected</source>
+        <translation>未连接 KV-70</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1098,6 @@ Please unplug and plug KV-70.</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%1 m</source>
-        <translation>%1 米</translation>
-    </message>
-    <message>
         <source>Which route or track?</source>
         <translation>要导入哪条路线或轨迹？</translation>
     </message>
@@ -1105,14 +1153,16 @@ Please unplug and plug KV-70.</source>
         <translation>%1 段行程，%2 条记录</translation>
     </message>
     <message>
-        <source>Delete trip %1 of %2 (%3 records) from the library?
-The trip cannot be brought back unless the unit still holds it.</source>
-        <translation>要从轨迹库中删除 %2 的行程 %1（%3 条记录）吗？
-除非设备中仍保存着该行程，否则将无法恢复。</translation>
-    </message>
-    <message>
         <source>Geotag Photos...</source>
         <translation>为照片添加地理标记...</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?</source>
+        <translation>要从轨迹库中删除 %2 的行程 %1（%3 条记录）吗？</translation>
+    </message>
+    <message>
+        <source>The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>除非设备中仍保存着该行程，否则将无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1346,14 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Geotag Photos...</source>
         <translation>为照片添加地理标记...</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected. Plug it in again to reconnect.</source>
+        <translation>KV-70 已断开连接。重新插上即可再次连接。</translation>
+    </message>
+    <message>
+        <source>The KV-70 was plugged in again and is connected on %1.</source>
+        <translation>KV-70 已重新插上，并已通过 %1 连接。</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1443,10 +1501,25 @@ The trip cannot be brought back unless the unit still holds it.</source>
     </message>
 </context>
 <context>
+    <name>kv::QuitGuard</name>
+    <message>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?
+
+The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KVconfig 仍在与 KV-70 通信。要停止并退出吗？
+
+KV-70 将如同命令被中断后一样：GPS 数据的更新会结束，接收器会关闭。</translation>
+    </message>
+</context>
+<context>
     <name>kv::RoadsWindow</name>
     <message>
         <source>Save to KV-70</source>
         <translation>保存到 KV-70</translation>
+    </message>
+    <message>
+        <source>There is no route to save yet: get directions first.</source>
+        <translation>还没有可保存的路线：请先获取路线。</translation>
     </message>
 </context>
 <context>
@@ -1599,10 +1672,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <translation>轨迹 %1</translation>
     </message>
     <message>
-        <source>Import…</source>
-        <translation>导入…</translation>
-    </message>
-    <message>
         <source>Raw data…</source>
         <translation>原始数据…</translation>
     </message>
@@ -1654,6 +1723,14 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>%1% of %2 records</source>
         <translation>%1%（容量 %2 条记录）</translation>
     </message>
+    <message>
+        <source>Import raw file…</source>
+        <translation>导入原始文件…</translation>
+    </message>
+    <message>
+        <source>Import a raw track file (.bin) into this slot</source>
+        <translation>将原始轨迹文件 (.bin) 导入到此位置</translation>
+    </message>
 </context>
 <context>
     <name>kv::UnitSummary</name>
@@ -1685,12 +1762,31 @@ The trip cannot be brought back unless the unit still holds it.</source>
 <context>
     <name>kv::UpdateCheck</name>
     <message>
-        <source>The downloaded installer could not be verified. It was deleted and not started.</source>
-        <translation>无法验证下载的安装程序。已将其删除，未运行。</translation>
+        <source>KVconfig %1 is available; this is %2.</source>
+        <translation>KVconfig %1 已发布；当前版本为 %2。</translation>
     </message>
     <message>
-        <source>The installer could not be started.</source>
-        <translation>无法启动安装程序。</translation>
+        <source>Download the new package and open it with the package installer?</source>
+        <translation>要下载新的软件包并用软件包安装程序打开吗？</translation>
+    </message>
+    <message>
+        <source>Open the project&apos;s page to download it?</source>
+        <translation>要打开项目网页下载吗？</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified. It was deleted.</source>
+        <translation>无法验证下载的软件包，已将其删除。</translation>
+    </message>
+    <message>
+        <source>The package installer could not be started. Install %1 with apt.</source>
+        <translation>无法启动软件包安装程序。请用 apt 安装 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UserDialogs</name>
+    <message>
+        <source>Open: %1</source>
+        <translation>打开：%1</translation>
     </message>
 </context>
 <context>

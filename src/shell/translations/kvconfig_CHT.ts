@@ -772,6 +772,31 @@ Please unplug and plug KV-70.</source>
         <comment>2520</comment>
         <translation>最近的定位點相距 %1</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected while it was written to.</source>
+        <comment>2580</comment>
+        <translation>寫入時 KV-70 的連線中斷了。</translation>
+    </message>
+    <message>
+        <source>The KV-70 stopped answering while it was written to.</source>
+        <comment>2581</comment>
+        <translation>寫入時 KV-70 停止回應。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 was not changed.</source>
+        <comment>2582</comment>
+        <translation>規劃軌跡 %1 未變更。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 may be incomplete: write it again.</source>
+        <comment>2583</comment>
+        <translation>規劃軌跡 %1 可能不完整：請重新寫入。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
+        <comment>2584</comment>
+        <translation>規劃軌跡 %1 現在是空的（已寫入 %3 區塊中的 %2 區塊）：請重新寫入。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -780,16 +805,20 @@ Please unplug and plug KV-70.</source>
         <translation>版本</translation>
     </message>
     <message>
-        <source>Copyright (C) 2024 the KVconfig developers</source>
-        <translation>版權所有 (C) 2024 KVconfig 開發者</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
         <source>Free software under the %1 licence; there is no warranty.</source>
         <translation>本軟體為自由軟體，以 %1 授權條款發布；不提供任何擔保。</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-%1 the KVconfig developers</source>
+        <translation>版權所有 (C) 2024-%1 KVconfig 開發者</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>建置於 %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +923,29 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>要刪除 KV-70 上的資料記錄器內容嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ConnectHint</name>
+    <message>
+        <source>The KV-70 was pulled out. Plug it in again: it is connected by itself.</source>
+        <translation>KV-70 已被拔除。重新插上後會自動連線。</translation>
+    </message>
+    <message>
+        <source>Plug the KV-70 into this computer with its USB cable and switch it on. Its port then appears in the list on the tool bar.</source>
+        <translation>請用 USB 線將 KV-70 連接到這台電腦並開啟電源。它的連接埠隨後會出現在工具列的清單中。</translation>
+    </message>
+    <message>
+        <source>This user may not open %1. Install the udev rule that comes with KVconfig (the Debian package installs it), add yourself to the dialout group with &quot;sudo usermod -aG dialout $USER&quot; and log in again.</source>
+        <translation>目前的使用者無權開啟 %1。請安裝 KVconfig 附帶的 udev 規則（Debian 套件會自動安裝），以 &quot;sudo usermod -aG dialout $USER&quot; 將自己加入 dialout 群組，然後重新登入。</translation>
+    </message>
+    <message>
+        <source>Choose the KV-70&apos;s port in the list on the tool bar (%1) and press Connect.</source>
+        <translation>請在工具列的清單（%1）中選擇 KV-70 的連接埠，然後按「連線」。</translation>
+    </message>
+    <message>
+        <source>No KV-70 is connected</source>
+        <translation>未連接 KV-70</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1098,6 @@ Please unplug and plug KV-70.</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%1 m</source>
-        <translation>%1 公尺</translation>
-    </message>
-    <message>
         <source>Which route or track?</source>
         <translation>要匯入哪條路線或軌跡？</translation>
     </message>
@@ -1105,14 +1153,16 @@ Please unplug and plug KV-70.</source>
         <translation>%1 段行程，%2 筆記錄</translation>
     </message>
     <message>
-        <source>Delete trip %1 of %2 (%3 records) from the library?
-The trip cannot be brought back unless the unit still holds it.</source>
-        <translation>要從軌跡庫中刪除 %2 的行程 %1（%3 筆記錄）嗎？
-除非裝置中仍保存著該行程，否則將無法復原。</translation>
-    </message>
-    <message>
         <source>Geotag Photos...</source>
         <translation>為相片加上地理標記...</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?</source>
+        <translation>要從軌跡庫中刪除 %2 的行程 %1（%3 筆記錄）嗎？</translation>
+    </message>
+    <message>
+        <source>The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>除非裝置中仍保存著該行程，否則將無法復原。</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1346,14 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Geotag Photos...</source>
         <translation>為相片加上地理標記...</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected. Plug it in again to reconnect.</source>
+        <translation>KV-70 已中斷連線。重新插上即可再次連線。</translation>
+    </message>
+    <message>
+        <source>The KV-70 was plugged in again and is connected on %1.</source>
+        <translation>KV-70 已重新插上，並已透過 %1 連線。</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1443,10 +1501,25 @@ The trip cannot be brought back unless the unit still holds it.</source>
     </message>
 </context>
 <context>
+    <name>kv::QuitGuard</name>
+    <message>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?
+
+The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KVconfig 仍在與 KV-70 通訊。要停止並結束嗎？
+
+KV-70 將如同指令被中斷後一樣：GPS 資料的更新會結束，接收器會關閉。</translation>
+    </message>
+</context>
+<context>
     <name>kv::RoadsWindow</name>
     <message>
         <source>Save to KV-70</source>
         <translation>儲存至 KV-70</translation>
+    </message>
+    <message>
+        <source>There is no route to save yet: get directions first.</source>
+        <translation>還沒有可儲存的路線：請先取得路線。</translation>
     </message>
 </context>
 <context>
@@ -1599,10 +1672,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <translation>軌跡 %1</translation>
     </message>
     <message>
-        <source>Import…</source>
-        <translation>匯入…</translation>
-    </message>
-    <message>
         <source>Raw data…</source>
         <translation>原始資料…</translation>
     </message>
@@ -1654,6 +1723,14 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>%1% of %2 records</source>
         <translation>%1%（容量 %2 筆記錄）</translation>
     </message>
+    <message>
+        <source>Import raw file…</source>
+        <translation>匯入原始檔案…</translation>
+    </message>
+    <message>
+        <source>Import a raw track file (.bin) into this slot</source>
+        <translation>將原始軌跡檔案 (.bin) 匯入到此位置</translation>
+    </message>
 </context>
 <context>
     <name>kv::UnitSummary</name>
@@ -1685,12 +1762,31 @@ The trip cannot be brought back unless the unit still holds it.</source>
 <context>
     <name>kv::UpdateCheck</name>
     <message>
-        <source>The downloaded installer could not be verified. It was deleted and not started.</source>
-        <translation>無法驗證下載的安裝程式。已將其刪除，未執行。</translation>
+        <source>KVconfig %1 is available; this is %2.</source>
+        <translation>KVconfig %1 已推出；目前版本為 %2。</translation>
     </message>
     <message>
-        <source>The installer could not be started.</source>
-        <translation>無法啟動安裝程式。</translation>
+        <source>Download the new package and open it with the package installer?</source>
+        <translation>要下載新的套件並以套件安裝程式開啟嗎？</translation>
+    </message>
+    <message>
+        <source>Open the project&apos;s page to download it?</source>
+        <translation>要開啟專案網頁下載嗎？</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified. It was deleted.</source>
+        <translation>無法驗證下載的套件，已將其刪除。</translation>
+    </message>
+    <message>
+        <source>The package installer could not be started. Install %1 with apt.</source>
+        <translation>無法啟動套件安裝程式。請用 apt 安裝 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UserDialogs</name>
+    <message>
+        <source>Open: %1</source>
+        <translation>開啟：%1</translation>
     </message>
 </context>
 <context>

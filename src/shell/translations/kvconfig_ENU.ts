@@ -772,6 +772,31 @@ Please unplug and plug KV-70.</translation>
         <comment>2520</comment>
         <translation>nearest fix %1 away</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected while it was written to.</source>
+        <comment>2580</comment>
+        <translation>The KV-70 was disconnected while it was written to.</translation>
+    </message>
+    <message>
+        <source>The KV-70 stopped answering while it was written to.</source>
+        <comment>2581</comment>
+        <translation>The KV-70 stopped answering while it was written to.</translation>
+    </message>
+    <message>
+        <source>Planned track %1 was not changed.</source>
+        <comment>2582</comment>
+        <translation>Planned track %1 was not changed.</translation>
+    </message>
+    <message>
+        <source>Planned track %1 may be incomplete: write it again.</source>
+        <comment>2583</comment>
+        <translation>Planned track %1 may be incomplete: write it again.</translation>
+    </message>
+    <message>
+        <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
+        <comment>2584</comment>
+        <translation>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -780,16 +805,20 @@ Please unplug and plug KV-70.</translation>
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) 2024 the KVconfig developers</source>
-        <translation>Copyright (C) 2024 the KVconfig developers</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the %1 licence; there is no warranty.</source>
         <translation>Free software under the %1 licence; there is no warranty.</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-%1 the KVconfig developers</source>
+        <translation>Copyright (C) 2024-%1 the KVconfig developers</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>Built on %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +923,29 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>Delete the data logger on the KV-70?</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ConnectHint</name>
+    <message>
+        <source>The KV-70 was pulled out. Plug it in again: it is connected by itself.</source>
+        <translation>The KV-70 was pulled out. Plug it in again: it is connected by itself.</translation>
+    </message>
+    <message>
+        <source>Plug the KV-70 into this computer with its USB cable and switch it on. Its port then appears in the list on the tool bar.</source>
+        <translation>Plug the KV-70 into this computer with its USB cable and switch it on. Its port then appears in the list on the tool bar.</translation>
+    </message>
+    <message>
+        <source>This user may not open %1. Install the udev rule that comes with KVconfig (the Debian package installs it), add yourself to the dialout group with &quot;sudo usermod -aG dialout $USER&quot; and log in again.</source>
+        <translation>This user may not open %1. Install the udev rule that comes with KVconfig (the Debian package installs it), add yourself to the dialout group with &quot;sudo usermod -aG dialout $USER&quot; and log in again.</translation>
+    </message>
+    <message>
+        <source>Choose the KV-70&apos;s port in the list on the tool bar (%1) and press Connect.</source>
+        <translation>Choose the KV-70&apos;s port in the list on the tool bar (%1) and press Connect.</translation>
+    </message>
+    <message>
+        <source>No KV-70 is connected</source>
+        <translation>No KV-70 is connected</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1098,6 @@ Please unplug and plug KV-70.</translation>
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
-    </message>
-    <message>
         <source>Which route or track?</source>
         <translation>Which route or track?</translation>
     </message>
@@ -1105,14 +1153,16 @@ Please unplug and plug KV-70.</translation>
         <translation>%1 trips, %2 records</translation>
     </message>
     <message>
-        <source>Delete trip %1 of %2 (%3 records) from the library?
-The trip cannot be brought back unless the unit still holds it.</source>
-        <translation>Delete trip %1 of %2 (%3 records) from the library?
-The trip cannot be brought back unless the unit still holds it.</translation>
-    </message>
-    <message>
         <source>Geotag Photos...</source>
         <translation>Geotag Photos...</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?</source>
+        <translation>Delete trip %1 of %2 (%3 records) from the library?</translation>
+    </message>
+    <message>
+        <source>The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>The trip cannot be brought back unless the unit still holds it.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1346,14 @@ The trip cannot be brought back unless the unit still holds it.</translation>
         <source>Geotag Photos...</source>
         <translation>Geotag Photos...</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected. Plug it in again to reconnect.</source>
+        <translation>The KV-70 was disconnected. Plug it in again to reconnect.</translation>
+    </message>
+    <message>
+        <source>The KV-70 was plugged in again and is connected on %1.</source>
+        <translation>The KV-70 was plugged in again and is connected on %1.</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1443,10 +1501,25 @@ The trip cannot be brought back unless the unit still holds it.</translation>
     </message>
 </context>
 <context>
+    <name>kv::QuitGuard</name>
+    <message>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?
+
+The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KVconfig is still working with the KV-70. Stop it and quit?
+
+The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</translation>
+    </message>
+</context>
+<context>
     <name>kv::RoadsWindow</name>
     <message>
         <source>Save to KV-70</source>
         <translation>Save to KV-70</translation>
+    </message>
+    <message>
+        <source>There is no route to save yet: get directions first.</source>
+        <translation>There is no route to save yet: get directions first.</translation>
     </message>
 </context>
 <context>
@@ -1599,10 +1672,6 @@ The trip cannot be brought back unless the unit still holds it.</translation>
         <translation>Track %1</translation>
     </message>
     <message>
-        <source>Import…</source>
-        <translation>Import…</translation>
-    </message>
-    <message>
         <source>Raw data…</source>
         <translation>Raw data…</translation>
     </message>
@@ -1654,6 +1723,14 @@ The trip cannot be brought back unless the unit still holds it.</translation>
         <source>%1% of %2 records</source>
         <translation>%1% of %2 records</translation>
     </message>
+    <message>
+        <source>Import raw file…</source>
+        <translation>Import raw file…</translation>
+    </message>
+    <message>
+        <source>Import a raw track file (.bin) into this slot</source>
+        <translation>Import a raw track file (.bin) into this slot</translation>
+    </message>
 </context>
 <context>
     <name>kv::UnitSummary</name>
@@ -1685,12 +1762,31 @@ The trip cannot be brought back unless the unit still holds it.</translation>
 <context>
     <name>kv::UpdateCheck</name>
     <message>
-        <source>The downloaded installer could not be verified. It was deleted and not started.</source>
-        <translation>The downloaded installer could not be verified. It was deleted and not started.</translation>
+        <source>KVconfig %1 is available; this is %2.</source>
+        <translation>KVconfig %1 is available; this is %2.</translation>
     </message>
     <message>
-        <source>The installer could not be started.</source>
-        <translation>The installer could not be started.</translation>
+        <source>Download the new package and open it with the package installer?</source>
+        <translation>Download the new package and open it with the package installer?</translation>
+    </message>
+    <message>
+        <source>Open the project&apos;s page to download it?</source>
+        <translation>Open the project&apos;s page to download it?</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified. It was deleted.</source>
+        <translation>The downloaded package could not be verified. It was deleted.</translation>
+    </message>
+    <message>
+        <source>The package installer could not be started. Install %1 with apt.</source>
+        <translation>The package installer could not be started. Install %1 with apt.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UserDialogs</name>
+    <message>
+        <source>Open: %1</source>
+        <translation>Open: %1</translation>
     </message>
 </context>
 <context>

@@ -772,6 +772,31 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2520</comment>
         <translation>最寄りの測位まで %1</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected while it was written to.</source>
+        <comment>2580</comment>
+        <translation>書き込み中に KV-70 の接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The KV-70 stopped answering while it was written to.</source>
+        <comment>2581</comment>
+        <translation>書き込み中に KV-70 が応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 was not changed.</source>
+        <comment>2582</comment>
+        <translation>計画トラック %1 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 may be incomplete: write it again.</source>
+        <comment>2583</comment>
+        <translation>計画トラック %1 は不完全な可能性があります。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
+        <comment>2584</comment>
+        <translation>計画トラック %1 は現在空です（%3 ブロック中 %2 ブロックを書き込み済み）。もう一度書き込んでください。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -780,16 +805,20 @@ KV-70 を抜き差ししてください。</translation>
         <translation>バージョン</translation>
     </message>
     <message>
-        <source>Copyright (C) 2024 the KVconfig developers</source>
-        <translation>Copyright (C) 2024 KVconfig 開発者</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the %1 licence; there is no warranty.</source>
         <translation>本ソフトウェアは %1 ライセンスのフリーソフトウェアです。保証は一切ありません。</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-%1 the KVconfig developers</source>
+        <translation>Copyright (C) 2024-%1 KVconfig 開発者</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>ビルド日 %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +923,29 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>Delete the data logger on the KV-70?</source>
         <translation>KV-70 のデータロガーを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>kv::ConnectHint</name>
+    <message>
+        <source>The KV-70 was pulled out. Plug it in again: it is connected by itself.</source>
+        <translation>KV-70 が取り外されました。もう一度つなぐと自動的に接続します。</translation>
+    </message>
+    <message>
+        <source>Plug the KV-70 into this computer with its USB cable and switch it on. Its port then appears in the list on the tool bar.</source>
+        <translation>USB ケーブルで KV-70 をこのパソコンにつなぎ、電源を入れてください。ポートがツールバーの一覧に表示されます。</translation>
+    </message>
+    <message>
+        <source>This user may not open %1. Install the udev rule that comes with KVconfig (the Debian package installs it), add yourself to the dialout group with &quot;sudo usermod -aG dialout $USER&quot; and log in again.</source>
+        <translation>このユーザーは %1 を開けません。KVconfig に付属の udev ルールをインストールし（Debian パッケージなら自動でインストールされます）、&quot;sudo usermod -aG dialout $USER&quot; で自分を dialout グループに加えてから、ログインし直してください。</translation>
+    </message>
+    <message>
+        <source>Choose the KV-70&apos;s port in the list on the tool bar (%1) and press Connect.</source>
+        <translation>ツールバーの一覧（%1）から KV-70 のポートを選び、「接続」を押してください。</translation>
+    </message>
+    <message>
+        <source>No KV-70 is connected</source>
+        <translation>KV-70 が接続されていません</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1098,6 @@ KV-70 を抜き差ししてください。</translation>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
-    </message>
-    <message>
         <source>Which route or track?</source>
         <translation>どのルート・トラックを読み込みますか？</translation>
     </message>
@@ -1105,14 +1153,16 @@ KV-70 を抜き差ししてください。</translation>
         <translation>トリップ %1 件、記録 %2 件</translation>
     </message>
     <message>
-        <source>Delete trip %1 of %2 (%3 records) from the library?
-The trip cannot be brought back unless the unit still holds it.</source>
-        <translation>%2 のトリップ %1（記録 %3 件）をライブラリから削除しますか？
-本体にまだ残っていない限り、元に戻せません。</translation>
-    </message>
-    <message>
         <source>Geotag Photos...</source>
         <translation>写真にジオタグを付ける...</translation>
+    </message>
+    <message>
+        <source>Delete trip %1 of %2 (%3 records) from the library?</source>
+        <translation>%2 のトリップ %1（記録 %3 件）をライブラリから削除しますか？</translation>
+    </message>
+    <message>
+        <source>The trip cannot be brought back unless the unit still holds it.</source>
+        <translation>本体にまだ残っていない限り、元に戻せません。</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1346,14 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>Geotag Photos...</source>
         <translation>写真にジオタグを付ける...</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected. Plug it in again to reconnect.</source>
+        <translation>KV-70 の接続が切れました。もう一度つなぐと再接続します。</translation>
+    </message>
+    <message>
+        <source>The KV-70 was plugged in again and is connected on %1.</source>
+        <translation>KV-70 がもう一度つながれ、%1 で接続しました。</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1443,10 +1501,25 @@ The trip cannot be brought back unless the unit still holds it.</source>
     </message>
 </context>
 <context>
+    <name>kv::QuitGuard</name>
+    <message>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?
+
+The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KVconfig はまだ KV-70 と通信しています。中止して終了しますか？
+
+KV-70 はコマンドを中断したときと同じ状態になります。GPS データの更新は終了し、受信機の電源は切られます。</translation>
+    </message>
+</context>
+<context>
     <name>kv::RoadsWindow</name>
     <message>
         <source>Save to KV-70</source>
         <translation>KV-70 に保存</translation>
+    </message>
+    <message>
+        <source>There is no route to save yet: get directions first.</source>
+        <translation>保存するルートがまだありません。先にルートを検索してください。</translation>
     </message>
 </context>
 <context>
@@ -1599,10 +1672,6 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <translation>トラック %1</translation>
     </message>
     <message>
-        <source>Import…</source>
-        <translation>インポート…</translation>
-    </message>
-    <message>
         <source>Raw data…</source>
         <translation>生データ…</translation>
     </message>
@@ -1654,6 +1723,14 @@ The trip cannot be brought back unless the unit still holds it.</source>
         <source>%1% of %2 records</source>
         <translation>%1%（容量 %2 件）</translation>
     </message>
+    <message>
+        <source>Import raw file…</source>
+        <translation>生ファイルをインポート…</translation>
+    </message>
+    <message>
+        <source>Import a raw track file (.bin) into this slot</source>
+        <translation>生トラックファイル (.bin) をこのスロットにインポート</translation>
+    </message>
 </context>
 <context>
     <name>kv::UnitSummary</name>
@@ -1685,12 +1762,31 @@ The trip cannot be brought back unless the unit still holds it.</source>
 <context>
     <name>kv::UpdateCheck</name>
     <message>
-        <source>The downloaded installer could not be verified. It was deleted and not started.</source>
-        <translation>ダウンロードしたインストーラーを検証できませんでした。削除し、実行していません。</translation>
+        <source>KVconfig %1 is available; this is %2.</source>
+        <translation>KVconfig %1 が公開されています（このバージョンは %2）。</translation>
     </message>
     <message>
-        <source>The installer could not be started.</source>
-        <translation>インストーラーを起動できませんでした。</translation>
+        <source>Download the new package and open it with the package installer?</source>
+        <translation>新しいパッケージをダウンロードして、パッケージインストーラーで開きますか？</translation>
+    </message>
+    <message>
+        <source>Open the project&apos;s page to download it?</source>
+        <translation>ダウンロードのためにプロジェクトのページを開きますか？</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified. It was deleted.</source>
+        <translation>ダウンロードしたパッケージを検証できなかったため、削除しました。</translation>
+    </message>
+    <message>
+        <source>The package installer could not be started. Install %1 with apt.</source>
+        <translation>パッケージインストーラーを起動できませんでした。apt で %1 をインストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>kv::UserDialogs</name>
+    <message>
+        <source>Open: %1</source>
+        <translation>開く: %1</translation>
     </message>
 </context>
 <context>
