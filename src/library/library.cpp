@@ -91,25 +91,6 @@ LibraryFault::Kind KindOfCode(int code, bool checked) {
   }
 }
 
-// Ends the transaction it was given unless Commit succeeded.
-class Transaction {
- public:
-  explicit Transaction(SqliteDb& db) : db_(db) { open_ = db_.Execute("BEGIN IMMEDIATE"); }
-  ~Transaction() {
-    if (open_) db_.Execute("ROLLBACK");
-  }
-  bool Open() const { return open_; }
-  bool Commit() {
-    if (!db_.Execute("COMMIT")) return false;
-    open_ = false;
-    return true;
-  }
-
- private:
-  SqliteDb& db_;
-  bool open_ = false;
-};
-
 }  // namespace
 
 std::string LibraryPath() {
@@ -252,7 +233,7 @@ bool Library::CheckFile(Check check, LibraryFault* fault) {
 bool Library::BringUpToDate() {
   // Another program may have created or migrated the file since it was looked at: the version
   // is read again once this one holds the write lock, which waits for the other one.
-  Transaction transaction(db_);
+  SqliteTransaction transaction(db_);
   int64_t version = 0;
   return transaction.Open() && db_.QueryInt("PRAGMA user_version", &version) &&
          (version >= kLibrarySchemaVersion || MigrateLibrary(db_, version)) && transaction.Commit();
@@ -385,7 +366,7 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
     *fault = {LibraryFault::Failed, path_, LoadText(kTextLibraryReadOnly)};
     return false;
   }
-  Transaction transaction(db_);
+  SqliteTransaction transaction(db_);
   if (!transaction.Open()) return Fail(fault);
   LoggerMatch match;
   if (!MatchLogger(db_, unit.serial, records, count, first, &match)) {

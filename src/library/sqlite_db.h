@@ -95,4 +95,23 @@ class SqliteDb {
   std::unique_ptr<Wait> wait_;
 };
 
+// An immediate transaction, rolled back when it ends unless Commit succeeded.
+class SqliteTransaction {
+ public:
+  explicit SqliteTransaction(SqliteDb& db) : db_(db) { open_ = db_.Execute("BEGIN IMMEDIATE"); }
+  ~SqliteTransaction() {
+    if (open_) db_.Execute("ROLLBACK");
+  }
+  bool Open() const { return open_; }
+  bool Commit() {
+    if (!db_.Execute("COMMIT")) return false;
+    open_ = false;
+    return true;
+  }
+
+ private:
+  SqliteDb& db_;
+  bool open_ = false;
+};
+
 }  // namespace kv

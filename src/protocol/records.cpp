@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "protocol/civil_days.h"
+
 namespace kv {
 
 DateTimeParts DecodeDateTime(uint32_t packed) {
@@ -40,32 +42,6 @@ uint32_t CurrentPackedUtc() {
   return PackCalendarTime(utc);
 }
 
-namespace {
-
-// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t* y, int* m, int* d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  *d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  *y = yoe + era * 400 + (*m <= 2);
-}
-
-}  // namespace
-
 int64_t ToUnixTime(const DateTimeParts& utc) {
   return DaysFromCivil(2000 + utc.yearSince2000, utc.month, utc.day) * 86400 + utc.hour * 3600 +
          utc.minute * 60 + utc.second;
@@ -75,9 +51,10 @@ DateTimeParts FromUnixTime(int64_t seconds) {
   int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
   int64_t rest = seconds - days * 86400;
   DateTimeParts parts;
-  int64_t year;
-  CivilFromDays(days, &year, &parts.month, &parts.day);
-  parts.yearSince2000 = static_cast<int>(year - 2000);
+  const CivilDate date = CivilFromDays(days);
+  parts.yearSince2000 = static_cast<int>(date.year - 2000);
+  parts.month = date.month;
+  parts.day = date.day;
   parts.hour = static_cast<int>(rest / 3600);
   parts.minute = static_cast<int>(rest / 60 % 60);
   parts.second = static_cast<int>(rest % 60);

@@ -12,25 +12,6 @@
 namespace kv {
 namespace {
 
-// Ends the transaction unless Commit succeeded.
-class Transaction {
- public:
-  explicit Transaction(SqliteDb& db) : db_(db) { open_ = db_.Execute("BEGIN IMMEDIATE"); }
-  ~Transaction() {
-    if (open_) db_.Execute("ROLLBACK");
-  }
-  bool Open() const { return open_; }
-  bool Commit() {
-    if (!db_.Execute("COMMIT")) return false;
-    open_ = false;
-    return true;
-  }
-
- private:
-  SqliteDb& db_;
-  bool open_ = false;
-};
-
 bool Fail(std::string* problem, std::string reason) {
   *problem = std::move(reason);
   return false;
@@ -61,7 +42,7 @@ bool ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs, Off
   std::lock_guard lock(store.Lock());
   SqliteDb& db = store.Db();
   if (!db.IsOpen()) return Fail(problem, "the tile store cannot be used");
-  Transaction transaction(db);
+  SqliteTransaction transaction(db);
   if (!transaction.Open()) return Fail(problem, db.LastError());
   SqliteStatement newMap = db.Prepare(
       "INSERT INTO offline_maps(name, attribution, min_zoom, max_zoom, west, south, east, north, "

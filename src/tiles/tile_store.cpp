@@ -100,25 +100,6 @@ bool IsDamage(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-// Ends the transaction unless Commit succeeded.
-class Transaction {
- public:
-  explicit Transaction(SqliteDb& db) : db_(db) { open_ = db_.Execute("BEGIN IMMEDIATE"); }
-  ~Transaction() {
-    if (open_) db_.Execute("ROLLBACK");
-  }
-  bool Open() const { return open_; }
-  bool Commit() {
-    if (!db_.Execute("COMMIT")) return false;
-    open_ = false;
-    return true;
-  }
-
- private:
-  SqliteDb& db_;
-  bool open_ = false;
-};
-
 }  // namespace
 
 std::string TileStorePath() {
@@ -198,7 +179,7 @@ bool TileStore::OpenFile(std::string* reason) {
   if (!empty) return true;
   // Another program may be creating it at the same moment: the check is made again once this
   // one holds the write lock.
-  Transaction transaction(db_);
+  SqliteTransaction transaction(db_);
   int64_t count = 0;
   if (!transaction.Open() || !db_.QueryInt("SELECT count(*) FROM sqlite_schema", &count)) {
     return false;
@@ -269,7 +250,7 @@ void TileStore::WriteUse() {
     used.swap(used_);
   }
   if (used.empty() || !db_.IsOpen()) return;
-  Transaction transaction(db_);
+  SqliteTransaction transaction(db_);
   SqliteStatement touch = db_.Prepare(
       "UPDATE tiles SET last_used = max(last_used, ?4) WHERE zoom_level = ?1 AND "
       "tile_column = ?2 AND tile_row = ?3");
@@ -291,7 +272,7 @@ void TileStore::UseSource(const std::string& source) {
   const bool known = find.Step() == SQLITE_ROW;
   if (known && find.Text(0) == source) return;
   find = SqliteStatement();
-  Transaction transaction(db_);
+  SqliteTransaction transaction(db_);
   if (!transaction.Open()) return;
   if (known) db_.Execute("DELETE FROM tiles");
   SqliteStatement save = db_.Prepare(
@@ -358,7 +339,7 @@ bool TileStore::Put(const TileKey& key, const std::vector<uint8_t>& data,
   WriteUse();
   int failure = SQLITE_OK;
   {
-    Transaction transaction(db_);
+    SqliteTransaction transaction(db_);
     if (!transaction.Open()) return false;
     SqliteStatement save = db_.Prepare(
         "INSERT INTO tiles(zoom_level, tile_column, tile_row, etag, last_modified, expires, "
