@@ -165,6 +165,14 @@ void Settle() {
   WaitUntil([] { return false; }, 150);
 }
 
+// The page is loaded. (MapTestEnv::WaitForPage also waits for a slot selector, which the
+// logger viewer does not have: it would wait out its whole time-out on every view.)
+void WaitForDocument(QMdiSubWindow* child) {
+  auto* form = qobject_cast<MapWindow*>(child->widget());
+  ASSERT_NE(form, nullptr);
+  WaitUntil([form] { return form->Page().HasDocument(); });
+}
+
 class ScreenTable : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() {
@@ -220,8 +228,8 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
     QMdiSubWindow* route = main.MapWindowOf(MapKind::ImportRoute);
     QMdiSubWindow* library = main.MdiArea()->activeSubWindow();
     ASSERT_TRUE(logger && route && library);
-    env.WaitForPage(qobject_cast<MapWindow*>(logger->widget()));
-    env.WaitForPage(qobject_cast<MapWindow*>(route->widget()));
+    WaitForDocument(logger);
+    WaitForDocument(route);
 
     for (const QSize screen : {QSize(1600, 1000), QSize(1024, 700)}) {
       const QSize size = Logical(screen);
@@ -255,7 +263,7 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
         child->show();
         child->showMaximized();
         main.MdiArea()->setActiveSubWindow(child);
-        env.WaitForPage(qobject_cast<MapWindow*>(child->widget()));
+        WaitForDocument(child);
         Settle();
         const QString name = child == logger ? "_logger" : "_import";
         env.Screenshot(qobject_cast<MapWindow*>(child->widget()), "table_" + shot + name, &main);
