@@ -59,4 +59,10 @@ void ShellFeedback::Pump() {
   --pumpDepth_;
 }
 
+void ShellFeedback::PumpWithInput() {
+  ++pumpDepth_;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  --pumpDepth_;
+}
+
 }  // namespace kv

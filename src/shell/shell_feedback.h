@@ -27,6 +27,9 @@ class ShellFeedback : public Feedback {
   void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool busy) override;
   void Pump() override;
+  // The same with user input let through: for a procedure that holds every other input itself
+  // and offers its own Cancel.
+  void PumpWithInput();
   bool Cancelled() const override { return stopRequested_; }
 
   // Asks the running procedure to end at its next step, through its cleanup.
