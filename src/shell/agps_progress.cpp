@@ -4,10 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QProgressBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace kv {
 namespace {
+
+// Room around the bar's text for its frame.
+constexpr int kBarTextPadding = 16;
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -43,6 +49,8 @@ bool Inside(QObject* object, const QWidget* widget) {
 AgpsProgress::AgpsProgress(ShellFeedback& outer, QAbstractButton* cancelButton, QAction* quitAction)
     : outer_(outer), cancelButton_(cancelButton), quitAction_(quitAction) {
   cancelButton_->setEnabled(true);
+  if (QWidget* panel = cancelButton_->parentWidget()) panelMinimumWidth_ = panel->minimumWidth();
+  FitPanel();
   cancelButton_->show();
   connect(cancelButton_, &QAbstractButton::clicked, this, [this] {
     cancelled_ = true;
@@ -60,7 +68,26 @@ void AgpsProgress::End() {
   if (cancelButton_) {
     cancelButton_->disconnect(this);
     cancelButton_->hide();
+    if (QWidget* panel = cancelButton_->parentWidget()) panel->setMinimumWidth(panelMinimumWidth_);
   }
+}
+
+void AgpsProgress::SetProgressText(const std::string& text) {
+  outer_.SetProgressText(text);
+  FitPanel();
+}
+
+// The panel shared by the bar and the button widens so that the bar's text is never cut.
+void AgpsProgress::FitPanel() {
+  QWidget* panel = cancelButton_ ? cancelButton_->parentWidget() : nullptr;
+  auto* bar = panel ? panel->findChild<QProgressBar*>() : nullptr;
+  if (!bar || !running_) return;
+  const QMargins margins = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+  const int spacing = panel->layout() ? std::max(panel->layout()->spacing(), 0) : 0;
+  const int textWidth = bar->fontMetrics().horizontalAdvance(bar->format()) + kBarTextPadding;
+  const int needed = margins.left() + std::max(textWidth, bar->minimumSizeHint().width()) +
+                     spacing + cancelButton_->sizeHint().width() + margins.right();
+  panel->setMinimumWidth(std::max({panelMinimumWidth_, panel->minimumWidth(), needed}));
 }
 
 void AgpsProgress::ShowMessage(const std::string& text) {

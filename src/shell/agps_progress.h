@@ -25,7 +25,7 @@ class AgpsProgress : public QObject, public Feedback {
   void ShowMessage(const std::string& text) override;
   void ShowProgress(bool visible) override { outer_.ShowProgress(visible); }
   void SetProgress(int percent) override { outer_.SetProgress(percent); }
-  void SetProgressText(const std::string& text) override { outer_.SetProgressText(text); }
+  void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool busy) override { outer_.SetBusyCursor(busy); }
   void ShowDetail(const std::string& text) override { outer_.ShowDetail(text); }
   void Pump() override;
@@ -38,10 +38,12 @@ class AgpsProgress : public QObject, public Feedback {
   // Hides the Cancel button and lets all input through again.
   void End();
   bool LetThrough(QObject* watched, QEvent* event) const;
+  void FitPanel();
 
   ShellFeedback& outer_;
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QAction> quitAction_;
+  int panelMinimumWidth_ = 0;  // the panel's own, given back at the end
   bool cancelled_ = false;
   bool running_ = true;
 };

@@ -4,8 +4,10 @@
 // loopback HTTP servers.
 #include <stdlib.h>
 
+#include <QDir>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -63,9 +65,16 @@ TEST_P(AgpsStopTest, EndsThroughTheCleanup) {
   s.dialogs.confirmAnswers = {
       {way == Way::QuitKeyThenKeepGoing ? ConfirmAnswer::Cancel : ConfirmAnswer::Proceed, -1}};
 
+  // A button of another window: its clicks are held while the update runs.
+  QPushButton other(QStringLiteral("Other"));
+  int otherClicks = 0;
+  QObject::connect(&other, &QPushButton::clicked, [&] { ++otherClicks; });
+  other.show();
+
   // Once packets reach the receiver, the update is stopped the case's way.
   bool cancelShown = false;
   bool commandsHeld = false;
+  bool barTextFits = false;
   QTimer stopper;
   stopper.setInterval(20);
   QObject::connect(&stopper, &QTimer::timeout, [&] {
@@ -73,6 +82,13 @@ TEST_P(AgpsStopTest, EndsThroughTheCleanup) {
     stopper.stop();
     cancelShown = w.agpsCancelButton->isVisible() && w.agpsCancelButton->isEnabled();
     commandsHeld = !w.menuBar()->isEnabled();
+    barTextFits = w.progressBar->width() >=
+                  w.progressBar->fontMetrics().horizontalAdvance(w.progressBar->format());
+    QTest::mouseClick(&other, Qt::LeftButton);
+    if (way == Way::CancelButton) {
+      QDir().mkpath(KV_SCREENSHOT_DIR);
+      w.grab().save(KV_SCREENSHOT_DIR "/agps_cancel.png");
+    }
     switch (way) {
       case Way::CancelButton:
         QTest::mouseClick(w.agpsCancelButton, Qt::LeftButton);
@@ -91,6 +107,7 @@ TEST_P(AgpsStopTest, EndsThroughTheCleanup) {
 
   EXPECT_TRUE(cancelShown);
   EXPECT_TRUE(commandsHeld);
+  EXPECT_TRUE(barTextFits) << "the bar's text is not cut by the button beside it";
   const std::vector<std::vector<uint8_t>> requests = s.sim.Requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.back()[0], PID_GPS_OFF) << "the receiver is powered down";
@@ -110,6 +127,9 @@ TEST_P(AgpsStopTest, EndsThroughTheCleanup) {
     EXPECT_TRUE(testing::WaitFor([&] { return w.isVisible() == (way == Way::CancelButton); }));
   }
   EXPECT_TRUE(w.menuBar()->isEnabled());
+  EXPECT_EQ(otherClicks, 0) << "input held during the update";
+  QTest::mouseClick(&other, Qt::LeftButton);
+  EXPECT_EQ(otherClicks, 1) << "and let through again once it has ended";
 }
 
 const StopCase kStopCases[] = {
