@@ -116,8 +116,9 @@ bool AgpsProgress::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool AgpsProgress::LetThrough(QObject* watched, QEvent* event) const {
-  if (event->type() == QEvent::Shortcut) return watched == quitAction_;
+  // A box of the update or the quit question takes all its input, its mnemonics too.
   if (QWidget* modal = QApplication::activeModalWidget()) return Inside(watched, modal);
+  if (event->type() == QEvent::Shortcut) return watched == quitAction_;
   return cancelButton_ && cancelButton_->isEnabled() && Inside(watched, cancelButton_) &&
          event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease;
 }
