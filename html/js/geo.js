@@ -17,13 +17,53 @@ function toRad(deg) {
   return (deg * Math.PI) / 180;
 }
 
-// Great-circle distance in metres (haversine).
+// Distance in metres between two positions on the WGS-84 ellipsoid (Vincenty's inverse
+// formula), the same as the program measures tracks and trips with, so that the pages show the
+// figures of its lists. 0 for nearly antipodal points that do not converge (a broken fix).
+function geodesicM(lat1, lng1, lat2, lng2) {
+  var a = 6378137.0;
+  var b = 6356752.314245;
+  var f = 1 / 298.257223563;
+  var L = toRad(lng2 - lng1);
+  var U1 = Math.atan((1 - f) * Math.tan(toRad(lat1)));
+  var U2 = Math.atan((1 - f) * Math.tan(toRad(lat2)));
+  var sinU1 = Math.sin(U1), cosU1 = Math.cos(U1);
+  var sinU2 = Math.sin(U2), cosU2 = Math.cos(U2);
+  var lambda = L;
+  var sinSigma, cosSigma, sigma, cosSqAlpha, cos2SigmaM;
+  for (var iterations = 100;; iterations--) {
+    if (iterations === 0) return 0;
+    var sinLambda = Math.sin(lambda), cosLambda = Math.cos(lambda);
+    var x = cosU2 * sinLambda;
+    var y = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
+    sinSigma = Math.sqrt(x * x + y * y);
+    if (sinSigma === 0) return 0;  // coincident points
+    cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
+    sigma = Math.atan2(sinSigma, cosSigma);
+    var sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
+    cosSqAlpha = 1 - sinAlpha * sinAlpha;
+    cos2SigmaM = cosSigma - 2 * sinU1 * sinU2 / cosSqAlpha;
+    if (isNaN(cos2SigmaM)) cos2SigmaM = 0;  // both points on the equator
+    var C = f / 16 * cosSqAlpha * (4 + f * (4 - 3 * cosSqAlpha));
+    var previous = lambda;
+    lambda = L + (1 - C) * f * sinAlpha *
+        (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (-1 + 2 * cos2SigmaM * cos2SigmaM)));
+    if (Math.abs(lambda - previous) <= 1e-12) break;
+  }
+  var uSq = cosSqAlpha * (a * a - b * b) / (b * b);
+  var A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
+  var B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
+  var deltaSigma = B * sinSigma *
+      (cos2SigmaM +
+       B / 4 *
+           (cosSigma * (-1 + 2 * cos2SigmaM * cos2SigmaM) -
+            B / 6 * cos2SigmaM * (-3 + 4 * sinSigma * sinSigma) *
+                (-3 + 4 * cos2SigmaM * cos2SigmaM)));
+  return b * A * (sigma - deltaSigma);
+}
+
 function distanceM(a, b) {
-  var dLat = toRad(b.lat - a.lat);
-  var dLng = toRad(b.lng - a.lng);
-  var h = Math.sin(dLat / 2) * Math.sin(dLat / 2) +
-      Math.cos(toRad(a.lat)) * Math.cos(toRad(b.lat)) * Math.sin(dLng / 2) * Math.sin(dLng / 2);
-  return 2 * EARTH_RADIUS_M * Math.asin(Math.min(1, Math.sqrt(h)));
+  return geodesicM(a.lat, a.lng, b.lat, b.lng);
 }
 
 function pathLengthM(points) {
@@ -180,6 +220,7 @@ function hikingSeconds(horizontalM, climbM) {
 return {
   METRES_PER_MILE: METRES_PER_MILE,
   FEET_PER_METRE: FEET_PER_METRE,
+  geodesicM: geodesicM,
   distanceM: distanceM,
   pathLengthM: pathLengthM,
   fitRoute: fitRoute,

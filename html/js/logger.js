@@ -154,8 +154,8 @@ function kvDecode(text) {
 }
 
 // One trip's points with their altitude (m), speed (km/h), seconds and distance along (m).
-// Points outside the earth's coordinates are left out. Steps between records are short, so
-// the distance along is measured on the local plane.
+// Points outside the earth's coordinates are left out. The distance along is measured as the
+// program measures its trips, so the profile's total is the trip list's distance.
 function kvTrip(meta, values, offset, count) {
   var trip = {
     name: String(meta.name === undefined ? '' : meta.name),
@@ -166,7 +166,6 @@ function kvTrip(meta, values, offset, count) {
     seconds: new Int32Array(count),
     along: new Float64Array(count),
   };
-  var metresPerDegree = 6371008.8 * Math.PI / 180;
   var n = 0;
   var along = 0;
   var lastLat = 0;
@@ -176,13 +175,7 @@ function kvTrip(meta, values, offset, count) {
     var lat = values[base] * 1e-7;
     var lng = values[base + 1] * 1e-7;
     if (!(Math.abs(lat) <= 90 && Math.abs(lng) <= 180)) continue;
-    if (n > 0) {
-      var dLng = Math.abs(lng - lastLng);
-      if (dLng > 180) dLng = 360 - dLng;
-      var dx = dLng * Math.cos((lat + lastLat) * Math.PI / 360);
-      var dy = lat - lastLat;
-      along += Math.sqrt(dx * dx + dy * dy) * metresPerDegree;
-    }
+    if (n > 0) along += KvGeo.geodesicM(lastLat, lastLng, lat, lng);
     lastLat = lat;
     lastLng = lng;
     trip.latlngs.push(new L.LatLng(lat, lng));

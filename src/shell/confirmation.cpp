@@ -19,6 +19,8 @@ QString ReplaceCaption() { return Texts::tr("Replace"); }
 
 QString DeleteCaption() { return Texts::tr("Delete"); }
 
+QString QuitCaption() { return Texts::tr("Quit"); }
+
 bool Confirm(UserDialogs& dialogs, const Confirmation& confirmation) {
   for (;;) {
     const ConfirmAnswer answer = dialogs.Confirm(confirmation);

@@ -47,6 +47,8 @@ bool Confirm(UserDialogs& dialogs, const Confirmation& confirmation);
 // library replaced, or deleted. Cancel is the other answer.
 QString ReplaceCaption();
 QString DeleteCaption();
+// The answer that stops what runs and quits the program.
+QString QuitCaption();
 
 // The questions of the program. `slot` is 0 or 1; the block is the slot's block in trackImage.
 Confirmation DeleteTrackQuestion(bool planned, int slot, const uint8_t* block,

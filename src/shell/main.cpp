@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     options.connectAtStart = commandLine.portGiven;
     kv::MainWindow formMain(options);
     // Closing the window, ending the session or a signal stops a running procedure first.
-    kv::QuitGuard quitGuard(&formMain, static_cast<kv::ShellFeedback&>(formMain.Feedback()));
+    kv::QuitGuard quitGuard(&formMain, static_cast<kv::ShellFeedback&>(formMain.Feedback()),
+                            formMain.Dialogs());
     formMain.show();
     if (const QString warning = kv::SettingsFileWarning(); !warning.isEmpty()) {
       QMessageBox::warning(&formMain, QStringLiteral("KVconfig"), warning);

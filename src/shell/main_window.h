@@ -28,6 +28,7 @@ class QMenu;
 class QProgressBar;
 class QTimer;
 class QToolBar;
+class QToolButton;
 
 namespace kv {
 
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow {
   QAction* settingsToolAction;
   QAction* agpsToolAction;
   QProgressBar* progressBar;
+  QToolButton* agpsCancelButton;  // beside the progress bar while the AGPS update runs
   QTimer* portWatchTimer;
 
   QMenu* actionMenu;

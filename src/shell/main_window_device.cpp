@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "agps/agps_update.h"
 #include "export/exports.h"
@@ -15,6 +18,7 @@
 #include "protocol/memory.h"
 #include "protocol/messages.h"
 #include "protocol/poi.h"
+#include "shell/agps_progress.h"
 #include "shell/backup_commands.h"
 #include "shell/confirmation.h"
 #include "shell/main_window.h"
@@ -240,8 +244,15 @@ void MainWindow::ExportLoggerAs(LoggerFormat format) {
 
 void MainWindow::onDownloadAgps() {
   AgpsOptions options;
-  options.enableCommands = [this](bool enabled) { setEnabled(enabled); };
-  DownloadAgps(state_, *feedback_, options);
+  // The window stays enabled for the Cancel button and the quit question; the progress holds
+  // every other input while the update runs.
+  options.enableCommands = [this](bool enabled) {
+    menuBar()->setEnabled(enabled);
+    toolBar->setEnabled(enabled);
+    centralWidget()->setEnabled(enabled);
+  };
+  AgpsProgress progress(*feedback_, agpsCancelButton, quitAction);
+  DownloadAgps(state_, progress, options);
 }
 
 }  // namespace kv

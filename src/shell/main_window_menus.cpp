@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <cctype>
 #include <string>
 
@@ -334,6 +335,12 @@ void MainWindow::BuildStatusBar() {
   layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(progressBar);
   progressBar->hide();
+  agpsCancelButton = new QToolButton(statusPanels_[kProgressPanel]);
+  agpsCancelButton->setObjectName("agpsCancelButton");
+  agpsCancelButton->setText(tr("Cancel"));
+  agpsCancelButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  layout->addWidget(agpsCancelButton);
+  agpsCancelButton->hide();
   libraryStatus = new QLabel(bar);
   libraryStatus->setObjectName("libraryStatus");
   bar->addPermanentWidget(libraryStatus);

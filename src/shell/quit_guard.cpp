@@ -6,14 +6,15 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
 
+#include "shell/confirmation.h"
 #include "shell/shell_feedback.h"
+#include "shell/user_dialogs.h"
 
 namespace kv {
 namespace {
@@ -32,8 +33,8 @@ extern "C" void OnQuitSignal(int) {
 
 }  // namespace
 
-QuitGuard::QuitGuard(QWidget* window, ShellFeedback& feedback)
-    : window_(window), feedback_(feedback) {
+QuitGuard::QuitGuard(QWidget* window, ShellFeedback& feedback, UserDialogs& dialogs)
+    : window_(window), feedback_(feedback), dialogs_(dialogs) {
   window_->installEventFilter(this);
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
           [this](QSessionManager&) { StopAndClose(); });
@@ -54,9 +55,10 @@ QuitGuard::~QuitGuard() {
 bool QuitGuard::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && event->type() == QEvent::Close && feedback_.Pumping()) {
     event->ignore();
-    // The user's close button or Alt+F4 (the window system's request) asks first whether to
-    // stop what runs; a close of the program's own goes ahead.
-    if (event->spontaneous() && !stopping_ && !AskStop()) return true;
+    // Quit, the close button or Alt+F4 asks first whether to stop what runs; once stopping
+    // (a signal, the session ending, an answered question) the close goes ahead.
+    if (asking_) return true;  // the question is open already
+    if (!stopping_ && !AskStop()) return true;
     // The procedure below us is still running: it stops first, then the window closes.
     StopAndClose();
     return true;
@@ -65,11 +67,16 @@ bool QuitGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool QuitGuard::AskStop() {
-  return QMessageBox::question(
-             window_, QStringLiteral("KVconfig"),
-             tr("KVconfig is still working with the KV-70. Stop it and quit?\n\nThe KV-70 is "
-                "left as after an interrupted command: an update of its GPS data ends and the "
-                "receiver is switched off.")) == QMessageBox::Yes;
+  Confirmation question;
+  question.question = tr("KVconfig is still working with the KV-70. Stop it and quit?");
+  question.AddLine(
+      tr("The KV-70 is left as after an interrupted command: an update of its GPS data ends "
+         "and the receiver is switched off."));
+  question.proceedCaption = QuitCaption();
+  asking_ = true;
+  const bool stop = Confirm(dialogs_, question);
+  asking_ = false;
+  return stop;
 }
 
 void QuitGuard::StopAndClose() {

@@ -1,5 +1,6 @@
-// The desktop program's ways out while a long operation runs: the main window closed (the
-// user is asked first whether to stop it), the session ending, or SIGINT, SIGTERM or SIGHUP. Each
+// The desktop program's ways out while a long operation runs: the main window closed by Quit,
+// its close button or the window system (the user is asked first whether to stop it), the
+// session ending, or SIGINT, SIGTERM or SIGHUP. Each
 // asks the running procedure to stop (it ends its current exchange and runs its cleanup: the AGPS
 // update leaves pass-through, a started planned-track upload is finished) and closes the window
 // once it has returned.
@@ -13,12 +14,13 @@ class QWidget;
 namespace kv {
 
 class ShellFeedback;
+class UserDialogs;
 
 class QuitGuard : public QObject {
   Q_OBJECT
 
  public:
-  QuitGuard(QWidget* window, ShellFeedback& feedback);
+  QuitGuard(QWidget* window, ShellFeedback& feedback, UserDialogs& dialogs);
   ~QuitGuard() override;
 
  protected:
@@ -32,8 +34,10 @@ class QuitGuard : public QObject {
 
   QWidget* window_;
   ShellFeedback& feedback_;
+  UserDialogs& dialogs_;
   QSocketNotifier* signalNotifier_ = nullptr;
   bool stopping_ = false;
+  bool asking_ = false;
 };
 
 }  // namespace kv

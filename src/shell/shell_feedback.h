@@ -27,8 +27,8 @@ class ShellFeedback : public Feedback {
   void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool busy) override;
   void Pump() override;
-  // The same with user input let through: while a modal box of the running procedure (its
-  // Cancel) keeps every other window from taking input.
+  // The same with user input let through: for a procedure that holds every other input itself
+  // (a modal box, or the AGPS update's own hold) and offers its own Cancel.
   void PumpWithInput();
   bool Cancelled() const override { return stopRequested_; }
 

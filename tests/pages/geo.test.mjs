@@ -71,7 +71,10 @@ test('a route that fits already is kept whole', () => {
 });
 
 test('distances: one degree of latitude and a mile', () => {
-  assert.ok(Math.abs(geo.distanceM({lat: 0, lng: 0}, {lat: 1, lng: 0}) - 111195) < 1);
+  // On the WGS-84 ellipsoid, as the program measures: shorter at the equator than at the pole.
+  assert.ok(Math.abs(geo.distanceM({lat: 0, lng: 0}, {lat: 1, lng: 0}) - 110574.4) < 1);
+  assert.ok(Math.abs(geo.distanceM({lat: 89, lng: 0}, {lat: 90, lng: 0}) - 111693.9) < 1);
+  assert.equal(geo.distanceM({lat: 25, lng: 121}, {lat: 25, lng: 121}), 0);
   assert.equal(geo.METRES_PER_MILE, 1609.344);
 });
 

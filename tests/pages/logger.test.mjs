@@ -133,3 +133,25 @@ test('geotagged photos are marked with their names as text, and replaced', async
   assert.equal(await view.page.evaluate(() => document.body.dataset.photos), '0');
   assert.equal(await view.run('ShowPhotos(\'nonsense\',5)'), false);
 });
+
+// The trip the trip list measures at 2.82 km (tests/trips/trip_split_test.cpp builds the same
+// records): on a flat approximation the page would show 2.83 km under it.
+test('the profile\'s total is the trip list\'s distance', async () => {
+  const points = [];
+  for (let i = 0; i < 60; i++) {
+    const t = i / 59;
+    points.push({
+      lat: Math.round((25.03 + 0.025 * t) * 1e7) / 1e7,
+      lng: Math.round((121.56 + 0.004 * t + 0.0005 * Math.sin(i / 5)) * 1e7) / 1e7,
+      altitude: 10,
+      kmh: 5,
+      seconds: i * 10,
+    });
+  }
+  const view = await openPage(browser, 'logger.html');
+  await view.run('UnitOfKV70(\'metric\',\'km\',\'m\',\'km/h\',\'Altitude\',\'Speed\')');
+  assert.equal(await load(view, [{name: '1', start: '2026-11-28 09:30:00', points}]), true);
+  assert.equal(await view.run('ShowTrips(\'[0]\')'), true);
+  assert.equal(await view.page.evaluate(() => kvProfile.total.toFixed(2)), '2.82');
+  await view.page.close();
+});

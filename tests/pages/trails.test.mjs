@@ -1,19 +1,20 @@
 // The trails page: points by click, heights, times by the hiking rule from the start time,
 // the route elements with UTC times, km or miles, paths from the foot profile, Clear markers.
 import assert from 'node:assert/strict';
+import {createRequire} from 'node:module';
+import path from 'node:path';
 import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
 
 import {entries, fixtureJson, launch, openPage} from './harness.mjs';
 
+const here = path.dirname(fileURLToPath(import.meta.url));
+const geo = createRequire(import.meta.url)(path.resolve(here, '../../html/js/geo.js'));
+
 // Flat at 100 m south of 25.03 N, climbing 100 m per 0.009 degree (about 1 km) north of it.
 const terrain = (lat) => 100 + Math.max(0, lat - 25.03) * (100 / 0.009);
-const R = 6371008.8;
-const rad = (d) => (d * Math.PI) / 180;
-function metres(a, b) {
-  const h = Math.sin(rad(b.lat - a.lat) / 2) ** 2 +
-      Math.cos(rad(a.lat)) * Math.cos(rad(b.lat)) * Math.sin(rad(b.lng - a.lng) / 2) ** 2;
-  return 2 * R * Math.asin(Math.sqrt(h));
-}
+// Distances as the program measures them (the page's own geodesic, checked in geo.test.mjs).
+const metres = (a, b) => geo.distanceM(a, b);
 // Tobler's hiking function, km/h on a slope.
 const tobler = (slope) => 6 * Math.exp(-3.5 * Math.abs(slope + 0.05));
 const ENTRY = /^(-?\d+),(-?\d+),(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2}) UTC$/;

@@ -26,7 +26,8 @@ TEST(QuitGuardTest, ClosingTheWindowStopsALoggerReadFirst) {
   slow.delayMs = 100;
   s.sim.AddFault(slow);
   ASSERT_TRUE(s.ConnectUnit());
-  QuitGuard guard(s.window.get(), static_cast<ShellFeedback&>(s.window->Feedback()));
+  QuitGuard guard(s.window.get(), static_cast<ShellFeedback&>(s.window->Feedback()), s.dialogs);
+  s.dialogs.confirmAnswers = {{ConfirmAnswer::Proceed, -1}};  // stop it and quit
   s.window->show();
 
   QTemporaryDir folder;
@@ -38,6 +39,7 @@ TEST(QuitGuardTest, ClosingTheWindowStopsALoggerReadFirst) {
   int reads = 0;
   for (const auto& request : s.sim.Requests()) reads += request[0] == PID_SFM_READ;
   EXPECT_LT(reads, 79);
+  EXPECT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_TRUE(s.dialogs.messages.isEmpty()) << s.dialogs.messages.join("|").toStdString();
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(testing::WaitFor([&] { return !s.window->isVisible(); }));

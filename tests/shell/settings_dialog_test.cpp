@@ -58,6 +58,9 @@ TEST(SettingDialogTest, SavesTheExactSettingsBytesAndLeavesTheNameAlone) {
   s.sim.ClearRequests();
   WithSettingDialog(*s.window, [&](SettingsDialog& d) {
     EXPECT_EQ(d.userNameEdit->text(), "USER");
+    // The current name is selected, so that typing replaces it.
+    EXPECT_EQ(d.userNameEdit->selectedText(), "USER");
+    EXPECT_EQ(d.focusWidget(), d.userNameEdit);
     EXPECT_EQ(d.timeZoneCombo->currentText(), "GMT+ 08:00");
     EXPECT_EQ(d.speedUnitLabel->text(), "(km/h)");
     d.languageCombo->setCurrentIndex(2);

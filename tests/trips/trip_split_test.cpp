@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "protocol/geodesic.h"
@@ -145,6 +146,23 @@ TEST(TripSplit, DistanceSpeedAndMovingTime) {
   EXPECT_NEAR(trip.maxSpeedKmh, 36, 0.02);
   EXPECT_LE(trip.averageMovingKmh, trip.maxSpeedKmh);
   EXPECT_EQ(trip.recordCount, 5u);
+}
+
+// The logger page's test (tests/pages/logger.test.mjs) draws the same records and finds the
+// same total under its profile.
+TEST(TripSplit, SampleTripListedAt282Km) {
+  std::vector<LoggerRecord> records;
+  for (int i = 0; i < 60; ++i) {
+    const double t = i / 59.0;
+    LoggerRecord r = Record(kT0 + i * 10);
+    r.latitude = static_cast<int32_t>(std::lround((25.03 + 0.025 * t) * 1e7));
+    r.longitude =
+        static_cast<int32_t>(std::lround((121.56 + 0.004 * t + 0.0005 * std::sin(i / 5.0)) * 1e7));
+    records.push_back(r);
+  }
+  const std::vector<Trip> trips = SplitTrips(records, TripOptions{});
+  ASSERT_EQ(trips.size(), 1u);
+  EXPECT_EQ(TripRowOf(1, trips[0], false)[3], "2.82");
 }
 
 TEST(TripSplit, AscentIgnoresNoiseBelowTheHysteresis) {

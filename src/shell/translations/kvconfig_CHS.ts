@@ -924,6 +924,10 @@ Please unplug and plug KV-70.</source>
         <source>Delete the data logger on the KV-70?</source>
         <translation>要删除 KV-70 上的数据记录器内容吗？</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>kv::ConnectHint</name>
@@ -1354,6 +1358,10 @@ Please unplug and plug KV-70.</source>
         <source>The KV-70 was plugged in again and is connected on %1.</source>
         <translation>KV-70 已重新插上，并已通过 %1 连接。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1503,12 +1511,12 @@ Please unplug and plug KV-70.</source>
 <context>
     <name>kv::QuitGuard</name>
     <message>
-        <source>KVconfig is still working with the KV-70. Stop it and quit?
-
-The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
-        <translation>KVconfig 仍在与 KV-70 通信。要停止并退出吗？
-
-KV-70 将如同命令被中断后一样：GPS 数据的更新会结束，接收器会关闭。</translation>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?</source>
+        <translation>KVconfig 仍在与 KV-70 通信。要停止并退出吗？</translation>
+    </message>
+    <message>
+        <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KV-70 将如同命令被中断后一样：GPS 数据的更新会结束，接收器会关闭。</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,10 @@ Please unplug and plug KV-70.</source>
         <source>Delete the data logger on the KV-70?</source>
         <translation>要刪除 KV-70 上的資料記錄器內容嗎？</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
 </context>
 <context>
     <name>kv::ConnectHint</name>
@@ -1354,6 +1358,10 @@ Please unplug and plug KV-70.</source>
         <source>The KV-70 was plugged in again and is connected on %1.</source>
         <translation>KV-70 已重新插上，並已透過 %1 連線。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1503,12 +1511,12 @@ Please unplug and plug KV-70.</source>
 <context>
     <name>kv::QuitGuard</name>
     <message>
-        <source>KVconfig is still working with the KV-70. Stop it and quit?
-
-The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
-        <translation>KVconfig 仍在與 KV-70 通訊。要停止並結束嗎？
-
-KV-70 將如同指令被中斷後一樣：GPS 資料的更新會結束，接收器會關閉。</translation>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?</source>
+        <translation>KVconfig 仍在與 KV-70 通訊。要停止並結束嗎？</translation>
+    </message>
+    <message>
+        <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KV-70 將如同指令被中斷後一樣：GPS 資料的更新會結束，接收器會關閉。</translation>
     </message>
 </context>
 <context>

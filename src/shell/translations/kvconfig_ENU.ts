@@ -924,6 +924,10 @@ Please unplug and plug KV-70.</translation>
         <source>Delete the data logger on the KV-70?</source>
         <translation>Delete the data logger on the KV-70?</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 <context>
     <name>kv::ConnectHint</name>
@@ -1354,6 +1358,10 @@ Please unplug and plug KV-70.</translation>
         <source>The KV-70 was plugged in again and is connected on %1.</source>
         <translation>The KV-70 was plugged in again and is connected on %1.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1503,12 +1511,12 @@ Please unplug and plug KV-70.</translation>
 <context>
     <name>kv::QuitGuard</name>
     <message>
-        <source>KVconfig is still working with the KV-70. Stop it and quit?
-
-The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
-        <translation>KVconfig is still working with the KV-70. Stop it and quit?
-
-The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</translation>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?</source>
+        <translation>KVconfig is still working with the KV-70. Stop it and quit?</translation>
+    </message>
+    <message>
+        <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,10 @@ KV-70 を抜き差ししてください。</translation>
         <source>Delete the data logger on the KV-70?</source>
         <translation>KV-70 のデータロガーを削除しますか？</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>kv::ConnectHint</name>
@@ -1354,6 +1358,10 @@ KV-70 を抜き差ししてください。</translation>
         <source>The KV-70 was plugged in again and is connected on %1.</source>
         <translation>KV-70 がもう一度つながれ、%1 で接続しました。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1503,12 +1511,12 @@ KV-70 を抜き差ししてください。</translation>
 <context>
     <name>kv::QuitGuard</name>
     <message>
-        <source>KVconfig is still working with the KV-70. Stop it and quit?
-
-The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
-        <translation>KVconfig はまだ KV-70 と通信しています。中止して終了しますか？
-
-KV-70 はコマンドを中断したときと同じ状態になります。GPS データの更新は終了し、受信機の電源は切られます。</translation>
+        <source>KVconfig is still working with the KV-70. Stop it and quit?</source>
+        <translation>KVconfig はまだ KV-70 と通信しています。中止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
+        <translation>KV-70 はコマンドを中断したときと同じ状態になります。GPS データの更新は終了し、受信機の電源は切られます。</translation>
     </message>
 </context>
 <context>
