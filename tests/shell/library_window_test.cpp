@@ -267,8 +267,8 @@ TEST(LibraryMainWindowTest, CancelledSyncKeepsWhatWasReadAndTheNextGoesOn) {
             "Library: " + GroupedNumber(5000 - kept) + " new records, 1 trips");
 }
 
-// Closing the window during that sync stops it at its next chunk: what was read is kept, nothing
-// more is said, and the window closes.
+// Closing the window during that sync, stopping it when asked, stops it at its next chunk: what
+// was read is kept, nothing more is said, and the window closes.
 TEST(LibraryMainWindowTest, ClosingTheWindowStopsTheSyncAndKeepsWhatWasRead) {
   LibraryFolder folder;
   EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
@@ -277,7 +277,8 @@ TEST(LibraryMainWindowTest, ClosingTheWindowStopsTheSyncAndKeepsWhatWasRead) {
   options.linkBytesPerSecond = sim::kRealLinkBytesPerSecond;
   testing::ShellSession s(options);
   s.sim.SetLoggerRecords(RecordsFrom(kMorning, 5000));
-  QuitGuard guard(s.window.get(), static_cast<ShellFeedback&>(s.window->Feedback()));
+  QuitGuard guard(s.window.get(), static_cast<ShellFeedback&>(s.window->Feedback()), s.dialogs);
+  s.dialogs.confirmAnswers = {{ConfirmAnswer::Proceed, -1}};  // stop it and quit
   s.window->show();
   bool closed = false;
   QTimer close;
