@@ -247,10 +247,14 @@ function kvFitNow(trips) {
   if (south === north && west === east)
     kvMap.setView([south, west], 15, {animate: false});
   else
-    // The legend lies over the top left corner: the track is kept clear of it.
+    // The legend lies over the top left corner and the zoom buttons at the right: the track is
+    // kept clear of both.
     kvMap.fitBounds([[south, west], [north, east]], {
-      padding: [30, 30],
       paddingTopLeft: [kvLegendClearance(), 30],
+      paddingBottomRight: [64, 30],
+      refresh: function() {
+        return {paddingTopLeft: [kvLegendClearance(), 30]};
+      },
       maxZoom: 17,
       animate: false,
     });

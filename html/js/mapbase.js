@@ -166,7 +166,11 @@ var KvPage = (function() {
       return fitBounds(bounds, options);
     };
     map.on('resize', function() {
-      if (fitted) fitBounds(fitted.bounds, Object.assign({}, fitted.options, {animate: false}));
+      if (!fitted) return;
+      var options = Object.assign({}, fitted.options, {animate: false});
+      // Margins that depend on the map's size (room kept for a legend) are measured again.
+      if (typeof options.refresh === 'function') Object.assign(options, options.refresh());
+      fitBounds(fitted.bounds, options);
     });
     map.on('dragstart', function() {
       fitted = null;
