@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,19 +22,13 @@
 #include "agps/url_download.h"
 #include "link/feedback.h"
 #include "link/private_temp_dir.h"
+#include "process_figures.h"
 #include "protocol/device_state.h"
 #include "sim/kv70_sim.h"
 
 namespace {
 
 constexpr double kMinimumMs = 800 + 1000 + 598 * 1 + 4 * 1000;
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 int FreePort() {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -105,12 +98,12 @@ void BM_AgpsFullUpdate(benchmark::State& state) {
     options.probeUrl = server.Url() + "/";
     state.ResumeTiming();
 
-    const double cpuStart = ProcessCpuSeconds();
+    const double cpuStart = kv::bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     kv::AgpsReport report = kv::DownloadAgps(device, feedback, options);
     wallMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    cpuSeconds += ProcessCpuSeconds() - cpuStart;
+    cpuSeconds += kv::bench::ProcessCpuSeconds() - cpuStart;
     allUpdated = allUpdated && report.result == kv::AgpsResult::Updated;
   }
   const double runs = static_cast<double>(state.iterations());

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <pty.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,17 +14,11 @@
 #include "link/framing.h"
 #include "link/rx_parser.h"
 #include "link/serial_comm.h"
+#include "process_figures.h"
 #include "protocol/messages.h"
 #include "sim/kv70_sim.h"
 
 namespace {
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A link open on a fresh simulated unit.
 struct SimLink {
@@ -69,9 +62,9 @@ BENCHMARK(BM_RxParserThroughput);
 void BM_IdleLinkCpu(benchmark::State& state) {
   SimLink link;
   for (auto _ : state) {
-    double before = ProcessCpuSeconds();
+    double before = kv::bench::ProcessCpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    state.counters["cpu_percent"] = (ProcessCpuSeconds() - before) / 10 * 100;
+    state.counters["cpu_percent"] = (kv::bench::ProcessCpuSeconds() - before) / 10 * 100;
   }
 }
 BENCHMARK(BM_IdleLinkCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -81,9 +74,9 @@ void BM_WaitTimeoutCpu(benchmark::State& state) {
   SimLink link;
   kv::TSerialComm& comm = link.comm;
   for (auto _ : state) {
-    double before = ProcessCpuSeconds();
+    double before = kv::bench::ProcessCpuSeconds();
     kv::WaitReply(&comm, kv::PID_ACK, 1000, nullptr);
-    state.counters["cpu_percent"] = (ProcessCpuSeconds() - before) / 1.0 * 100;
+    state.counters["cpu_percent"] = (kv::bench::ProcessCpuSeconds() - before) / 1.0 * 100;
   }
 }
 BENCHMARK(BM_WaitTimeoutCpu)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

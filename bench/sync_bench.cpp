@@ -5,7 +5,6 @@
 // with the bytes each read from the unit and the process's CPU time (the simulator's thread
 // included). The machine's load average is printed with the context.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "full_logger.h"
 #include "library/library_sync.h"
 #include "link/recording_feedback.h"
+#include "process_figures.h"
 #include "protocol/connection.h"
 #include "sim/kv70_sim.h"
 
@@ -26,20 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kScratch = "/tmp/kv-sync-bench-" + std::to_string(getpid());
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-std::string LoadAverage() {
-  std::ifstream file("/proc/loadavg");
-  std::string text;
-  std::getline(file, text);
-  return text;
-}
 
 void RemoveLibrary() {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(kScratch + suffix);
@@ -77,7 +63,7 @@ SyncRun Sync(const std::vector<kv::LoggerRecord>& records, bool realLink) {
   if (!kv::Connect(state, feedback)) return run;
   // As the desktop program after a connect: the library is opened and checked, then synced.
   const long before = unit.BytesAskedToRead();
-  const double cpu = CpuSeconds();
+  const double cpu = kv::bench::ProcessCpuSeconds();
   const auto begin = std::chrono::steady_clock::now();
   kv::Library library;
   kv::LibraryFault fault;
@@ -85,7 +71,7 @@ SyncRun Sync(const std::vector<kv::LoggerRecord>& records, bool realLink) {
   run.ok = library.Open(kScratch, kv::Library::Check::Full, &fault) &&
            kv::SyncLibrary(state, library, feedback, &counts, &fault);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  run.cpuSeconds = CpuSeconds() - cpu;
+  run.cpuSeconds = kv::bench::ProcessCpuSeconds() - cpu;
   run.bytesRead = unit.BytesAskedToRead() - before;
   run.newRecords = counts.newRecords;
   kv::Disconnect(state);
@@ -147,11 +133,11 @@ BENCHMARK(BM_FirstSyncOfAFullLogger)->UseManualTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::AddCustomContext("load_average", LoadAverage());
+  benchmark::AddCustomContext("load_average", kv::bench::LoadAverage());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
-  std::fprintf(stderr, "load average afterwards: %s\n", LoadAverage().c_str());
+  std::fprintf(stderr, "load average afterwards: %s\n", kv::bench::LoadAverage().c_str());
   benchmark::Shutdown();
   return 0;
 }

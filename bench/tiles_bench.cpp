@@ -2,7 +2,6 @@
 // page; target 10 ms at the 95th percentile), tiles stored past the quota (the store must stay
 // within it to the tile), and the figures with the CPU time and the machine's load.
 // Prints its own table: `bench_tiles_bench [TILES]`.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "process_figures.h"
 #include "tiles/tile_service.h"
 #include "tiles/tile_store.h"
 
@@ -29,20 +29,6 @@ double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-std::string Load() {
-  std::ifstream file("/proc/loadavg");
-  std::string one, five;
-  file >> one >> five;
-  return one + " " + five;
 }
 
 std::vector<uint8_t> TileBytes(std::mt19937& random) {
@@ -68,11 +54,11 @@ int main(int argc, char** argv) {
   std::mt19937 random(7);
   const kv::TileValidators validators{"\"etag\"", "Mon, 07 Dec 2026 10:00:00 GMT",
                                       int64_t{1} << 50};
-  std::printf("load average before: %s\n", Load().c_str());
+  std::printf("load average before: %s\n", kv::bench::LoadAverage().c_str());
 
   // Storing, far past the quota.
   std::vector<double> putMs;
-  double cpu = CpuSeconds();
+  double cpu = kv::bench::ProcessCpuSeconds();
   auto begin = Clock::now();
   for (int i = 0; i < tiles; ++i) {
     const auto tile = TileBytes(random);
@@ -81,7 +67,7 @@ int main(int argc, char** argv) {
     putMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   const double putWall = std::chrono::duration<double>(Clock::now() - begin).count();
-  const double putCpu = CpuSeconds() - cpu;
+  const double putCpu = kv::bench::ProcessCpuSeconds() - cpu;
   const kv::TileStoreStats stats = store.Stats();
   const int64_t room = kQuota / static_cast<int64_t>(kTileBytes);
   std::printf(
@@ -102,7 +88,7 @@ int main(int argc, char** argv) {
   kv::TileService service(store, "http://127.0.0.1:9/{z}/{x}/{y}.png",
                           [] { return int64_t{1000000}; });
   std::vector<double> lookMs;
-  cpu = CpuSeconds();
+  cpu = kv::bench::ProcessCpuSeconds();
   begin = Clock::now();
   for (int i = 0; i < 5000; ++i) {
     const int index = tiles - 1 - static_cast<int>(random() % static_cast<unsigned>(room));
@@ -119,8 +105,9 @@ int main(int argc, char** argv) {
       "stored tile read back (5000): p50 %.3f ms, p95 %.3f ms, max %.3f ms; "
       "%.2f s wall, %.2f s CPU\n",
       Percentile(lookMs, 0.5), Percentile(lookMs, 0.95), Percentile(lookMs, 1.0),
-      std::chrono::duration<double>(Clock::now() - begin).count(), CpuSeconds() - cpu);
-  std::printf("load average after: %s\n", Load().c_str());
+      std::chrono::duration<double>(Clock::now() - begin).count(),
+      kv::bench::ProcessCpuSeconds() - cpu);
+  std::printf("load average after: %s\n", kv::bench::LoadAverage().c_str());
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "command_timer.h"
 #include "geotag/exiv2_compat.h"
 #include "library/library.h"
+#include "process_figures.h"
 #include "protocol/records.h"
 
 namespace {
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kTripStart = 1714550400;  // 2024-05-01 08:00:00 UTC
 constexpr int kTripSeconds = 8 * 3600;      // a day's walk, a record a second
-
-std::string LoadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five;
-  in >> one >> five;
-  return one + " " + five;
-}
 
 void MakeLibrary(const std::string& path) {
   kv::Library library;
@@ -91,7 +85,7 @@ void MakePhotos(const fs::path& folder, int count, int every, const std::string&
 void Report(const char* what, const kv::bench::Measured& m, int photos) {
   std::printf("%-44s %8.2f s wall %8.2f s CPU %7.1f MB peak %9.0f photos/s  exit %d  load %s\n",
               what, m.seconds, m.cpuSeconds, m.peakMb, photos / m.seconds, m.status,
-              LoadAverage().c_str());
+              kv::bench::LoadAverage().c_str());
 }
 
 }  // namespace

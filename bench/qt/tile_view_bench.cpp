@@ -3,7 +3,6 @@
 // from the page setting its address to its picture loaded (target: 10 ms at the 95th
 // percentile, timed in the page). The tiles are fetched once from a tile server on 127.0.0.1,
 // which is then stopped, so every tile of the measured openings comes from the store.
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +25,7 @@
 #include "link/feedback.h"
 #include "maps/map_window.h"
 #include "maps/tile_scheme.h"
+#include "process_figures.h"
 #include "protocol/device_state.h"
 #include "support/tile_server.h"
 
@@ -48,20 +48,6 @@ bool AllTilesLoaded(kv::MapWindow* form) {
                "String(document.querySelectorAll('img.leaflet-tile').length > 0 && "
                "document.querySelectorAll('img.leaflet-tile:not(.leaflet-tile-loaded)').length "
                "=== 0)") == "true";
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-std::string Load() {
-  std::ifstream file("/proc/loadavg");
-  std::string one, five;
-  file >> one >> five;
-  return one + " " + five;
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -136,10 +122,10 @@ int main(int argc, char** argv) {
   form->parentWidget()->close();
   server.Stop();  // from here on every tile comes from the store
   std::printf("first opening, %zu tiles fetched from the local server: %.0f ms\n", fetched, first);
-  std::printf("load average before: %s\n", Load().c_str());
+  std::printf("load average before: %s\n", kv::bench::LoadAverage().c_str());
 
   std::vector<double> opening, tileMs;
-  const double cpu = CpuSeconds();
+  const double cpu = kv::bench::ProcessCpuSeconds();
   QElapsedTimer wall;
   wall.start();
   for (int run = 0; run < 10; ++run) {
@@ -160,7 +146,7 @@ int main(int argc, char** argv) {
       "window with every tile stored, 10 openings: full view p50 %.0f ms, max %.0f ms "
       "(target 1000 ms); %.2f s wall, %.2f s CPU\n",
       Percentile(opening, 0.5), Percentile(opening, 1.0),
-      static_cast<double>(wall.elapsed()) / 1000, CpuSeconds() - cpu);
+      static_cast<double>(wall.elapsed()) / 1000, kv::bench::ProcessCpuSeconds() - cpu);
   std::printf(
       "stored tile to the page (%zu tiles): p50 %.2f ms, p95 %.2f ms, "
       "max %.2f ms (target p95 10 ms)\n",
@@ -202,6 +188,6 @@ int main(int argc, char** argv) {
       "failed: %ld\n",
       singleMs.size(), Percentile(singleMs, 0.5), Percentile(singleMs, 0.95),
       Percentile(singleMs, 1.0), std::count(singleMs.begin(), singleMs.end(), -1.0));
-  std::printf("load average after: %s\n", Load().c_str());
+  std::printf("load average after: %s\n", kv::bench::LoadAverage().c_str());
   return 0;
 }
