@@ -79,6 +79,8 @@ struct Kv70Sim::Impl {
     std::function<void()> before;  // runs when the bytes become due (e.g. finish an erase)
   };
   std::deque<Pending> pending;  // ordered by due time
+  std::vector<Pending> held;    // replies kept back until the test releases them
+  int nudge = -1;               // wakes the simulator thread when held replies are released
   std::vector<uint8_t> outbox;
   Clock::time_point linkFreeAt;  // when the link has passed the replies sent so far
   long bytesAskedToRead = 0;
@@ -125,6 +127,7 @@ bool Kv70Sim::Start() {
   cfmakeraw(&tio);
   tcsetattr(s.slave, TCSANOW, &tio);
   s.wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  s.nudge = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (!options_.linkPath.empty()) {
     ::unlink(options_.linkPath.c_str());
     if (::symlink(name, options_.linkPath.c_str()) != 0) return false;
@@ -151,7 +154,7 @@ void Kv70Sim::Stop() {
                static_cast<std::streamsize>(kFlashSize));
     s.flashDirty = false;
   }
-  for (int* fd : {&s.master, &s.slave, &s.wake}) {
+  for (int* fd : {&s.master, &s.slave, &s.wake, &s.nudge}) {
     if (*fd >= 0) ::close(*fd);
     *fd = -1;
   }
@@ -190,6 +193,7 @@ class UnitLogic {
     ::close(s_.slave);
     s_.master = s_.slave = -1;
     s_.pending.clear();
+    s_.held.clear();
     s_.outbox.clear();
   }
 
@@ -360,6 +364,12 @@ class UnitLogic {
     return {Reply({PID_ACK}), Reply({PID_SFM_DATA, 0x00}, eraseMs, finish)};
   }
 
+  void HoldBack(Reply reply) {
+    std::vector<uint8_t> frame(reply.payload.size() + 8);
+    EncodeFrame(reply.payload.data(), reply.payload.size(), frame.data());
+    s_.held.push_back({Clock::now(), std::move(frame), std::move(reply.before)});
+  }
+
   void OnRequest(const Payload& payload) {
     const Fault* fault = FaultFor(payload[0]);
     if (fault && fault->action == FaultAction::Vanish) {
@@ -371,6 +381,10 @@ class UnitLogic {
     for (size_t i = 0; i < replies.size(); ++i) {
       Reply& r = replies[i];
       bool first = i == 0;
+      if (fault && fault->action == FaultAction::Hold) {  // every reply of the request
+        HoldBack(std::move(r));
+        continue;
+      }
       if (first && fault) {
         switch (fault->action) {
           case FaultAction::Drop:
@@ -495,15 +509,20 @@ void Kv70Sim::Run() {
       }
       wantWrite = !s.outbox.empty();
     }
-    pollfd fds[2] = {{s.wake, POLLIN, 0},
+    pollfd fds[3] = {{s.wake, POLLIN, 0},
+                     {s.nudge, POLLIN, 0},
                      {s.master, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0}};
-    int watched = s.master >= 0 ? 2 : 1;
+    int watched = s.master >= 0 ? 3 : 2;
     if (::poll(fds, watched, timeoutMs) < 0 && errno != EINTR) return;
     if (fds[0].revents) return;
-    if (watched < 2) continue;
+    if (fds[1].revents) {
+      uint64_t count;
+      [[maybe_unused]] ssize_t n = ::read(s.nudge, &count, sizeof count);
+    }
+    if (watched < 3) continue;
 
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (fds[1].revents & POLLIN) {
+    if (fds[2].revents & POLLIN) {
       ssize_t n = ::read(s.master, buffer, sizeof buffer);
       for (ssize_t i = 0; i < n && !s.vanished; ++i) unit.OnByte(buffer[i]);
     }
@@ -512,6 +531,27 @@ void Kv70Sim::Run() {
       if (n > 0) s.outbox.erase(s.outbox.begin(), s.outbox.begin() + n);
     }
   }
+}
+
+void Kv70Sim::ReleaseHeld() {
+  Impl& s = *impl_;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // Due now, ahead of any reply that is due later, in the order they were held.
+    auto at = std::upper_bound(s.pending.begin(), s.pending.end(), Clock::now(),
+                               [](Clock::time_point due, const auto& q) { return due < q.due; });
+    for (auto& p : s.held) p.due = Clock::now();
+    s.pending.insert(at, std::make_move_iterator(s.held.begin()),
+                     std::make_move_iterator(s.held.end()));
+    s.held.clear();
+  }
+  uint64_t one = 1;
+  [[maybe_unused]] ssize_t n = ::write(s.nudge, &one, sizeof one);
+}
+
+int Kv70Sim::HeldReplies() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return static_cast<int>(impl_->held.size());
 }
 
 DeviceInfo Kv70Sim::Info() {

@@ -27,6 +27,7 @@ enum class FaultAction {
   Vanish,   // close the port instead of replying
   Ignore,   // the request is lost on the way: the unit neither acts on it nor replies
   EpoNak,   // (EPO packets) acknowledge with result 0
+  Hold,     // keep the replies back until ReleaseHeld() (in-process only)
 };
 
 // Applies to requests with message ID `requestId` (0: any request). `occurrence` counts those
@@ -93,6 +94,9 @@ class Kv70Sim {
   void AddFault(const Fault& fault);
   void ClearFaults();
   void SetEpoState(int sets, double ageHours);
+  // Sends the replies kept back by Hold faults, in the order their requests came.
+  void ReleaseHeld();
+  int HeldReplies();
 
   // What the unit received, in order: the payload of every good frame (ID first).
   std::vector<std::vector<uint8_t>> Requests();

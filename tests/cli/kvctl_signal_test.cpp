@@ -37,6 +37,19 @@ sim::Fault SlowReplies(uint8_t id, int delayMs, bool epo = false) {
   return fault;
 }
 
+// The unit keeps its reply to the `occurrence`th request `id` until the test has signalled
+// kvctl: a pending signal is handled before kvctl runs again, so the reply cannot carry kvctl
+// past the step the test names.
+sim::Fault HeldReply(uint8_t id, int occurrence) {
+  return testing::FaultOn(sim::FaultAction::Hold, id, occurrence, 1);
+}
+
+void SignalWhileHeld(testing::SimSession& s, KvctlProcess& kvctl, int signo) {
+  ASSERT_TRUE(WaitFor([&] { return s.sim.HeldReplies() == 1; }));
+  kvctl.Signal(signo);
+  s.sim.ReleaseHeld();
+}
+
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -56,13 +69,12 @@ class KvctlSignalTest : public ::testing::Test {
 
 TEST_F(KvctlSignalTest, AnInterruptedExportDisconnectsAndKeepsTheOldFile) {
   s.sim.SetLoggerRecords(testing::MakeLoggerRecords(20000));  // 79 chunks
-  s.sim.AddFault(SlowReplies(PID_SFM_READ, 100));
+  s.sim.AddFault(HeldReply(PID_SFM_READ, 2));
   const std::string path = dir.FilePath("logger.kml");
   std::ofstream(path) << "the old export";
 
   KvctlProcess kvctl({"logger", "export-kml", path, "--port", s.sim.PortPath()});
-  ASSERT_TRUE(WaitFor([&] { return s.RequestsWithId(PID_SFM_READ).size() >= 2; }));
-  kvctl.Signal(SIGINT);
+  SignalWhileHeld(s, kvctl, SIGINT);
   EXPECT_EQ(kvctl.Wait(), 130);
   EXPECT_TRUE(kvctl.Err().ends_with("kvctl: stopped by SIGINT\n")) << kvctl.Err();
   EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
@@ -78,11 +90,10 @@ TEST_F(KvctlSignalTest, APlanUploadWhoseEraseWentOutIsFinishedFirst) {
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(track.data()),
              static_cast<std::streamsize>(track.size()));
-  s.sim.AddFault(SlowReplies(PID_SFM_WRITE, 10));
+  s.sim.AddFault(HeldReply(PID_SFM_ERASE, 1));
 
   KvctlProcess kvctl({"plan", "import-raw", "2", file, "--port", s.sim.PortPath()});
-  ASSERT_TRUE(WaitFor([&] { return !s.RequestsWithId(PID_SFM_ERASE).empty(); }));
-  kvctl.Signal(SIGHUP);
+  SignalWhileHeld(s, kvctl, SIGHUP);
   EXPECT_EQ(kvctl.Wait(), 129);
   EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   // The slot holds the whole new track, not an erased or half-written area.
@@ -103,9 +114,9 @@ TEST_F(KvctlSignalTest, ASignalBeforeTheEraseLeavesThePlannedTrackAsItWas) {
              static_cast<std::streamsize>(track.size()));
   const std::vector<uint8_t> before = s.sim.ReadFlash(0x8000, kTrackBlockSize);
 
+  s.sim.AddFault(HeldReply(PID_CONNECT_REQUEST, 1));
   KvctlProcess kvctl({"plan", "import-raw", "1", file, "--port", s.sim.PortPath()});
-  ASSERT_TRUE(WaitFor([&] { return !s.RequestsWithId(PID_CONNECT_REQUEST).empty(); }));
-  kvctl.Signal(SIGINT);
+  SignalWhileHeld(s, kvctl, SIGINT);
   EXPECT_EQ(kvctl.Wait(), 130);
   EXPECT_TRUE(s.LastRequestArrives(PID_DISCONNECT));
   EXPECT_TRUE(s.RequestsWithId(PID_SFM_ERASE).empty());
@@ -168,10 +179,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, KvctlAgpsSignalTest,
                          [](const auto& info) { return std::string(info.param.legend); });
 
 TEST_F(KvctlSignalTest, ASecondSignalEndsKvctlAtOnce) {
+  s.sim.AddFault(HeldReply(PID_GPS_HIGH_BAUD, 1));
   KvctlProcess kvctl({"agps", "--port", s.sim.PortPath(), "--probe-url", "http://127.0.0.1:9/"});
-  ASSERT_TRUE(WaitFor([&] { return !s.RequestsWithId(PID_GPS_ON).empty(); }));
-  kvctl.Signal(SIGINT);  // the start-up step ends, then the four-second cleanup begins
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(WaitFor([&] { return s.sim.HeldReplies() == 1; }));
+  const long before = s.sim.BytesReceived();
+  SignalWhileHeld(s, kvctl, SIGINT);  // the start-up step ends, then the four-second cleanup
+  // begins: its first "+" has arrived.
+  ASSERT_TRUE(WaitFor([&] { return s.sim.BytesReceived() > before; }));
   kvctl.Signal(SIGTERM);
   EXPECT_EQ(kvctl.Wait(), 128 + SIGTERM);
   EXPECT_TRUE(s.RequestsWithId(PID_DISCONNECT).empty());
