@@ -18,17 +18,17 @@ namespace {
 // Passes the progress bar, the cursor and the pump through, and keeps the messages of the
 // procedures a restore runs: their "Successfully saved" would be one box per step. The
 // messages are shown only when a step fails, as its reason.
-class StepFeedback : public Feedback {
+class StepFeedback : public ForwardingFeedback {
  public:
-  explicit StepFeedback(Feedback& outer) : outer_(outer) {}
+  using ForwardingFeedback::ForwardingFeedback;
   void ShowMessage(const std::string& text) override { messages_.push_back(text); }
-  void ShowProgress(bool visible) override { outer_.ShowProgress(visible); }
-  void SetProgress(int percent) override { outer_.SetProgress(percent); }
-  void SetBusyCursor(bool busy) override { outer_.SetBusyCursor(busy); }
-  void Pump() override { outer_.Pump(); }
 
-  // Forgets the messages of the steps that went well.
-  void Begin() { messages_.clear(); }
+  // Forgets the messages of the steps that went well. False once the program is asked to
+  // stop: the next step is not begun.
+  bool Begin() {
+    messages_.clear();
+    return !Cancelled();
+  }
 
   // Shows the kept messages and "Failed to restore: " with the step; returns false.
   bool Fail(const std::string& step) {
@@ -38,7 +38,6 @@ class StepFeedback : public Feedback {
   }
 
  private:
-  Feedback& outer_;
   std::vector<std::string> messages_;
 };
 
@@ -71,7 +70,7 @@ SettingsChoice ChoiceOf(const UnitBackup& backup) {
 
 bool RestoreSettingsAndName(DeviceState& state, const UnitBackup& backup, const RestorePlan& plan,
                             StepFeedback& steps) {
-  steps.Begin();
+  if (!steps.Begin()) return false;
   if (plan.settings) {
     // Saves the name too when it is to be restored.
     const std::optional<std::string> name =
@@ -101,7 +100,7 @@ bool RestorePois(DeviceState& state, const UnitBackup& backup, const RestorePlan
   for (size_t i = 0; i < plan.pois.size(); ++i) {
     if (!plan.pois[i]) continue;
     const int index = static_cast<int>(i);
-    steps.Begin();
+    if (!steps.Begin()) return false;
     const bool ok = PoiIsEmpty(backup.pois[i]) ? DeletePoi(state, index, steps)
                                                : SetPoi(state, index, backup.pois[i], steps);
     if (!ok) return steps.Fail(LoadText(kTextLabelPoi) + std::to_string(i + 1));
@@ -117,7 +116,7 @@ bool RestorePlans(DeviceState& state, const UnitBackup& backup, const RestorePla
     const uint8_t* block = backup.Block(2 + slot);
     uint8_t* mirror = state.PlanBlock(static_cast<int>(slot));
     bool ok = false;
-    steps.Begin();
+    if (!steps.Begin()) return false;
     if (BlockHoldsTrack(block)) {
       // The window's mirror holds what is being written, as for every planned-track upload.
       std::copy(block, block + kTrackBlockSize, mirror);

@@ -67,7 +67,8 @@ std::string DescribeChanges(const RestorePlan& plan, const std::string& arrow = 
 // Writes what the plan holds: settings and user name (SaveSettings), POIs (SetPoi or
 // DeletePoi for an empty one), planned tracks (WritePlanTrack, or EraseArea for an empty
 // slot). Stops at the first step that fails and shows its messages and "Failed to restore: "
-// with the step; otherwise shows "Successfully restored.".
+// with the step; otherwise shows "Successfully restored.". Once the program is asked to stop,
+// no further step begins: false, with no message of its own.
 bool RestoreUnit(DeviceState& state, const UnitBackup& backup, const RestorePlan& plan,
                  Feedback& feedback);
 

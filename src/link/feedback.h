@@ -32,6 +32,23 @@ class Feedback {
   virtual bool Cancelled() const { return false; }
 };
 
+// Hands everything to another feedback; a derived class overrides what it shows otherwise.
+class ForwardingFeedback : public Feedback {
+ public:
+  explicit ForwardingFeedback(Feedback& outer) : outer_(outer) {}
+  void ShowMessage(const std::string& text) override { outer_.ShowMessage(text); }
+  void ShowProgress(bool visible) override { outer_.ShowProgress(visible); }
+  void SetProgress(int percent) override { outer_.SetProgress(percent); }
+  void SetProgressText(const std::string& text) override { outer_.SetProgressText(text); }
+  void SetBusyCursor(bool busy) override { outer_.SetBusyCursor(busy); }
+  void Pump() override { outer_.Pump(); }
+  void ShowDetail(const std::string& text) override { outer_.ShowDetail(text); }
+  bool Cancelled() const override { return outer_.Cancelled(); }
+
+ protected:
+  Feedback& outer_;
+};
+
 // Shows nothing; for callers that only want the result.
 class SilentFeedback : public Feedback {
  public:

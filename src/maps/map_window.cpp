@@ -51,7 +51,9 @@ void MapWindow::ShowOfflineNote() {
   note->setObjectName(QStringLiteral("offlineNote"));
   note->setContentsMargins(8, 3, 8, 3);
   note->setStyleSheet(QStringLiteral("background: #fff4c2; color: #3a3000;"));
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, note);
+  // One line high: the map keeps the rest of the window.
+  note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, note, 0);
 }
 
 void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {

@@ -11,7 +11,7 @@ constexpr int kQuietMs = 400;
 }  // namespace
 
 SyncProgress::SyncProgress(QWidget* parent, ShellFeedback& outer, const QString& text)
-    : parent_(parent), outer_(outer), text_(text) {
+    : ForwardingFeedback(outer), parent_(parent), shell_(outer), text_(text) {
   running_.start();
 }
 
@@ -32,7 +32,7 @@ void SyncProgress::SetProgress(int percent) {
 void SyncProgress::Pump() {
   ShowBoxWhenDue();
   if (box_) {
-    outer_.PumpWithInput();
+    shell_.PumpWithInput();
   } else {
     outer_.Pump();
   }

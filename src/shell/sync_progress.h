@@ -19,18 +19,14 @@ namespace kv {
 // The box's object name, for the tests that press its Cancel.
 inline constexpr const char* kSyncProgressBox = "syncProgressBox";
 
-class SyncProgress : public Feedback {
+class SyncProgress : public ForwardingFeedback {
  public:
   SyncProgress(QWidget* parent, ShellFeedback& outer, const QString& text);
   ~SyncProgress() override;
 
   // The box goes first: the message tells how the sync ended.
   void ShowMessage(const std::string& text) override;
-  void ShowProgress(bool visible) override { outer_.ShowProgress(visible); }
   void SetProgress(int percent) override;
-  void SetProgressText(const std::string& text) override { outer_.SetProgressText(text); }
-  void SetBusyCursor(bool busy) override { outer_.SetBusyCursor(busy); }
-  void ShowDetail(const std::string& text) override { outer_.ShowDetail(text); }
   // Lets the box's Cancel through as well: the box is modal, so nothing else takes input.
   void Pump() override;
   bool Cancelled() const override;
@@ -39,7 +35,7 @@ class SyncProgress : public Feedback {
   void ShowBoxWhenDue();
 
   QWidget* parent_;
-  ShellFeedback& outer_;
+  ShellFeedback& shell_;
   QString text_;
   QElapsedTimer running_;
   QPointer<QProgressDialog> box_;

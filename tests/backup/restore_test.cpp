@@ -110,6 +110,33 @@ TEST(RestoreTest, FailedStepIsNamed) {
   EXPECT_EQ(s.RequestsWithId(PID_SET_POI).size(), 1u);  // POI 3 was not tried
 }
 
+// Asked to stop once the first POI is written: no later step begins, and the restore says
+// nothing of its own (the caller tells why it stopped).
+class StopAfterFirstPoi : public RecordingFeedback {
+ public:
+  explicit StopAfterFirstPoi(SimSession& s) : s_(s) {}
+  bool Cancelled() const override { return !s_.RequestsWithId(PID_SET_POI).empty(); }
+
+ private:
+  SimSession& s_;
+};
+
+TEST(RestoreTest, AStopEndsTheRestoreBetweenSteps) {
+  SimSession s;
+  s.sim.WriteFlash(kPlanTrackAddress + kTrackAreaSize, test::PlannedBlock(25));
+  ASSERT_TRUE(s.ConnectQuietly());
+  UnitBackup backup = TakeFrom(s);
+  backup.pois[1] = PoiEntry{100, 200};
+  backup.pois[2] = PoiEntry{300, 400};
+  std::fill_n(backup.trackImage.begin() + kPlanTrackAddress, kTrackBlockSize, uint8_t{0xFF});
+  const RestorePlan plan = PlanRestore(s.state, backup, kRestoreAll);
+  StopAfterFirstPoi stop(s);
+  EXPECT_FALSE(RestoreUnit(s.state, backup, plan, stop));
+  EXPECT_TRUE(stop.messages.empty());
+  EXPECT_EQ(s.RequestsWithId(PID_SET_POI).size(), 1u);
+  EXPECT_TRUE(s.RequestsWithId(PID_SFM_ERASE).empty());
+}
+
 TEST(RestoreTest, NameAloneSendsNoSettings) {
   SimSession s;
   ASSERT_TRUE(s.ConnectQuietly());

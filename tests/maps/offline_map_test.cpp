@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QWebEngineView>
 
 #include "maps/map_test_env.h"
 #include "maps/open_map_window.h"
@@ -63,6 +64,12 @@ TEST(OfflineMapWindowTest, AMapWindowOpensWithTheNetworkGoneAndShowsTheOfflineNo
     EXPECT_EQ(note->text(), QStringLiteral("Offline: showing saved map tiles"));
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(WaitUntil([&] { return form->Page().HasDocument(); }));
+    // One line high; the map keeps the window.
+    EXPECT_LE(note->height(), note->sizeHint().height()) << note->height();
+    auto* view = form->findChild<QWebEngineView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->height(), form->height() * 7 / 10)
+        << view->height() << " of " << form->height();
     // The page knows, and its services say so when they fail.
     EXPECT_EQ(PageValue(form, "KvPage.offline()"), "true");
     window->close();
