@@ -81,7 +81,9 @@ QT_QPA_PLATFORM=offscreen "$build/tests/screenshots/kvscreenshots" draw-map "$wo
 "$build/src/cli/kvctl" tiles import "$work/taipei.mbtiles" >/dev/null
 
 mkdir -p "$work/shots"
-xvfb-run -a -s "-screen 0 1600x1000x24" sh -c '
+# A display number of its own to start from: another X test starting at the same moment would
+# otherwise race for the same free number.
+xvfb-run -a -n $((200 + $$ % 400)) -s "-screen 0 1600x1000x24" sh -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   sleep 1
