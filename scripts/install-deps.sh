@@ -12,6 +12,7 @@ packages=(
   libqt6svg6-dev libgl1-mesa-dev
   clang libclang-rt-14-dev
   libexpat1-dev gpsbabel libimage-exiftool-perl xvfb xauth openbox x11-apps socat python3 chromium
+  pngquant
   qt6-translations-l10n
   fonts-noto-cjk
   locales dpkg-dev man-db lintian bash-completion
