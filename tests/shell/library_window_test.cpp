@@ -119,6 +119,41 @@ TEST(LibraryWindowTest, DeletesATripOnlyAfterYes) {
   EXPECT_EQ(window.LabelSummary->text(), "2 trips, 200 records");
 }
 
+// The window shows the last trip at 80 records; a sync then grows it. A delete names the trip
+// as shown: it asks again with the figures the library holds now, and deletes only after a Yes
+// to those.
+TEST(LibraryWindowTest, ATripGrownSinceItWasShownIsAskedAboutAgain) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  Choose(window, 2);
+  {
+    Library library;
+    LibraryFault fault;
+    ASSERT_TRUE(library.Open(s.folder.path, Library::Check::Full, &fault));
+    const auto grown =
+        Join(Join(Join(RecordsFrom(kMorning, 120), RecordsFrom(kMorning + 3600, 200)),
+                  RecordsFrom(kMorning + 7200, 80)),
+             RecordsFrom(kMorning + 7200 + 400, 50));
+    SyncCounts counts;
+    ASSERT_TRUE(library.AddRecords(testing::UnitWithSerial(12345), grown, &counts, &fault));
+    ASSERT_EQ(counts.newRecords, 50);
+  }
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1},
+                              ConfirmAnswer{ConfirmAnswer::Cancel, -1}};
+  window.ButtonDeleteTrip->click();
+  ASSERT_EQ(s.dialogs.confirmations.size(), 2);
+  EXPECT_TRUE(s.dialogs.confirmations[0].contains("(80 records)"));
+  EXPECT_TRUE(s.dialogs.confirmations[1].contains("(130 records)"))
+      << s.dialogs.confirmations[1].toStdString();
+  EXPECT_TRUE(s.dialogs.confirmations[1].contains("The trip has changed since it was shown"));
+  EXPECT_EQ(window.LabelSummary->text(), "3 trips, 450 records");
+
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
+  Choose(window, 2);
+  window.ButtonDeleteTrip->click();
+  EXPECT_EQ(window.LabelSummary->text(), "2 trips, 320 records");
+}
+
 TEST(LibraryWindowTest, ExportsTheChosenTrips) {
   LibraryWindowSession s;
   LibraryWindow window(s.dialogs, s.feedback);

@@ -135,8 +135,28 @@ TEST(TileServiceTest, AnAnswerThatIsNoPictureOrTooLargeStoresNothingAndGivesABla
     const TileAnswer answer = service.Get({5, 1, 1});
     EXPECT_EQ(answer.source, TileAnswer::Blank);
     EXPECT_TRUE(answer.data.empty());
-    EXPECT_EQ(store.Stats().tiles, 0);
+    EXPECT_EQ(store.Stats()->tiles, 0);
   }
+}
+
+// The user changes the tile source while a fetch of the old one is under way: the one store
+// goes on, the old source's tile is answered to its page and forgotten.
+TEST(TileServiceTest, AFetchOfTheSourceLeftIsAnsweredButNotKept) {
+  TileFolder folder;
+  test::TileServer before, after;
+  ASSERT_TRUE(before.Start());
+  ASSERT_TRUE(after.Start());
+  TileStore store(TileStoreQuota());
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  TileService old(store, before.Template());
+  std::optional<StoredTile> stale;
+  ASSERT_FALSE(old.Look({4, 1, 1}, &stale));  // not stored: a fetch begins
+  TileService now(store, after.Template());
+  EXPECT_EQ(old.Fetch({4, 1, 1}, stale).source, TileAnswer::Server);
+  EXPECT_FALSE(store.Find({4, 1, 1}, TileService::SystemClockMs()).has_value());
+  EXPECT_EQ(now.Get({4, 1, 1}).source, TileAnswer::Server);
+  EXPECT_EQ(after.Requests().size(), 1u);
+  EXPECT_TRUE(store.Find({4, 1, 1}, TileService::SystemClockMs()).has_value());
 }
 
 TEST(TileServiceTest, ATileOfAnOfflineMapComesBeforeTheServer) {
