@@ -47,6 +47,13 @@ void MainWindow::onLibrary() {
 
 void MainWindow::SyncLibraryAfterConnect() {
   if (!LibrarySyncEnabled() || (state_.reported.info && state_.loggerRecordCount == 0)) return;
+  if (!state_.reported.info) {
+    // A unit that did not say which it is: the library is not even opened.
+    SyncResult unreported;
+    unreported.outcome = SyncOutcome::UnitNotReported;
+    feedback_->ShowMessage(SyncResultText(unreported));
+    return;
+  }
   Library library;
   library.WaitWith(*feedback_);
   LibraryFault fault;

@@ -253,6 +253,37 @@ TEST(LibraryMainWindowTest, ConnectSyncsTheLoggerIntoTheLibrary) {
   EXPECT_EQ(stats.trips, 2);
 }
 
+// The next unit connected does not report its information: nothing of the unit connected
+// before is taken for it, and the sync after the connect says so and writes nothing.
+TEST(LibraryMainWindowTest, AUnitThatDoesNotSayWhichItIsIsNotSynced) {
+  LibraryFolder folder;
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::ShellSession s;
+  ASSERT_TRUE(s.ConnectUnit());
+  s.window->onConnect();  // disconnects
+  ASSERT_FALSE(s.window->State().linked);
+  DeviceInfo info = s.sim.Info();
+  info.serialNumber = 777;
+  s.sim.SetInfo(info);
+  s.sim.SetLoggerRecords(RecordsFrom(kMorning + 86400, 50));
+  s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_DEVICE_CMD, 2, 1});
+  s.dialogs.messages.clear();
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_EQ(s.window->State().serialNumber, 0u);
+  EXPECT_EQ(s.window->State().loggerRecordCount, 0u);
+  EXPECT_EQ(s.dialogs.messages,
+            QStringList{"Fail to connect KV-70.\nPlease unplug and plug KV-70."});
+
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+  LibraryStats stats;
+  ASSERT_TRUE(library.Stats(&stats, &fault));
+  EXPECT_EQ(stats.units, 1);
+  EXPECT_EQ(stats.records, 300);
+}
+
 // A long first sync at a real unit's speed: its box's Cancel keeps what was read, the unit stays
 // connected, and the next connect syncs the rest.
 TEST(LibraryMainWindowTest, CancelledSyncKeepsWhatWasReadAndTheNextGoesOn) {
