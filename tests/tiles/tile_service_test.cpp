@@ -159,6 +159,25 @@ TEST(TileServiceTest, AFetchOfTheSourceLeftIsAnsweredButNotKept) {
   EXPECT_TRUE(store.Find({4, 1, 1}, TileService::SystemClockMs()).has_value());
 }
 
+// A user's own MBTiles file named as the store: left as it is, and the map goes on without a
+// store, every tile fetched and none kept.
+TEST(TileServiceTest, WithAForeignFileAtTheStoresPathTilesAreFetchedAndNoneKept) {
+  TileFolder folder;
+  test::TileServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string path = folder.File("tiles.sqlite");
+  testing::WriteSoundMbtiles(path);
+  const std::string before = testing::FileBytes(path);
+  TileStore store(TileStoreQuota());
+  EXPECT_FALSE(store.Open(path));
+  EXPECT_EQ(store.Kind(), StoreKind::Foreign);
+  TileService service(store, server.Template());
+  EXPECT_EQ(service.Get({3, 2, 3}).source, TileAnswer::Server);
+  EXPECT_EQ(service.Get({3, 2, 3}).source, TileAnswer::Server);
+  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(testing::FileBytes(path), before);
+}
+
 TEST(TileServiceTest, ATileOfAnOfflineMapComesBeforeTheServer) {
   TileFolder folder;
   test::TileServer server;
