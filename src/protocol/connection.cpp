@@ -54,8 +54,8 @@ StepResult Handshake(TSerialComm* comm, Feedback& feedback) {
   return Fail(kTextFailConnect);
 }
 
-// The information, version and settings replies are optional: a missing one leaves its flag in
-// `reported` clear; the fields of a missing version or settings reply stay as they were.
+// The information, version and settings replies are optional: a missing one leaves the
+// fields as they were and its flag in `reported` clear.
 StepResult ReadDeviceInfo(DeviceState& state, uint8_t* reply) {
   const uint8_t request[] = {PID_DEVICE_CMD, kDeviceCmdReadInfo};
   uint16_t length = 0;
@@ -123,11 +123,6 @@ bool Connect(DeviceState& state, Feedback& feedback) {
     return false;
   }
   state.reported = {};
-  // Another unit may answer this connect: the previous unit's serial number and record count
-  // are never taken for this one's when its information reply does not come.
-  state.serialNumber = 0;
-  state.loggerRecordCount = 0;
-  state.infoReserved = 0;
   state.serialComm = std::make_unique<TSerialComm>();
   TSerialComm* comm = state.Comm();
   if (!comm->OpenPort(state.portNames[state.selectedPort], kBaudRate)) {

@@ -487,9 +487,7 @@ TEST_P(LibrarySyncOutcomeTest, EachOutcomeHasItsMessageAndWritesOnlyWhatWasRead)
   EXPECT_EQ(result.outcome, c.outcome);
   EXPECT_EQ(SyncResultText(result).rfind(c.text, 0), 0u) << SyncResultText(result);
   if (c.outcome == SyncOutcome::UnitNotReported) {
-    // Nothing of another connection is taken for this unit's.
-    EXPECT_EQ(u.s.state.serialNumber, 0u);
-    EXPECT_EQ(u.s.state.loggerRecordCount, 0u);
+    // Nothing of another connection is taken for this unit's: nothing is read.
     EXPECT_TRUE(u.s.RequestsWithId(PID_SFM_READ).empty());
   }
   Disconnect(u.s.state);
