@@ -67,13 +67,13 @@ SyncRun Sync(const std::vector<kv::LoggerRecord>& records, bool realLink) {
   const auto begin = std::chrono::steady_clock::now();
   kv::Library library;
   kv::LibraryFault fault;
-  kv::SyncCounts counts;
+  kv::SyncResult result;
   run.ok = library.Open(kScratch, kv::Library::Check::Full, &fault) &&
-           kv::SyncLibrary(state, library, feedback, &counts, &fault);
+           (result = kv::SyncLibrary(state, library, feedback)).outcome == kv::SyncOutcome::Synced;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   run.cpuSeconds = kv::bench::ProcessCpuSeconds() - cpu;
   run.bytesRead = unit.BytesAskedToRead() - before;
-  run.newRecords = counts.newRecords;
+  run.newRecords = result.counts.newRecords;
   kv::Disconnect(state);
   return run;
 }

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   }
   const double putWall = std::chrono::duration<double>(Clock::now() - begin).count();
   const double putCpu = kv::bench::ProcessCpuSeconds() - cpu;
-  const kv::TileStoreStats stats = store.Stats();
+  const kv::TileStoreStats stats = store.Stats().value_or(kv::TileStoreStats{});
   const int64_t room = kQuota / static_cast<int64_t>(kTileBytes);
   std::printf(
       "store %d tiles of %zu KiB into a %lld MiB quota: %.2f s wall, %.2f s CPU; "

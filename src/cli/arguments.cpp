@@ -1,5 +1,6 @@
 // Numbers typed on the command line. The C locale is in force in kvctl, so the decimal
 // separator is always the full stop.
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -7,9 +8,19 @@
 #include "cli/cli_common.h"
 
 namespace kv::cli {
+namespace {
+
+// A number is written without spaces around it: " 7" is refused as "7 " is (strtol would skip
+// the leading ones).
+bool Unspaced(const std::string& text) {
+  return !text.empty() && !std::isspace(static_cast<unsigned char>(text.front())) &&
+         !std::isspace(static_cast<unsigned char>(text.back()));
+}
+
+}  // namespace
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  if (text.empty()) return std::nullopt;
+  if (!Unspaced(text)) return std::nullopt;
   errno = 0;
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
@@ -18,7 +29,7 @@ std::optional<int> ParseInt(const std::string& text, int low, int high) {
 }
 
 std::optional<double> ParseNumber(const std::string& text, double low, double high) {
-  if (text.empty()) return std::nullopt;
+  if (!Unspaced(text)) return std::nullopt;
   errno = 0;
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);

@@ -65,15 +65,31 @@ void PrintCommandHelp(std::ostream& out, const Command& command) {
   out << "\nExit status: 0 success, 1 the unit or a file failed, 2 usage error.\n";
 }
 
-void PrintToolHelp(std::ostream& out, const std::vector<std::string>& group) {
-  std::string prefix = group.empty() ? "COMMAND" : Join(group) + " COMMAND";
-  out << "Usage: kvctl " << prefix << " [ARGUMENTS] [OPTIONS]\n\n"
+void PrintToolHelp(std::ostream& out) {
+  out << "Usage: kvctl COMMAND [ARGUMENTS] [OPTIONS]\n\n"
       << "kvctl talks to a KV-70 GPS unit on its USB serial port: it reads the unit's\n"
       << "information, saves its settings and POIs, and moves tracks to and from files.\n"
       << "Every command connects to the unit, does its work and disconnects.\n";
-  PrintCommandList(out, CommandsStartingWith(group));
+  PrintCommandList(out, CommandsStartingWith({}));
   PrintOptions(out, ToolOptions());
   out << "\nRun 'kvctl COMMAND --help' for a command's own help.\n"
+      << "Exit status: 0 success, 1 the unit or a file failed, 2 usage error.\n";
+}
+
+// The help of a group of commands ("kvctl tiles --help"): its own commands, and only the
+// options that apply to them.
+void PrintGroupHelp(std::ostream& out, const std::vector<std::string>& group) {
+  const std::vector<const Command*> commands = CommandsStartingWith(group);
+  out << "Usage: kvctl " << Join(group) << " COMMAND [ARGUMENTS] [OPTIONS]\n";
+  PrintCommandList(out, commands);
+  std::vector<OptionSpec> options;
+  if (std::any_of(commands.begin(), commands.end(),
+                  [](const Command* command) { return command->needsUnit; })) {
+    options.push_back(kPortOption);
+  }
+  options.push_back(kHelpOption);
+  PrintOptions(out, options);
+  out << "\nRun 'kvctl " << Join(group) << " COMMAND --help' for a command's own help.\n"
       << "Exit status: 0 success, 1 the unit or a file failed, 2 usage error.\n";
 }
 
@@ -244,12 +260,16 @@ int Dispatch(const std::vector<std::string>& arguments) {
     if (!parsed.words.empty() && !CommandsStartingWith({parsed.words[0]}).empty()) {
       group = {parsed.words[0]};
     }
+    if (help && parsed.words.empty()) {
+      PrintToolHelp(std::cout);
+      return kExitOk;
+    }
     if (help && parsed.words.size() == group.size()) {
-      PrintToolHelp(std::cout, group);
+      PrintGroupHelp(std::cout, group);
       return kExitOk;
     }
     if (parsed.words.empty()) {
-      PrintToolHelp(std::cerr, {});
+      PrintToolHelp(std::cerr);
       return kExitUsage;
     }
     if (parsed.words.size() == group.size()) return ToolUsageError("missing command", group);

@@ -1,8 +1,12 @@
 // kvctl sync, library trips/export-<format>/stats/check: the trip library on this computer.
 // Only sync talks to the unit, and only sync writes the library.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "cli/cli_common.h"
@@ -45,15 +49,9 @@ int RunSync(const Invocation& in) {
     return LibraryFailure(opened.fault);
   }
   return RunOnUnit(in, [&](DeviceState& state, Feedback& feedback) {
-    SyncCounts counts;
-    LibraryFault fault;
-    if (!SyncLibrary(state, library, feedback, &counts, &fault)) {
-      if (fault.kind != LibraryFault::None) feedback.ShowMessage(LibraryFaultText(fault));
-      return false;
-    }
-    feedback.ShowMessage("new records: " + std::to_string(counts.newRecords) +
-                         ", trips now: " + std::to_string(counts.trips));
-    return true;
+    const SyncResult result = SyncLibrary(state, library, feedback);
+    feedback.ShowMessage(SyncResultText(result));
+    return result.outcome == SyncOutcome::Synced;
   });
 }
 
@@ -176,6 +174,15 @@ int RunStats(const Invocation&) {
 }
 
 int RunCheck(const Invocation&) {
+  // A reader takes a missing file for an empty library; a check is asked of a file, and a
+  // library on a disk that is not there is not sound.
+  const std::string path = LibraryPath();
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    std::cerr << FillText(LoadText(kTextNoLibraryAt), {path}) << "\n"
+              << std::strerror(errno) << "\n";
+    return kExitFailure;
+  }
   OpenedLibrary opened;
   if (!opened.Open(Library::Check::Quick, Library::Access::Read) ||
       !opened.library.CheckWhole(&opened.fault)) {

@@ -12,16 +12,17 @@
 namespace kv::cli {
 namespace {
 
-// The store in force, opened; tells of a store moved aside. Null after a failure (told).
-std::unique_ptr<TileStore> OpenStore() {
+// The store in force, opened as `access` asks; tells of a store moved aside. Null after a
+// failure (told): a file that is not the program's store, or of a newer version, is left as it
+// is, and a reader never moves or creates anything.
+std::unique_ptr<TileStore> OpenStore(TileStore::Access access, TileStore::Check check) {
   auto store = std::make_unique<TileStore>(TileStoreQuota());
-  const bool opened = store->Open(TileStorePath());
+  const bool opened = store->Open(TileStorePath(), access, check);
   if (const std::string aside = MovedAsideText(*store); !aside.empty()) {
     std::cerr << aside << "\n";
   }
   if (!opened) {
-    std::cerr << LoadText(kTextTileStoreFailed) << store->Path() << "\n"
-              << store->Problem() << "\n";
+    std::cerr << StoreProblemText(*store) << "\n";
     return nullptr;
   }
   return store;
@@ -38,9 +39,15 @@ std::string DateText(int64_t ms) {
 }
 
 int RunStats(const Invocation&) {
-  std::unique_ptr<TileStore> store = OpenStore();
+  // Every page is read: a damaged store is told, never counted as holding no tiles.
+  std::unique_ptr<TileStore> store = OpenStore(TileStore::Access::Read, TileStore::Check::Full);
   if (!store) return kExitFailure;
-  const TileStoreStats stats = store->Stats();
+  const std::optional<TileStoreStats> figures = store->Stats();
+  if (!figures) {
+    std::cerr << StoreProblemText(*store) << "\n";
+    return kExitFailure;
+  }
+  const TileStoreStats& stats = *figures;
   std::cout << "file: " << store->Path() << "\n"
             << "tiles: " << stats.tiles << "\n"
             << "size: " << stats.bytes << " bytes (quota " << store->Quota() << ")\n";
@@ -64,7 +71,7 @@ int RunClear(const Invocation& in) {
     if (!parsed) return UsageError(in, "DAYS is a whole number of days (0 to 100000)");
     before = TileService::SystemClockMs() - int64_t{*parsed} * 24 * 3600 * 1000;
   }
-  std::unique_ptr<TileStore> store = OpenStore();
+  std::unique_ptr<TileStore> store = OpenStore(TileStore::Access::Write, TileStore::Check::Quick);
   if (!store) return kExitFailure;
   const int64_t removed = store->Clear(before);
   if (removed < 0) {
@@ -78,7 +85,8 @@ int RunClear(const Invocation& in) {
 
 int RunImport(const Invocation& in) {
   const std::string& path = in.args[0];
-  std::unique_ptr<TileStore> store = OpenStore();
+  // The store is checked whole before anything is added to it.
+  std::unique_ptr<TileStore> store = OpenStore(TileStore::Access::Write, TileStore::Check::Full);
   if (!store) return kExitFailure;
   OfflineMap added;
   std::string problem;

@@ -253,9 +253,8 @@ bool Library::CopyIntoMemory(LibraryFault* fault) {
   return true;
 }
 
-bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count,
-                           const LoggerMatch& match, int64_t* added, RecordPlace* firstChanged,
-                           RecordPlace* firstPlaced) {
+bool Library::StoreRecords(uint32_t serial, LoggerPart part, const LoggerMatch& match,
+                           int64_t* added, RecordPlace* firstChanged, RecordPlace* firstPlaced) {
   SqliteStatement insert = db_.Prepare(
       "INSERT INTO records(serial, logger, position, time, latitude, longitude, rest) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
@@ -266,7 +265,8 @@ bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count
   insert.Bind(1, int64_t{serial});
   move.Bind(1, int64_t{serial});
   uint8_t rest[kRestSize];
-  for (size_t i = 0; i < count; ++i) {
+  const uint8_t* records = part.Bytes();
+  for (size_t i = 0; i < part.records.size(); ++i) {
     const LoggerRecord record = ReadLoggerRecord(records, i);
     const RecordPlace place = match.PlaceOf(i);
     if (IsErased(record) || match.heldAt[i] == place) continue;
@@ -300,8 +300,7 @@ bool Library::StoreRecords(uint32_t serial, const uint8_t* records, size_t count
   return true;
 }
 
-bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger,
-                       const uint8_t* records, size_t count, size_t first) {
+bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger, LoggerPart part) {
   // The library now holds every record of the logger up to the last one given.
   SqliteStatement save = db_.Prepare(
       "INSERT INTO units(serial, user_name, time_zone, distance_unit, log_min_speed, trip_gap, "
@@ -319,10 +318,10 @@ bool Library::SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger,
   save.Bind(6, added);
   save.Bind(7, static_cast<int64_t>(std::time(nullptr)));
   save.Bind(8, logger);
-  save.Bind(9, static_cast<int64_t>(first + count));
+  save.Bind(9, static_cast<int64_t>(part.End()));
   // The last record of the logger, so that the next sync knows the logger again.
-  if (count > 0) {
-    save.BindBlob(10, records + (count - 1) * kLoggerRecordSize, kLoggerRecordSize);
+  if (!part.records.empty()) {
+    save.BindBlob(10, &part.records.back(), kLoggerRecordSize);
   } else {
     save.BindBlob(10, nullptr, 0);
   }
@@ -333,13 +332,14 @@ bool Library::SaveSyncSettings(const LibraryUnit& unit, RecordPlace place) {
   // Records added again where a sync already brought some (a deleted trip) keep the settings of
   // that sync.
   SqliteStatement save = db_.Prepare(
-      "INSERT OR IGNORE INTO syncs(serial, logger, position, distance_unit, log_min_speed) "
-      "VALUES(?1, ?2, ?3, ?4, ?5)");
+      "INSERT OR IGNORE INTO syncs(serial, logger, position, distance_unit, log_min_speed, "
+      "time_zone) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
   save.Bind(1, int64_t{unit.serial});
   save.Bind(2, place.logger);
   save.Bind(3, place.position);
   save.Bind(4, int64_t{unit.distanceUnit});
   save.Bind(5, int64_t{unit.logMinSpeed});
+  save.Bind(6, int64_t{unit.timeZone});
   return save.Step() == SQLITE_DONE;
 }
 
@@ -359,8 +359,8 @@ bool Library::TripsHoldEveryRecord(uint32_t serial, LibraryFault* fault) {
   return expected == found || FailCount(fault, expected, found);
 }
 
-bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count,
-                         size_t first, SyncCounts* counts, LibraryFault* fault) {
+bool Library::AddRecords(const LibraryUnit& unit, LoggerPart part, SyncCounts* counts,
+                         LibraryFault* fault) {
   *counts = SyncCounts{};
   if (readOnly_) {
     *fault = {LibraryFault::Failed, path_, LoadText(kTextLibraryReadOnly)};
@@ -369,18 +369,17 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
   SqliteTransaction transaction(db_);
   if (!transaction.Open()) return Fail(fault);
   LoggerMatch match;
-  if (!MatchLogger(db_, unit.serial, records, count, first, &match)) {
+  if (!MatchLogger(db_, unit.serial, part, &match)) {
     return match.damaged ? FailCount(fault, match.present + match.missing, match.present)
                          : Fail(fault);
   }
-  if (match.wholeNeeded) {
+  if (match.judgement == LoggerJudgement::WholeNeeded) {
     counts->wholeNeeded = true;
     return true;
   }
   RecordPlace firstChanged = kLastPlace, firstPlaced = kLastPlace;
-  if (!StoreRecords(unit.serial, records, count, match, &counts->newRecords, &firstChanged,
-                    &firstPlaced) ||
-      !SaveUnit(unit, counts->newRecords, match.logger, records, count, first) ||
+  if (!StoreRecords(unit.serial, part, match, &counts->newRecords, &firstChanged, &firstPlaced) ||
+      !SaveUnit(unit, counts->newRecords, match.logger, part) ||
       (firstPlaced != kLastPlace && !SaveSyncSettings(unit, firstPlaced))) {
     return Fail(fault);
   }
@@ -394,26 +393,17 @@ bool Library::AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t
   return true;
 }
 
-bool Library::CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
-                           int64_t* present, LibraryFault* fault) {
-  LoggerCoverage coverage;
-  const bool ok = CountMissing(serial, records, count, 0, &coverage, fault);
-  *missing = coverage.missing;
-  *present = coverage.present;
-  return ok;
-}
-
-bool Library::CountMissing(uint32_t serial, const uint8_t* records, size_t count, size_t first,
-                           LoggerCoverage* coverage, LibraryFault* fault) {
+bool Library::CountMissing(uint32_t serial, LoggerPart part, LoggerCoverage* coverage,
+                           LibraryFault* fault) {
   *coverage = LoggerCoverage{};
   LoggerMatch match;
-  if (!MatchLogger(db_, serial, records, count, first, &match)) {
+  if (!MatchLogger(db_, serial, part, &match)) {
     return match.damaged ? FailCount(fault, match.present + match.missing, match.present)
                          : Fail(fault);
   }
   coverage->missing = match.missing;
   coverage->present = match.present;
-  coverage->wholeNeeded = match.wholeNeeded;
+  coverage->wholeNeeded = match.judgement == LoggerJudgement::WholeNeeded;
   return true;
 }
 

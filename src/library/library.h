@@ -7,6 +7,8 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -66,6 +68,24 @@ inline constexpr RecordPlace kFirstPlace{0, 0};
 inline constexpr RecordPlace kLastPlace{std::numeric_limits<int64_t>::max(),
                                         std::numeric_limits<int64_t>::max()};
 
+// Records of a unit's logger as the unit holds them: the whole logger (first 0), or the part
+// from index `first` on (read from the chunk holding the last record the library knows, or a
+// logger read up to where a read stopped).
+struct LoggerPart {
+  LoggerPart() = default;
+  template <class Records>
+  requires std::convertible_to<const Records&, std::span<const LoggerRecord>> LoggerPart(
+      const Records& records, size_t first = 0)
+      : records(records), first(first) {}
+
+  std::span<const LoggerRecord> records;
+  size_t first = 0;  // the index in the logger of records[0]
+
+  size_t End() const { return first + records.size(); }
+  // The records are stored as the unit wrote them: LoggerRecord is their byte layout.
+  const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(records.data()); }
+};
+
 struct SyncCounts {
   int64_t newRecords = 0;
   int64_t trips = 0;  // trips in the whole library afterwards
@@ -109,39 +129,21 @@ class Library {
 
   // Adds the records of `unit` that are new, in one transaction, and brings the unit's trips
   // up to date. Erased records (packed time 0xFFFFFFFF) are never stored. On failure nothing
-  // of it stays.
-  bool AddRecords(const LibraryUnit& unit, std::span<const LoggerRecord> records,
-                  SyncCounts* counts, LibraryFault* fault) {
-    return AddRecords(unit, RecordBytes(records), records.size(), counts, fault);
-  }
-  // The same, over the unit's 32-byte records as they are stored.
-  bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, SyncCounts* counts,
-                  LibraryFault* fault) {
-    return AddRecords(unit, records, count, 0, counts, fault);
-  }
-  // The same for the records of the unit's logger from index `first` on (a part read from the
-  // chunk holding the last record the library knows, or a logger read up to where it stopped).
-  // A part that does not continue the logger the library knows stores nothing and says so in
-  // `counts`. The settings of `unit` are kept with the records it adds, for their trips.
-  bool AddRecords(const LibraryUnit& unit, const uint8_t* records, size_t count, size_t first,
-                  SyncCounts* counts, LibraryFault* fault);
+  // of it stays. A part that does not continue the logger the library knows stores nothing and
+  // says so in `counts`. The settings of `unit` are kept with the records it adds, for their
+  // trips.
+  bool AddRecords(const LibraryUnit& unit, LoggerPart part, SyncCounts* counts,
+                  LibraryFault* fault);
 
   // How many records of the unit's logger the last sync saw, when the library holds all of
   // them: a sync then needs only the records from that one's chunk on. 0: read it whole.
   bool KnownLoggerRecords(uint32_t serial, int64_t* records, LibraryFault* fault);
 
-  // Records of `records` (the unit's, erased ones not counted) that the library lacks, record
-  // by record: identical records count one each.
-  bool CountMissing(uint32_t serial, std::span<const LoggerRecord> records, int64_t* missing,
-                    int64_t* present, LibraryFault* fault) {
-    return CountMissing(serial, RecordBytes(records), records.size(), missing, present, fault);
-  }
-  bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, int64_t* missing,
-                    int64_t* present, LibraryFault* fault);
-  // The same for the records of the logger from index `first` on; the records before it count
-  // as present when the part continues the logger the library knows.
-  bool CountMissing(uint32_t serial, const uint8_t* records, size_t count, size_t first,
-                    LoggerCoverage* coverage, LibraryFault* fault);
+  // Records of the part (the unit's, erased ones not counted) that the library lacks, record
+  // by record: identical records count one each. The records before a part's first count as
+  // present when the part continues the logger the library knows.
+  bool CountMissing(uint32_t serial, LoggerPart part, LoggerCoverage* coverage,
+                    LibraryFault* fault);
 
   bool Stats(LibraryStats* stats, LibraryFault* fault);
 
@@ -165,10 +167,6 @@ class Library {
   bool FailCount(LibraryFault* fault, int64_t expected, int64_t found);
 
  private:
-  // The records are stored as the unit wrote them: LoggerRecord is their byte layout.
-  static const uint8_t* RecordBytes(std::span<const LoggerRecord> records) {
-    return reinterpret_cast<const uint8_t*>(records.data());
-  }
   bool OpenFile(const std::string& path, Access access, LibraryFault* fault);
   bool CheckFile(Check check, LibraryFault* fault);
   // Runs the schema's steps in one transaction that waits for another program doing the same.
@@ -177,10 +175,9 @@ class Library {
   // Adds the records `match` does not hold and moves those held elsewhere to their place in
   // the logger; `firstChanged` is the first place of the unit's order that changed,
   // `firstPlaced` the first place in the logger that got a record.
-  bool StoreRecords(uint32_t serial, const uint8_t* records, size_t count, const LoggerMatch& match,
-                    int64_t* added, RecordPlace* firstChanged, RecordPlace* firstPlaced);
-  bool SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger, const uint8_t* records,
-                size_t count, size_t first);
+  bool StoreRecords(uint32_t serial, LoggerPart part, const LoggerMatch& match, int64_t* added,
+                    RecordPlace* firstChanged, RecordPlace* firstPlaced);
+  bool SaveUnit(const LibraryUnit& unit, int64_t added, int64_t logger, LoggerPart part);
   // Keeps the settings of `unit` for the records from `place` on.
   bool SaveSyncSettings(const LibraryUnit& unit, RecordPlace place);
   // Whether the unit's trips hold every record the library says it holds of it.

@@ -12,15 +12,6 @@ bool Erased(const uint8_t* records, size_t index) {
   return IsErased(ReadLoggerRecord(records, index));
 }
 
-// What the last sync of `serial` kept of its logger.
-struct LastLogger {
-  int64_t logger = 0;
-  int64_t records = 0;
-  RecordBytes last{};
-  bool known = false;
-  bool complete = false;  // every record before `records` is in the library
-};
-
 bool ReadLastLogger(SqliteDb& db, uint32_t serial, LastLogger* last) {
   SqliteStatement select = db.Prepare(
       "SELECT logger, logger_records, logger_last, logger_complete FROM units WHERE serial = ?1");
@@ -38,10 +29,9 @@ bool ReadLastLogger(SqliteDb& db, uint32_t serial, LastLogger* last) {
   return true;
 }
 
-// Marks the records the library holds at their places in `last`'s logger, from `first` on;
-// false in `continues` when a record there differs from the logger's.
-bool MatchPlaces(SqliteDb& db, uint32_t serial, const LastLogger& last, const uint8_t* records,
-                 size_t first, std::vector<RecordPlace>* heldAt, bool* continues) {
+// The records the library holds of `last`'s logger from index `first` up to its last record.
+bool ReadPlaced(SqliteDb& db, uint32_t serial, const LastLogger& last, size_t first,
+                std::vector<PlacedRecord>* stored, bool* damaged) {
   SqliteStatement select = db.Prepare(
       "SELECT position, time, latitude, longitude, rest FROM records "
       "WHERE serial = ?1 AND logger = ?2 AND position >= ?3 AND position < ?4");
@@ -50,15 +40,14 @@ bool MatchPlaces(SqliteDb& db, uint32_t serial, const LastLogger& last, const ui
   select.Bind(3, static_cast<int64_t>(first));
   select.Bind(4, last.records);
   int step;
-  RecordBytes stored;
+  PlacedRecord placed;
   while ((step = select.Step()) == SQLITE_ROW) {
-    const int64_t position = select.Int(0);
-    const size_t index = static_cast<size_t>(position) - first;
-    if (!RecordOfRow(select, 1, stored.data()) || stored != BytesOf(records, index)) {
-      *continues = false;
-      return true;
+    placed.position = select.Int(0);
+    if (!RecordOfRow(select, 1, placed.bytes.data())) {
+      *damaged = true;
+      return false;
     }
-    (*heldAt)[index] = {last.logger, position};
+    stored->push_back(placed);
   }
   return step == SQLITE_DONE;
 }
@@ -130,33 +119,60 @@ bool MatchBytes(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t co
 
 }  // namespace
 
-bool MatchLogger(SqliteDb& db, uint32_t serial, const uint8_t* records, size_t count, size_t first,
-                 LoggerMatch* match) {
+bool MayContinue(const LastLogger& last, LoggerPart part) {
+  // A part of the logger tells only when the library holds all that comes before it.
+  return last.known && (part.first == 0 || last.complete) &&
+         static_cast<int64_t>(part.first) < last.records &&
+         static_cast<int64_t>(part.End()) >= last.records &&
+         BytesOf(part.Bytes(), static_cast<size_t>(last.records) - 1 - part.first) == last.last;
+}
+
+LoggerJudgement JudgeLogger(const LastLogger& last, const std::vector<PlacedRecord>& stored,
+                            LoggerPart part) {
+  const bool continues = MayContinue(last, part) &&
+                         std::all_of(stored.begin(), stored.end(), [&](const PlacedRecord& record) {
+                           const auto index = static_cast<size_t>(record.position) - part.first;
+                           return record.position >= static_cast<int64_t>(part.first) &&
+                                  index < part.records.size() &&
+                                  record.bytes == BytesOf(part.Bytes(), index);
+                         });
+  if (continues) return LoggerJudgement::Continues;
+  return part.first > 0 ? LoggerJudgement::WholeNeeded : LoggerJudgement::NewLogger;
+}
+
+bool MatchLogger(SqliteDb& db, uint32_t serial, LoggerPart part, LoggerMatch* match) {
   *match = LoggerMatch{};
-  match->first = first;
-  match->heldAt.assign(count, kNowhere);
+  match->first = part.first;
   LastLogger last;
   if (!ReadLastLogger(db, serial, &last)) return false;
-  const auto end = static_cast<int64_t>(first + count);
-  // A part of the logger tells only when the library holds all that comes before it.
-  bool continues = last.known && (first == 0 || last.complete) &&
-                   static_cast<int64_t>(first) < last.records && end >= last.records &&
-                   BytesOf(records, static_cast<size_t>(last.records - 1) - first) == last.last;
-  if (continues && !MatchPlaces(db, serial, last, records, first, &match->heldAt, &continues)) {
+  std::vector<PlacedRecord> stored;
+  if (MayContinue(last, part) &&
+      !ReadPlaced(db, serial, last, part.first, &stored, &match->damaged)) {
     return false;
   }
-  if (!continues && first > 0) {
-    match->heldAt.clear();
-    match->wholeNeeded = true;
-    return true;
+  match->judgement = JudgeLogger(last, stored, part);
+  const size_t count = part.records.size();
+  const uint8_t* records = part.Bytes();
+  switch (match->judgement) {
+    case LoggerJudgement::WholeNeeded:
+      return true;
+    case LoggerJudgement::Continues:
+      match->logger = last.logger;
+      match->heldAt.assign(count, kNowhere);
+      for (const PlacedRecord& record : stored) {
+        match->heldAt[static_cast<size_t>(record.position) - part.first] = {last.logger,
+                                                                            record.position};
+      }
+      if (part.first > 0 && !CountHeldBefore(db, serial, last, part.first, &match->present)) {
+        return false;
+      }
+      break;
+    case LoggerJudgement::NewLogger:
+      match->heldAt.assign(count, kNowhere);
+      if (!NextLogger(db, serial, &match->logger)) return false;
+      break;
   }
-  if (continues) {
-    match->logger = last.logger;
-    if (first > 0 && !CountHeldBefore(db, serial, last, first, &match->present)) return false;
-  } else {
-    match->heldAt.assign(count, kNowhere);
-    if (!NextLogger(db, serial, &match->logger)) return false;
-  }
+  const bool continues = match->judgement == LoggerJudgement::Continues;
   if (!MatchBytes(db, serial, records, count, continues ? &last : nullptr, &match->heldAt,
                   &match->damaged)) {
     return false;

@@ -122,6 +122,16 @@ INSERT INTO syncs(serial, logger, position, distance_unit, log_min_speed)
 UPDATE units SET trip_gap = -1, min_moving_speed = -1;
 )sql";
 
+// Version 4: a trip's local times fixed when its records were synced.
+// syncs: `time_zone` (half hours from UTC) is the unit's zone setting at that sync, in force for
+// the records of the row as the distance unit is; a later change of the unit's setting leaves
+// the local times of the trips stored before as they were. Rows kept before this version take
+// the zone the library knew of their unit.
+constexpr const char* kSchemaVersion4 = R"sql(
+ALTER TABLE syncs ADD COLUMN time_zone INTEGER NOT NULL DEFAULT 0;
+UPDATE syncs SET time_zone = (SELECT u.time_zone FROM units AS u WHERE u.serial = syncs.serial);
+)sql";
+
 struct MigrationStep {
   int64_t toVersion;
   const char* sql;
@@ -132,6 +142,7 @@ constexpr MigrationStep kSteps[] = {
     {1, kSchemaVersion1},
     {2, kSchemaVersion2},
     {3, kSchemaVersion3},
+    {4, kSchemaVersion4},
 };
 
 }  // namespace

@@ -29,8 +29,32 @@ bool FirstToRead(const DeviceState& state, Library& library, uint32_t* first, Li
   return true;
 }
 
-const uint8_t* ImageFrom(const DeviceState& state, uint32_t first) {
-  return state.loggerImage.data() + size_t{first} * kLoggerRecordSize;
+// The records of the logger image from index `first` on, `count` of them.
+LoggerPart PartOf(const DeviceState& state, uint32_t first, uint32_t count) {
+  // The image holds the records as the unit wrote them: LoggerRecord is their byte layout.
+  const auto* records = reinterpret_cast<const LoggerRecord*>(state.loggerImage.data());
+  return LoggerPart(std::span(records + first, count), first);
+}
+
+SyncOutcome LibraryFailure(const LibraryFault& fault) {
+  // A wait for another program cut short by the user is a stop, not a fault.
+  return fault.kind == LibraryFault::None ? SyncOutcome::Stopped : SyncOutcome::LibraryFailed;
+}
+
+// Reads the logger from index `first` on and adds the records read, also when the read ends
+// early: the next sync goes on from there.
+SyncOutcome ReadAndAdd(DeviceState& state, Library& library, uint32_t first, Feedback& feedback,
+                       SyncResult* result) {
+  const uint32_t records = LoggerRecordsInImage(state);
+  const bool whole = ReadLoggerRecords(state, first, records, feedback);
+  const uint32_t read = LoggerRecordsReadFrom(state, first);
+  if ((read > 0 || records == 0) &&
+      !library.AddRecords(LibraryUnitOf(state), PartOf(state, first, read), &result->counts,
+                          &result->fault)) {
+    return LibraryFailure(result->fault);
+  }
+  if (whole) return SyncOutcome::Synced;
+  return feedback.Cancelled() ? SyncOutcome::Stopped : SyncOutcome::LoggerUnread;
 }
 
 }  // namespace
@@ -45,35 +69,48 @@ LibraryUnit LibraryUnitOf(const DeviceState& state) {
   return unit;
 }
 
-bool SyncLibrary(DeviceState& state, Library& library, Feedback& feedback, SyncCounts* counts,
-                 LibraryFault* fault) {
-  *fault = LibraryFault{};
-  *counts = SyncCounts{};
-  const LibraryUnit unit = LibraryUnitOf(state);
-  const uint32_t records = LoggerRecordsInImage(state);
-  uint32_t first = 0;
-  if (!FirstToRead(state, library, &first, fault)) return false;
-  for (;;) {
-    const bool whole = ReadLoggerRecords(state, first, records, feedback);
-    // What was read before a failure or a stop is kept: the next sync goes on from there.
-    const uint32_t read = LoggerRecordsReadFrom(state, first);
-    if ((read > 0 || records == 0) &&
-        !library.AddRecords(unit, ImageFrom(state, first), read, first, counts, fault)) {
-      return false;
-    }
-    if (whole && counts->wholeNeeded) {
-      first = 0;  // the logger was erased and written again since the last sync
-      continue;
-    }
-    if (whole) return true;
-    feedback.ShowMessage(FillText(LoadText(kTextSyncStopped), {GroupedNumber(counts->newRecords)}));
-    return false;
+SyncResult SyncLibrary(DeviceState& state, Library& library, Feedback& feedback) {
+  SyncResult result;
+  if (!state.reported.info) {
+    result.outcome = SyncOutcome::UnitNotReported;
+    return result;
   }
+  uint32_t first = 0;
+  if (!FirstToRead(state, library, &first, &result.fault)) {
+    result.outcome = LibraryFailure(result.fault);
+    return result;
+  }
+  result.outcome = ReadAndAdd(state, library, first, feedback, &result);
+  if (result.outcome == SyncOutcome::Synced && result.counts.wholeNeeded) {
+    // The logger was erased and written again since the last sync: read whole, it tells.
+    result.outcome = ReadAndAdd(state, library, 0, feedback, &result);
+  }
+  return result;
+}
+
+std::string SyncResultText(const SyncResult& result) {
+  switch (result.outcome) {
+    case SyncOutcome::Synced:
+      return "new records: " + std::to_string(result.counts.newRecords) +
+             ", trips now: " + std::to_string(result.counts.trips);
+    case SyncOutcome::UnitNotReported:
+      return LoadText(kTextFailConnect);
+    case SyncOutcome::LoggerUnread:
+    case SyncOutcome::Stopped:
+      return FillText(LoadText(kTextSyncStopped), {GroupedNumber(result.counts.newRecords)});
+    case SyncOutcome::LibraryFailed:
+      return LibraryFaultText(result.fault);
+  }
+  return "";
 }
 
 bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedback,
                          std::string* text, LibraryFault* fault) {
   *fault = LibraryFault{};
+  if (!state.reported.info) {
+    feedback.ShowMessage(LoadText(kTextFailConnect));
+    return false;
+  }
   bool unitKnown = false;
   if (library && !UnitHasRecords(*library, state.serialNumber, &unitKnown, fault)) return false;
   int64_t missing = state.loggerRecordCount, present = 0;
@@ -85,8 +122,8 @@ bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedbac
     do {
       if (coverage.wholeNeeded) first = 0;
       if (!EnsureLoggerRecords(state, first, records, feedback)) return false;
-      if (!library->CountMissing(state.serialNumber, ImageFrom(state, first), records - first,
-                                 first, &coverage, fault)) {
+      if (!library->CountMissing(state.serialNumber, PartOf(state, first, records - first),
+                                 &coverage, fault)) {
         return false;
       }
     } while (coverage.wholeNeeded);

@@ -13,16 +13,35 @@ namespace kv {
 // The unit of `state` as the library keeps it.
 LibraryUnit LibraryUnitOf(const DeviceState& state);
 
-// Reads the logger when it is not read yet ("Debug Msg: Fail to get data." when that fails)
-// and adds its new records. False with `fault` set (kind None when the unit failed).
-bool SyncLibrary(DeviceState& state, Library& library, Feedback& feedback, SyncCounts* counts,
-                 LibraryFault* fault);
+enum class SyncOutcome {
+  Synced,           // the library holds every record the unit reported
+  UnitNotReported,  // the unit did not report its information on this connection: nothing written
+  LoggerUnread,     // the unit failed while its logger was read: what was read is kept
+  Stopped,          // the user stopped the read, or a wait for another program
+  LibraryFailed,    // the library could not be read or written (`fault`)
+};
+
+struct SyncResult {
+  SyncOutcome outcome = SyncOutcome::Synced;
+  SyncCounts counts;  // of the records added, also when the read ended early
+  LibraryFault fault;
+};
+
+// Reads the part of the unit's logger that the library lacks and adds it; when that part does
+// not continue the logger the library knows (erased since), reads the logger whole and adds
+// it. Needs the unit's information as reported on this connection: a serial number or a
+// record count left from another connection is never taken for this unit's.
+SyncResult SyncLibrary(DeviceState& state, Library& library, Feedback& feedback);
+
+// The one message of each outcome: the counts of a sync, the connect failure's message, the
+// records kept of a sync that ended early, the library's fault.
+std::string SyncResultText(const SyncResult& result);
 
 // "All 12,345 records are in the library" or "N records are not in the library yet", for the
 // logger of the connected unit. The logger is read only when the library holds records of this
 // unit; otherwise none of the unit's records can be there. A null `library` (no library file
-// yet) holds none. False when the logger cannot be read (the message shown) or the library
-// fails (`fault` set).
+// yet) holds none. False when the unit did not report its information on this connection or
+// the logger cannot be read (the message shown), or the library fails (`fault` set).
 bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedback,
                          std::string* text, LibraryFault* fault);
 

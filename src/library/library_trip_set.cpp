@@ -35,6 +35,8 @@ bool TripSetOfLibraryTrips(Library& library, const std::vector<LibraryTrip>& tri
     set->trips.push_back(trip);
   }
   set->source = SourceOf(units, trips.empty() ? 0 : trips.front().serial);
+  // Local times as the trips were stored, not in the zone the unit has now.
+  if (!trips.empty()) set->source.timeZone = trips.front().timeZone;
   return true;
 }
 

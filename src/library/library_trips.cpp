@@ -1,5 +1,8 @@
 #include "library/library_trips.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kv {
 namespace {
 
@@ -33,35 +36,47 @@ bool ReadUnitTrips(Library& library, uint32_t serial, UnitTrips* unit, LibraryFa
 // The minimum speed is not looked at: each record keeps the one of the sync that brought it.
 bool Stale(const UnitTrips& unit) { return unit.storedGap != unit.options.gapSeconds; }
 
-// Per record at `places`, the speed above which a step ending there counts as moving: from the
-// settings of the sync that brought the record.
-bool MovingSpeeds(Library& library, uint32_t serial, const std::vector<RecordPlace>& places,
-                  double fallbackKmh, std::vector<double>* speeds, LibraryFault* fault) {
-  SqliteStatement select = library.Db().Prepare(
-      "SELECT logger, position, distance_unit, log_min_speed FROM syncs WHERE serial = ?1 "
-      "ORDER BY logger, position");
-  select.Bind(1, int64_t{serial});
-  struct From {
+// The settings of the syncs that brought a unit's records, each in force from its place on.
+struct SyncSettings {
+  struct Row {
     RecordPlace place;
-    double kmh;
+    double movingKmh;  // above it a step counts as moving
+    int timeZone;      // half hours from UTC
   };
-  std::vector<From> rows;
+  std::vector<Row> rows;
+  Row fallback;  // for a record before every row: the unit's last sync
+
+  const Row& At(RecordPlace place) const {
+    auto after = std::upper_bound(rows.begin(), rows.end(), place,
+                                  [](RecordPlace p, const Row& row) { return p < row.place; });
+    return after == rows.begin() ? fallback : *std::prev(after);
+  }
+};
+
+bool ReadSyncSettings(Library& library, uint32_t serial, const UnitTrips& unit,
+                      SyncSettings* settings, LibraryFault* fault) {
+  SqliteStatement select = library.Db().Prepare(
+      "SELECT logger, position, distance_unit, log_min_speed, time_zone FROM syncs "
+      "WHERE serial = ?1 ORDER BY logger, position");
+  select.Bind(1, int64_t{serial});
+  settings->fallback = {kFirstPlace, unit.options.minMovingKmh, unit.options.timeZone};
   int step;
   while ((step = select.Step()) == SQLITE_ROW) {
-    DeviceSettings settings;
-    settings.distanceUnit = static_cast<uint8_t>(select.Int(2));
-    settings.logMinSpeed = static_cast<uint8_t>(select.Int(3));
-    rows.push_back({{select.Int(0), select.Int(1)}, MinMovingKmhOf(settings)});
+    DeviceSettings device;
+    device.distanceUnit = static_cast<uint8_t>(select.Int(2));
+    device.logMinSpeed = static_cast<uint8_t>(select.Int(3));
+    settings->rows.push_back(
+        {{select.Int(0), select.Int(1)}, MinMovingKmhOf(device), static_cast<int>(select.Int(4))});
   }
-  if (step != SQLITE_DONE) return library.Fail(fault);
-  speeds->resize(places.size());
-  size_t row = 0;
-  for (size_t i = 0; i < places.size(); ++i) {
-    while (row + 1 < rows.size() && rows[row + 1].place <= places[i]) ++row;
-    // A record before every row takes the settings of the unit's last sync.
-    (*speeds)[i] = rows.empty() || places[i] < rows[row].place ? fallbackKmh : rows[row].kmh;
-  }
-  return true;
+  return step == SQLITE_DONE || library.Fail(fault);
+}
+
+// A trip's local times in the zone of the sync that brought its first record.
+void SetLocalTimes(int timeZone, LibraryTrip* entry) {
+  Trip& trip = entry->trip;
+  entry->timeZone = timeZone;
+  trip.startLocal = FromUnixTime(trip.startUtc + timeZone * int64_t{1800});
+  trip.endLocal = FromUnixTime(trip.endUtc + timeZone * int64_t{1800});
 }
 
 // The trips of `serial` from place `from` on, figured from its records; `read` tells how many
@@ -72,11 +87,12 @@ bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const Unit
   std::vector<RecordPlace> places;
   if (!library.ReadRecords(serial, from, kLastPlace, &image, fault, &places)) return false;
   const std::vector<LoggerRecord> records = LoggerRecordsOf(image);
-  std::vector<double> movingKmh;
-  if (!MovingSpeeds(library, serial, places, unit.options.minMovingKmh, &movingKmh, fault)) {
-    return false;
-  }
+  SyncSettings settings;
+  if (!ReadSyncSettings(library, serial, unit, &settings, fault)) return false;
   TripOptions options = unit.options;
+  // Which steps count as moving follows the settings of the sync that brought each record.
+  std::vector<double> movingKmh(places.size());
+  for (size_t i = 0; i < places.size(); ++i) movingKmh[i] = settings.At(places[i]).movingKmh;
   options.minMovingKmhOfRecord = movingKmh;
   for (Trip trip : SplitTrips(records, options)) {
     LibraryTrip entry;
@@ -88,6 +104,7 @@ bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const Unit
     entry.miles = unit.miles;
     trip.first = trip.last = 0;
     entry.trip = trip;
+    SetLocalTimes(settings.At(entry.first).timeZone, &entry);
     trips->push_back(entry);
   }
   *read = static_cast<int64_t>(places.size());
@@ -162,6 +179,8 @@ bool Resplit(Library& library, uint32_t serial, RecordPlace from, const UnitTrip
 
 bool StoredTrips(Library& library, uint32_t serial, const UnitTrips& unit,
                  std::vector<LibraryTrip>* trips, LibraryFault* fault) {
+  SyncSettings settings;
+  if (!ReadSyncSettings(library, serial, unit, &settings, fault)) return false;
   SqliteStatement select = library.Db().Prepare(
       "SELECT first_logger, first_position, last_logger, last_position, start_time, end_time, "
       "records, duration, moving_time, distance, ascent, descent, max_speed, average_speed "
@@ -187,8 +206,7 @@ bool StoredTrips(Library& library, uint32_t serial, const UnitTrips& unit,
     trip.averageMovingKmh = select.Real(13);
     trip.startUtc = ToUnixTime(DecodeDateTime(entry.startTime));
     trip.endUtc = ToUnixTime(DecodeDateTime(entry.endTime));
-    trip.startLocal = FromUnixTime(trip.startUtc + unit.options.timeZone * int64_t{1800});
-    trip.endLocal = FromUnixTime(trip.endUtc + unit.options.timeZone * int64_t{1800});
+    SetLocalTimes(settings.At(entry.first).timeZone, &entry);
     trips->push_back(entry);
   }
   return step == SQLITE_DONE || library.Fail(fault);
@@ -270,11 +288,14 @@ bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<Logg
 
 namespace {
 
-// Deletes the trip of `serial` that starts at `first`, as the trips table holds it now.
-bool DeleteStoredTrip(Library& library, uint32_t serial, RecordPlace first, LibraryFault* fault) {
+// Deletes the trip `shown` when the trips table holds it as shown: its first and last record
+// and its count.
+TripDeletion DeleteStoredTrip(Library& library, const LibraryTrip& shown, LibraryFault* fault) {
   SqliteDb& db = library.Db();
+  const uint32_t serial = shown.serial;
+  const RecordPlace first = shown.first;
   // Trips listed with settings they were not stored with are stored first.
-  if (!RefreshTrips(library, serial, false, kFirstPlace, fault)) return false;
+  if (!RefreshTrips(library, serial, false, kFirstPlace, fault)) return TripDeletion::Failed;
   SqliteStatement entry = db.Prepare(
       "SELECT last_logger, last_position, records FROM trips "
       "WHERE serial = ?1 AND first_logger = ?2 AND first_position = ?3");
@@ -282,10 +303,13 @@ bool DeleteStoredTrip(Library& library, uint32_t serial, RecordPlace first, Libr
   entry.Bind(2, first.logger);
   entry.Bind(3, first.position);
   const int step = entry.Step();
-  if (step == SQLITE_DONE) return true;  // no longer there
-  if (step != SQLITE_ROW) return library.Fail(fault);
+  if (step == SQLITE_DONE) return TripDeletion::Gone;
+  if (step != SQLITE_ROW) return library.Fail(fault), TripDeletion::Failed;
   const RecordPlace last{entry.Int(0), entry.Int(1)};
   const int64_t expected = entry.Int(2);
+  if (last != shown.last || expected != static_cast<int64_t>(shown.trip.recordCount)) {
+    return TripDeletion::Changed;
+  }
   SqliteStatement records = db.Prepare(
       "DELETE FROM records WHERE serial = ?1 AND "
       "(logger, position) BETWEEN (?2, ?3) AND (?4, ?5)");
@@ -294,9 +318,9 @@ bool DeleteStoredTrip(Library& library, uint32_t serial, RecordPlace first, Libr
   records.Bind(3, first.position);
   records.Bind(4, last.logger);
   records.Bind(5, last.position);
-  if (records.Step() != SQLITE_DONE) return library.Fail(fault);
+  if (records.Step() != SQLITE_DONE) return library.Fail(fault), TripDeletion::Failed;
   const int64_t deleted = sqlite3_changes(db.Handle());
-  if (deleted != expected) return library.FailCount(fault, expected, deleted);
+  if (deleted != expected) return library.FailCount(fault, expected, deleted), TripDeletion::Failed;
   // Records of the unit's current logger gone from the library: the next sync reads the
   // logger whole to find them again.
   SqliteStatement count = db.Prepare(
@@ -311,19 +335,25 @@ bool DeleteStoredTrip(Library& library, uint32_t serial, RecordPlace first, Libr
   erase.Bind(1, int64_t{serial});
   erase.Bind(2, first.logger);
   erase.Bind(3, first.position);
-  return (count.Step() == SQLITE_DONE && erase.Step() == SQLITE_DONE) || library.Fail(fault);
+  if (count.Step() != SQLITE_DONE || erase.Step() != SQLITE_DONE) {
+    return library.Fail(fault), TripDeletion::Failed;
+  }
+  return TripDeletion::Deleted;
 }
 
 }  // namespace
 
-bool DeleteTrip(Library& library, const LibraryTrip& trip, LibraryFault* fault) {
+TripDeletion DeleteTrip(Library& library, const LibraryTrip& shown, LibraryFault* fault) {
   *fault = LibraryFault{};
   SqliteDb& db = library.Db();
-  if (!db.Execute("BEGIN IMMEDIATE")) return library.Fail(fault);
-  bool ok = DeleteStoredTrip(library, trip.serial, trip.first, fault);
-  if (ok && !db.Execute("COMMIT")) ok = library.Fail(fault);
-  if (!ok) db.Execute("ROLLBACK");
-  return ok;
+  if (!db.Execute("BEGIN IMMEDIATE")) return library.Fail(fault), TripDeletion::Failed;
+  TripDeletion outcome = DeleteStoredTrip(library, shown, fault);
+  if (outcome == TripDeletion::Deleted && !db.Execute("COMMIT")) {
+    library.Fail(fault);
+    outcome = TripDeletion::Failed;
+  }
+  if (outcome != TripDeletion::Deleted) db.Execute("ROLLBACK");
+  return outcome;
 }
 
 }  // namespace kv

@@ -6,7 +6,8 @@
 // change: where a trip ends depends only on neighbouring records), and all of the unit's trips
 // when the gap differs from the one they were figured with. Which steps count as moving follows
 // the distance unit and minimum speed of the sync that brought each record, so that settings
-// changed later leave a trip's figures as they were. Reading never writes: trips figured with
+// changed later leave a trip's figures as they were; its local times likewise follow the zone of
+// the sync that brought its first record. Reading never writes: trips figured with
 // another gap are figured again in memory until the next sync.
 #pragma once
 
@@ -27,6 +28,7 @@ struct LibraryTrip {
   uint32_t startTime = 0;  // PackedDateTime of the first and the last record
   uint32_t endTime = 0;
   bool miles = false;  // the unit's distance unit at its last sync
+  int timeZone = 0;    // half hours from UTC: the unit's zone when its first record was synced
   Trip trip;           // figures and local times; `first` and `last` are not used
 };
 
@@ -44,7 +46,15 @@ bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* 
 bool ReadTripRecords(Library& library, const LibraryTrip& trip, std::vector<LoggerRecord>* records,
                      LibraryFault* fault);
 
-// Deletes a trip's records and the trip itself, in one transaction.
-bool DeleteTrip(Library& library, const LibraryTrip& trip, LibraryFault* fault);
+enum class TripDeletion {
+  Deleted,
+  Changed,  // the library's trip no longer is the one shown (a sync grew it): nothing deleted
+  Gone,     // no trip starts at its first record any more: nothing deleted
+  Failed,   // the library failed (`fault`)
+};
+
+// Deletes a trip's records and the trip itself, in one transaction: the trip as shown, named
+// by its first and last record and its count; one that no longer matches is left as it is.
+TripDeletion DeleteTrip(Library& library, const LibraryTrip& shown, LibraryFault* fault);
 
 }  // namespace kv

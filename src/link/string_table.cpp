@@ -196,10 +196,6 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable", "%1 files replaced, %2 sidecars created", "2518"),
     QT_TRANSLATE_NOOP3("StringTable", "trip %1", "2519"),
     QT_TRANSLATE_NOOP3("StringTable", "nearest fix %1 away", "2520"),
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "The map tile store was damaged or not KVconfig's; it was moved aside "
-                       "and a new one started: ",
-                       "2550"),
     QT_TRANSLATE_NOOP3("StringTable", "Failed to use the map tile store: ", "2551"),
     QT_TRANSLATE_NOOP3("StringTable", "This file cannot be added as an offline map: ", "2552"),
     QT_TRANSLATE_NOOP3("StringTable", "Offline map added: %1 (%2 tiles, zoom %3 to %4)", "2553"),
@@ -215,6 +211,19 @@ constexpr Entry kEnglish[] = {
                        "Planned track %1 is empty now (%2 of %3 blocks were written): write it "
                        "again.",
                        "2584"),
+    QT_TRANSLATE_NOOP3(
+        "StringTable",
+        "The map tile store was damaged; it was moved aside and a new one started: ", "2600"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "This file is not a map tile store of this program. It is left as it is, "
+                       "and map tiles are not kept: ",
+                       "2601"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "This map tile store was written by a newer version of the program. It is "
+                       "left as it is, and map tiles are not kept: ",
+                       "2602"),
+    QT_TRANSLATE_NOOP3("StringTable", "The map tile store is damaged: ", "2603"),
+    QT_TRANSLATE_NOOP3("StringTable", "no library at %1", "2604"),
 };
 
 #undef QT_TRANSLATE_NOOP3

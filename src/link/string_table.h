@@ -60,7 +60,6 @@ enum TextId : int {
   kTextLibrarySound = 2479,
   kTextRecordsExpected = 2480,
   kTextSyncStopped = 2490,
-  kTextTileStoreMovedAside = 2550,
   kTextTileStoreFailed = 2551,
   kTextMbtilesRefused = 2552,
   kTextOfflineMapAdded = 2553,
@@ -70,6 +69,11 @@ enum TextId : int {
   kTextPlanTrackUnchanged = 2582,
   kTextPlanTrackMayBeIncomplete = 2583,
   kTextPlanTrackEmptied = 2584,
+  kTextTileStoreMovedAside = 2600,
+  kTextTileStoreForeign = 2601,
+  kTextTileStoreNewer = 2602,
+  kTextTileStoreDamaged = 2603,
+  kTextNoLibraryAt = 2604,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

@@ -23,12 +23,14 @@ namespace {
 constexpr char kScheme[] = "kvtile";
 
 // The store and the server's address in force; replaced as a whole when the settings change,
-// while fetches still under way finish with the one they began with.
+// while fetches still under way finish with the one they began with. A change of the server
+// alone keeps the one store: the tiles of the old server that are still being fetched are
+// answered to their pages but not stored under the new one.
 struct TileSource {
   std::string path;
   std::string urlTemplate;
   int64_t quota = 0;
-  std::unique_ptr<TileStore> store;
+  std::shared_ptr<TileStore> store;
   std::unique_ptr<TileService> service;
 };
 
@@ -50,12 +52,15 @@ class TileSchemeHandler : public QWebEngineUrlSchemeHandler {
     source->path = path;
     source->urlTemplate = urlTemplate;
     source->quota = quota;
-    source->store = std::make_unique<TileStore>(quota);
     std::string notice;
-    if (!source->store->Open(path)) {
-      notice = LoadText(kTextTileStoreFailed) + path + "\n" + source->store->Problem();
+    if (source_ && source_->path == path && source_->quota == quota) {
+      source->store = source_->store;
+    } else {
+      source->store = std::make_shared<TileStore>(quota);
+      // A file that is not the program's store is left as it is: tiles are fetched, none kept.
+      if (!source->store->Open(path)) notice = StoreProblemText(*source->store);
+      if (const std::string aside = MovedAsideText(*source->store); !aside.empty()) notice = aside;
     }
-    if (const std::string aside = MovedAsideText(*source->store); !aside.empty()) notice = aside;
     source->service = std::make_unique<TileService>(*source->store, urlTemplate);
     source_ = std::move(source);
     return notice;

@@ -180,27 +180,51 @@ void LibraryWindow::ExportChosen(LoggerFormat format) {
 void LibraryWindow::DeleteChosen() {
   const std::vector<LibraryTrip> chosen = ChosenTrips();
   if (chosen.size() != 1) return;
-  const LibraryTrip& trip = chosen.front();
+  std::optional<LibraryTrip> trip = chosen.front();
+  QString note;
+  // A trip that changed since it was shown (a sync grew it) is never deleted as it is now
+  // unasked: the question comes again with its figures now.
+  while (trip && AskAndDelete(*trip, note) == TripDeletion::Changed) {
+    Reload();
+    trip = ListedTrip(trip->serial, trip->first);
+    note = tr("The trip has changed since it was shown; these are its figures now.");
+  }
+}
+
+std::optional<LibraryTrip> LibraryWindow::ListedTrip(uint32_t serial, RecordPlace first) const {
+  for (const LibraryTrip& trip : trips_) {
+    if (trip.serial == serial && trip.first == first) return trip;
+  }
+  return std::nullopt;
+}
+
+std::optional<TripDeletion> LibraryWindow::AskAndDelete(const LibraryTrip& trip,
+                                                        const QString& note) {
   Confirmation question;
   question.question = tr("Delete trip %1 of %2 (%3 records) from the library?")
                           .arg(trip.number)
                           .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
                           .arg(trip.trip.recordCount);
+  if (!note.isEmpty()) question.AddLine(note);
   question.AddLine(tr("The trip cannot be brought back unless the unit still holds it."));
   question.proceedCaption = DeleteCaption();
-  if (!Confirm(dialogs_, question)) return;
+  if (!Confirm(dialogs_, question)) return std::nullopt;
+  TripDeletion outcome;
   {
     // The window reads the library without writing it; the delete opens it for writing.
     Library writer;
     writer.WaitWith(feedback_);
     LibraryFault fault;
-    if (!writer.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Write) ||
-        !DeleteTrip(writer, trip, &fault)) {
+    if (!writer.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Write)) {
       if (fault.kind != LibraryFault::None) ShowFault(fault);
-      return;
+      return TripDeletion::Failed;
     }
+    // Deleted only as shown: the same first and last record and count.
+    outcome = DeleteTrip(writer, trip, &fault);
+    if (outcome == TripDeletion::Failed && fault.kind != LibraryFault::None) ShowFault(fault);
   }
-  Reload();
+  if (outcome != TripDeletion::Changed) Reload();
+  return outcome;
 }
 
 }  // namespace kv

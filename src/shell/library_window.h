@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "library/library_export.h"
@@ -60,6 +61,11 @@ class LibraryWindow : public QWidget {
   void ShowChosenOnMap();
   void ExportChosen(LoggerFormat format);
   void DeleteChosen();
+  // Asks whether to delete `trip` (with `note`, when not empty) and deletes it as shown; none
+  // when the user said no.
+  std::optional<TripDeletion> AskAndDelete(const LibraryTrip& trip, const QString& note);
+  // The trip of the list that starts at `first`, as listed now.
+  std::optional<LibraryTrip> ListedTrip(uint32_t serial, RecordPlace first) const;
   void UpdateButtons();
   void ShowFault(const LibraryFault& fault);
 

@@ -77,6 +77,13 @@ void MainWindow::ConnectProcedure() {
   const bool connected = Connect(state_, *feedback_);
   statusBar()->clearMessage();
   connecting_ = false;
+  if (!state_.reported.info) {
+    // Another unit may have answered: the serial number and record count of the unit
+    // connected before are never taken for this one's (its records would be synced under the
+    // other's serial number, a delete question would name the other's records).
+    state_.serialNumber = 0;
+    state_.loggerRecordCount = 0;
+  }
 
   // A reply that did not come leaves its fields and panels as they were.
   if (state_.reported.info) {

@@ -46,29 +46,50 @@ void MainWindow::onLibrary() {
 }
 
 void MainWindow::SyncLibraryAfterConnect() {
-  if (!LibrarySyncEnabled() || state_.loggerRecordCount == 0) return;
+  if (!LibrarySyncEnabled() || (state_.reported.info && state_.loggerRecordCount == 0)) return;
+  if (!state_.reported.info) {
+    // A unit that did not say which it is: the library is not even opened.
+    SyncResult unreported;
+    unreported.outcome = SyncOutcome::UnitNotReported;
+    feedback_->ShowMessage(SyncResultText(unreported));
+    return;
+  }
   Library library;
   library.WaitWith(*feedback_);
   LibraryFault fault;
-  SyncCounts counts;
   // Only the records the library lacks are read; a long read shows its progress and Cancel.
   SyncProgress progress(this, *feedback_, tr("Bringing the trip library up to date…"));
-  if (!library.Open(LibraryPath(), Library::Check::Full, &fault, Library::Access::Write) ||
-      !SyncLibrary(state_, library, progress, &counts, &fault)) {
-    // A logger that could not be read has told its own message (and what was read is kept).
+  if (!library.Open(LibraryPath(), Library::Check::Full, &fault, Library::Access::Write)) {
     if (fault.kind != LibraryFault::None) {
       libraryStatus->clear();
       dialogs_->Show(QString::fromStdString(LibraryFaultText(fault)));
-    } else if (counts.newRecords > 0 && libraryWindow_) {
-      if (auto* content = qobject_cast<LibraryWindow*>(libraryWindow_->widget())) content->Reload();
     }
     return;
   }
-  libraryStatus->setText(tr("Library: %1 new records, %2 trips")
-                             .arg(QString::fromStdString(GroupedNumber(counts.newRecords)))
-                             .arg(QString::fromStdString(GroupedNumber(counts.trips))));
-  if (libraryWindow_) {
+  const SyncResult result = SyncLibrary(state_, library, progress);
+  auto reload = [this] {
+    if (!libraryWindow_) return;
     if (auto* content = qobject_cast<LibraryWindow*>(libraryWindow_->widget())) content->Reload();
+  };
+  switch (result.outcome) {
+    case SyncOutcome::Synced:
+      libraryStatus->setText(
+          tr("Library: %1 new records, %2 trips")
+              .arg(QString::fromStdString(GroupedNumber(result.counts.newRecords)))
+              .arg(QString::fromStdString(GroupedNumber(result.counts.trips))));
+      reload();
+      return;
+    case SyncOutcome::LibraryFailed:
+      libraryStatus->clear();
+      dialogs_->Show(QString::fromStdString(SyncResultText(result)));
+      return;
+    case SyncOutcome::UnitNotReported:
+    case SyncOutcome::LoggerUnread:
+    case SyncOutcome::Stopped:
+      // What was read is kept: the window shows it.
+      progress.ShowMessage(SyncResultText(result));
+      if (result.counts.newRecords > 0) reload();
+      return;
   }
 }
 

@@ -26,10 +26,12 @@ void AddOfflineMap(QWidget* parent, UserDialogs& dialogs, const Feedback& feedba
   // A large file takes a while to check and copy: the window stays painted meanwhile.
   RunInBackground(parent, Texts::tr("Adding the offline map..."), feedback, [&](BackgroundWork&) {
     TileStore store(TileStoreQuota());
-    const bool opened = store.Open(TileStorePath());
+    // The store is checked whole before anything is added to it.
+    const bool opened =
+        store.Open(TileStorePath(), TileStore::Access::Write, TileStore::Check::Full);
     message = MovedAsideText(store);
     if (!opened) {
-      message = LoadText(kTextTileStoreFailed) + store.Path() + "\n" + store.Problem();
+      message = StoreProblemText(store);
       return;
     }
     OfflineMap added;

@@ -34,10 +34,20 @@ bool ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs, Off
     return Fail(problem, "the file is not an MBTiles file (an SQLite database)");
   }
   SqliteDb source;
-  // Only read, without locks or files of its own beside it.
-  if (!source.Open(path, SqliteDb::Mode::Immutable)) return Fail(problem, source.LastError());
+  // Only read. A file with a write-ahead log beside it is read the normal way, so that the
+  // changes kept only in the log are read too; any other without locks or files of its own.
+  const std::string log = path + "-wal";
+  struct stat logInfo {};
+  const bool logged = ::lstat(log.c_str(), &logInfo) == 0;
+  if (!source.Open(path, logged ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::Immutable)) {
+    return Fail(problem, source.LastError());
+  }
   MbtilesBudget budget{int64_t{10'000'000} + static_cast<int64_t>(info.st_size)};
   GuardMbtilesConnection(source.Handle(), &budget);
+  int64_t tables = 0;
+  if (logged && !source.QueryInt("SELECT count(*) FROM sqlite_schema", &tables)) {
+    return Fail(problem, "its write-ahead log " + log + " cannot be read: " + source.LastError());
+  }
 
   std::lock_guard lock(store.Lock());
   SqliteDb& db = store.Db();

@@ -55,11 +55,13 @@ TileAnswer TileService::Fetch(const TileKey& key, const std::optional<StoredTile
       response.etag, response.lastModified,
       TileExpiry(response.cacheControl, response.expires, response.date, now)};
   if (response.outcome == TileResponse::NotModified && stale) {
-    store_.Refresh(key, validators, now);
+    store_.Refresh(key, validators, now, urlTemplate_);
     return Answer(TileAnswer::Revalidated, stale->data);
   }
   if (response.outcome == TileResponse::Body && TileImageType(response.body)) {
-    store_.Put(key, response.body, validators, now);
+    // Stored only while this is still the source in force: a fetch the user changed the
+    // source under is answered to its page and then forgotten.
+    store_.Put(key, response.body, validators, now, urlTemplate_);
     return Answer(TileAnswer::Server, std::move(response.body));
   }
   // No tile from the server: the stored copy, stale as it is, is better than none.

@@ -77,27 +77,65 @@ PRAGMA user_version = 1;
 
 int TmsRow(const TileKey& key) { return (1 << key.z) - 1 - key.y; }
 
-// Whether the file at `path` may be a store: missing, empty, or beginning as SQLite does.
-// Looked at without opening anything that could block (a FIFO).
-const char* NotAStore(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return nullptr;
-  if (!S_ISREG(info.st_mode)) return "not a regular file";
-  if (info.st_size == 0) return nullptr;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;  // the open that follows tells why
-  char header[sizeof kSqliteHeader] = {};
-  const ssize_t got = ::read(fd, header, sizeof header);
-  ::close(fd);
-  if (got != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0) {
-    return "the file is not an SQLite database";
-  }
-  return nullptr;
-}
-
 bool IsDamage(int code) {
   code &= 0xFF;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// An SQLite header is 100 bytes; the application id is its 4 bytes at 68, most significant
+// first.
+constexpr size_t kHeaderSize = 100;
+constexpr size_t kApplicationIdAt = 68;
+
+// The start of the file at `path`, read without opening anything that could block (a FIFO);
+// false with `error` when it cannot be read.
+bool ReadHeader(const std::string& path, StoreHeader* header, int* error) {
+  *header = StoreHeader{};
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return true;
+    *error = errno;
+    return false;
+  }
+  if (info.st_size == 0) return true;
+  header->present = true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = errno;
+    return false;
+  }
+  uint8_t bytes[kHeaderSize] = {};
+  const ssize_t got = ::read(fd, bytes, sizeof bytes);
+  *error = got < 0 ? errno : 0;
+  ::close(fd);
+  if (got < 0) return false;
+  header->sqlite = got >= static_cast<ssize_t>(sizeof kSqliteHeader) &&
+                   std::memcmp(bytes, kSqliteHeader, sizeof kSqliteHeader) == 0;
+  if (got == sizeof bytes) {
+    for (size_t i = 0; i < 4; ++i) {
+      header->applicationId = header->applicationId << 8 | bytes[kApplicationIdAt + i];
+    }
+  }
+  return true;
+}
+
+// The reason given for a file of `kind`.
+std::string ReasonOf(StoreKind kind, const StoreHeader& header, const StoreStamp& stamp) {
+  switch (kind) {
+    case StoreKind::Foreign:
+      if (!header.sqlite) return "the file is not an SQLite database";
+      return stamp.read ? "the database belongs to another program" : stamp.problem;
+    case StoreKind::Newer:
+      return "schema version " + std::to_string(stamp.version) + ", this program reads up to " +
+             std::to_string(kStoreSchemaVersion);
+    case StoreKind::Damaged:
+      if (!stamp.problem.empty()) return stamp.problem;
+      return "schema version " + std::to_string(stamp.version);
+    case StoreKind::Usable:
+    case StoreKind::Empty:
+      break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -122,61 +160,148 @@ int64_t TileStoreQuota() {
   return static_cast<int64_t>(mb) * 1024 * 1024;
 }
 
+StoreKind Classify(const StoreHeader& header, const StoreStamp& stamp) {
+  if (!header.present) return StoreKind::Empty;
+  if (!header.sqlite) return StoreKind::Foreign;
+  // Unreadable: only the header's own stamp can tell whose it is.
+  if (!stamp.read) {
+    return header.applicationId == kStoreApplicationId ? StoreKind::Damaged : StoreKind::Foreign;
+  }
+  if (stamp.applicationId == 0 && stamp.version == 0 && stamp.tables == 0) return StoreKind::Empty;
+  if (stamp.applicationId != kStoreApplicationId) return StoreKind::Foreign;
+  if (stamp.version > kStoreSchemaVersion) return StoreKind::Newer;
+  if (stamp.version != kStoreSchemaVersion || !stamp.sound) return StoreKind::Damaged;
+  return StoreKind::Usable;
+}
+
 TileStore::TileStore(int64_t quotaBytes) : quota_(quotaBytes) {}
 
-bool TileStore::Open(const std::string& path) {
+bool TileStore::Open(const std::string& path, Access access, Check check) {
   std::lock_guard lock(mutex_);
   path_ = path;
+  readOnly_ = access == Access::Read;
+  kind_ = StoreKind::Empty;
   movedAside_.clear();
   problem_.clear();
-  std::string reason;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     // A folder or a device is nothing to move aside: the user named the wrong thing.
     problem_ = "not a regular file";
     return false;
   }
-  if (const char* notAStore = NotAStore(path)) return StartAfresh(notAStore);
-  if (OpenFile(&reason)) return OpenReader();
-  if (!reason.empty()) return StartAfresh(reason);
+  StoreHeader header;
+  StoreStamp stamp;
+  if (!Inspect(check, &header, &stamp)) return false;
+  kind_ = Classify(header, stamp);
+  if (kind_ != StoreKind::Usable && kind_ != StoreKind::Empty) {
+    stamp.problem = ReasonOf(kind_, header, stamp);
+  }
+  return Act(kind_, access, stamp);
+}
+
+bool TileStore::Inspect(Check check, StoreHeader* header, StoreStamp* stamp) {
+  CloseAll();
+  int error = 0;
+  if (!ReadHeader(path_, header, &error)) {
+    problem_ = std::strerror(error);
+    return false;
+  }
+  if (!header->present || !header->sqlite) return true;
+  // Looked at read-only: nothing of a file that may be another's is changed by the look.
+  if (!db_.Open(path_, SqliteDb::Mode::ReadOnly)) {
+    problem_ = db_.LastError();
+    db_.Close();
+    return false;
+  }
+  SqliteStatement read = db_.Prepare(
+      "SELECT (SELECT application_id FROM pragma_application_id()), "
+      "(SELECT user_version FROM pragma_user_version()), (SELECT count(*) FROM sqlite_schema)");
+  if (read.Step() != SQLITE_ROW) {
+    if (!IsDamage(db_.LastCode())) {
+      problem_ = db_.LastError();
+      db_.Close();
+      return false;
+    }
+    stamp->problem = db_.LastError();
+    return true;
+  }
+  stamp->read = true;
+  stamp->applicationId = read.Int(0);
+  stamp->version = read.Int(1);
+  stamp->tables = read.Int(2);
+  read = SqliteStatement();
+  if (check == Check::Full && stamp->applicationId == kStoreApplicationId) {
+    SqliteStatement verdict = db_.Prepare("PRAGMA quick_check");
+    int step;
+    std::string problems;
+    while ((step = verdict.Step()) == SQLITE_ROW) {
+      if (verdict.Text(0) != "ok") problems += (problems.empty() ? "" : "\n") + verdict.Text(0);
+    }
+    if (step != SQLITE_DONE) {
+      if (!IsDamage(db_.LastCode())) {
+        problem_ = db_.LastError();
+        db_.Close();
+        return false;
+      }
+      problems = db_.LastError();
+    }
+    stamp->sound = problems.empty();
+    stamp->problem = problems;
+  }
+  return true;
+}
+
+bool TileStore::Act(StoreKind kind, Access access, const StoreStamp& stamp) {
+  switch (kind) {
+    case StoreKind::Usable:
+      if (access == Access::Write) {
+        db_.Close();
+        if (!db_.Open(path_)) break;
+        // NORMAL in WAL mode keeps each commit whole; a tile lost to a power cut is fetched
+        // again.
+        if (!db_.ExecuteWaiting("PRAGMA journal_mode = WAL") ||
+            !db_.Execute("PRAGMA synchronous = NORMAL")) {
+          if (IsDamage(db_.LastCode())) return StartAfresh(db_.LastError());
+          break;
+        }
+      }
+      if (OpenReader()) return true;
+      break;
+    case StoreKind::Empty:
+      // Nothing is created for reading: a missing or empty store reads as holding no tiles.
+      if (access == Access::Read) {
+        CloseAll();
+        return true;
+      }
+      if (CreateSchema() && OpenReader()) return true;
+      break;
+    case StoreKind::Foreign:
+    case StoreKind::Newer:
+      // Someone else's file, or a newer program's store: left exactly as it is.
+      CloseAll();
+      problem_ = stamp.problem;
+      return false;
+    case StoreKind::Damaged:
+      if (access == Access::Write) return StartAfresh(stamp.problem);
+      CloseAll();
+      problem_ = stamp.problem;
+      return false;
+  }
   problem_ = db_.LastError();
-  db_.Close();
+  CloseAll();
   return false;
 }
 
-// Opens path_; false with `reason` when the file is damaged or another program's, false with
-// an empty reason when it cannot be opened at all.
-bool TileStore::OpenFile(std::string* reason) {
+// Creates the store at path_ (and its folder) when it holds nothing yet.
+bool TileStore::CreateSchema() {
+  db_.Close();
   std::error_code error;
   const fs::path folder = fs::path(path_).parent_path();
   if (!folder.empty()) fs::create_directories(folder, error);
-  if (!db_.Open(path_)) return false;
-  SqliteStatement stamp = db_.Prepare(
-      "SELECT (SELECT application_id FROM pragma_application_id()), "
-      "(SELECT user_version FROM pragma_user_version()), (SELECT count(*) FROM sqlite_schema)");
-  const int step = stamp.Step();
-  if (step != SQLITE_ROW) {
-    if (IsDamage(db_.LastCode())) *reason = db_.LastError();
-    return false;
-  }
-  const int64_t applicationId = stamp.Int(0), version = stamp.Int(1), tables = stamp.Int(2);
-  stamp = SqliteStatement();
-  const bool empty = applicationId == 0 && version == 0 && tables == 0;
-  if (!empty && applicationId != kStoreApplicationId) {
-    *reason = "the database belongs to another program";
-    return false;
-  }
-  if (!empty && version != kStoreSchemaVersion) {
-    *reason = "schema version " + std::to_string(version);
-    return false;
-  }
-  // NORMAL in WAL mode keeps each commit whole; a tile lost to a power cut is fetched again.
-  if (!db_.ExecuteWaiting("PRAGMA journal_mode = WAL") ||
+  if (!db_.Open(path_) || !db_.ExecuteWaiting("PRAGMA journal_mode = WAL") ||
       !db_.Execute("PRAGMA synchronous = NORMAL")) {
-    if (IsDamage(db_.LastCode())) *reason = db_.LastError();
     return false;
   }
-  if (!empty) return true;
   // Another program may be creating it at the same moment: the check is made again once this
   // one holds the write lock.
   SqliteTransaction transaction(db_);
@@ -190,20 +315,21 @@ bool TileStore::OpenFile(std::string* reason) {
 
 bool TileStore::OpenReader() {
   std::lock_guard lock(readerMutex_);
-  damaged_ = false;
   return reader_.Open(path_, SqliteDb::Mode::ReadOnly);
 }
 
-bool TileStore::StartAfresh(const std::string& reason) {
+void TileStore::CloseAll() {
   db_.Close();
   {
     std::lock_guard lock(readerMutex_);
     reader_.Close();
   }
-  {
-    std::lock_guard lock(usedMutex_);
-    used_.clear();
-  }
+  std::lock_guard lock(usedMutex_);
+  used_.clear();
+}
+
+bool TileStore::StartAfresh(const std::string& reason) {
+  CloseAll();
   // The next free name beside it, so that nothing earlier moved aside is lost.
   std::string aside;
   for (int n = 1;; ++n) {
@@ -212,7 +338,8 @@ bool TileStore::StartAfresh(const std::string& reason) {
     if (!fs::exists(aside, error) && !fs::is_symlink(aside, error)) break;
   }
   if (::rename(path_.c_str(), aside.c_str()) != 0) {
-    problem_ = path_ + ": " + reason + "; it cannot be moved aside: " + std::strerror(errno);
+    kind_ = StoreKind::Damaged;
+    problem_ = reason + "; it cannot be moved aside: " + std::strerror(errno);
     return false;
   }
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -220,22 +347,35 @@ bool TileStore::StartAfresh(const std::string& reason) {
   }
   movedAside_ = aside;
   problem_ = reason;
-  std::string again;
-  if (OpenFile(&again)) return OpenReader();
-  problem_ = again.empty() ? db_.LastError() : again;
-  db_.Close();
+  kind_ = StoreKind::Empty;
+  if (CreateSchema() && OpenReader()) return true;
+  problem_ = db_.LastError();
+  CloseAll();
   return false;
 }
 
-void TileStore::RecoverFrom(int code) {
-  std::string reason;
-  if (IsDamage(code)) {
-    reason = db_.LastError();
-  } else if (damaged_) {
-    std::lock_guard lock(readerMutex_);
-    reason = damageSeen_.empty() ? "the file is damaged" : damageSeen_;
+void TileStore::RecoverFrom(int code, const std::string& problem) {
+  if (!IsDamage(code)) return;
+  // The file is looked at again: only the program's own store, damaged, is moved aside.
+  StoreHeader header;
+  StoreStamp stamp;
+  if (!Inspect(Check::Quick, &header, &stamp)) return;
+  stamp.sound = false;
+  if (stamp.problem.empty()) stamp.problem = problem;
+  kind_ = Classify(header, stamp);
+  if (kind_ != StoreKind::Usable && kind_ != StoreKind::Empty) {
+    stamp.problem = ReasonOf(kind_, header, stamp);
   }
-  if (!reason.empty()) StartAfresh(reason);
+  Act(kind_, readOnly_ ? Access::Read : Access::Write, stamp);
+}
+
+void TileStore::RecoverFromRead(const std::string& problem) {
+  std::lock_guard lock(mutex_);
+  RecoverFrom(SQLITE_CORRUPT, problem);
+}
+
+bool TileStore::FromSource(const std::optional<std::string>& source) const {
+  return !source || source == source_;
 }
 
 TileStore::~TileStore() {
@@ -268,6 +408,8 @@ void TileStore::WriteUse() {
 
 void TileStore::UseSource(const std::string& source) {
   std::lock_guard lock(mutex_);
+  source_ = source;
+  if (!db_.IsOpen() || readOnly_) return;
   SqliteStatement find = db_.Prepare("SELECT value FROM metadata WHERE name = 'kv_source'");
   const bool known = find.Step() == SQLITE_ROW;
   if (known && find.Text(0) == source) return;
@@ -285,8 +427,8 @@ void TileStore::UseSource(const std::string& source) {
 std::optional<StoredTile> TileStore::Find(const TileKey& key, int64_t nowMs) {
   // Reads only, on a connection of its own: a writer (this program's fetches, another
   // program's import) never holds it up. The use is written with the next change.
-  std::lock_guard lock(readerMutex_);
-  if (!reader_.IsOpen() || damaged_) return std::nullopt;
+  std::unique_lock lock(readerMutex_);
+  if (!reader_.IsOpen()) return std::nullopt;
   // A map the user added comes first, the one added last first of all.
   SqliteStatement offline = reader_.Prepare(
       "SELECT tile_data FROM offline_tiles WHERE zoom_level = ?1 AND tile_column = ?2 "
@@ -323,18 +465,22 @@ std::optional<StoredTile> TileStore::Find(const TileKey& key, int64_t nowMs) {
     }
   }
   if (step != SQLITE_DONE && IsDamage(reader_.LastCode())) {
-    // Moved aside by the next change, which holds the writer.
-    damageSeen_ = reader_.LastError();
-    damaged_ = true;
+    // The writer's lock comes first: the reader's is let go before the recovery takes both.
+    const std::string problem = reader_.LastError();
+    lock.unlock();
+    RecoverFromRead(problem);
   }
   return std::nullopt;
 }
 
 bool TileStore::Put(const TileKey& key, const std::vector<uint8_t>& data,
-                    const TileValidators& validators, int64_t nowMs) {
+                    const TileValidators& validators, int64_t nowMs,
+                    const std::optional<std::string>& source) {
   std::lock_guard lock(mutex_);
-  if (damaged_) RecoverFrom(SQLITE_OK);
-  if (!db_.IsOpen() || static_cast<int64_t>(data.size()) > quota_) return false;
+  if (!db_.IsOpen() || readOnly_ || !FromSource(source) ||
+      static_cast<int64_t>(data.size()) > quota_) {
+    return false;
+  }
   // The uses since the last change count for the eviction below.
   WriteUse();
   int failure = SQLITE_OK;
@@ -362,13 +508,14 @@ bool TileStore::Put(const TileKey& key, const std::vector<uint8_t>& data,
     }
     failure = db_.LastCode();
   }
-  RecoverFrom(failure);
+  RecoverFrom(failure, db_.LastError());
   return false;
 }
 
-bool TileStore::Refresh(const TileKey& key, const TileValidators& validators, int64_t nowMs) {
+bool TileStore::Refresh(const TileKey& key, const TileValidators& validators, int64_t nowMs,
+                        const std::optional<std::string>& source) {
   std::lock_guard lock(mutex_);
-  if (!db_.IsOpen()) return false;
+  if (!db_.IsOpen() || readOnly_ || !FromSource(source)) return false;
   // A 304 may leave out the validators; the stored ones then stay.
   SqliteStatement refresh = db_.Prepare(
       "UPDATE tiles SET expires = ?4, stored = ?5, last_used = ?5, "
@@ -410,15 +557,18 @@ bool TileStore::EvictAboveQuota() {
   return true;
 }
 
-TileStoreStats TileStore::Stats() {
+std::optional<TileStoreStats> TileStore::Stats() {
   std::lock_guard lock(mutex_);
   TileStoreStats stats;
-  if (!db_.IsOpen()) return stats;
+  // Nothing to read: no store yet (a reader creates none).
+  if (readOnly_ && kind_ == StoreKind::Empty && !db_.IsOpen()) return stats;
+  if (!db_.IsOpen()) return std::nullopt;
   WriteUse();
   SqliteStatement zooms = db_.Prepare(
       "SELECT zoom_level, count(*), sum(size), min(stored), max(stored) FROM tiles "
       "GROUP BY zoom_level ORDER BY zoom_level");
-  while (zooms.Step() == SQLITE_ROW) {
+  int step;
+  while ((step = zooms.Step()) == SQLITE_ROW) {
     stats.tilesPerZoom[static_cast<int>(zooms.Int(0))] = zooms.Int(1);
     stats.tiles += zooms.Int(1);
     stats.bytes += zooms.Int(2);
@@ -426,8 +576,14 @@ TileStoreStats TileStore::Stats() {
     if (stats.oldestMs == 0 || oldest < stats.oldestMs) stats.oldestMs = oldest;
     if (newest > stats.newestMs) stats.newestMs = newest;
   }
-  db_.QueryInt("SELECT count(*) FROM offline_maps", &stats.offlineMaps);
-  db_.QueryInt("SELECT count(*) FROM offline_tiles", &stats.offlineTiles);
+  // Pages that cannot be read are told, never counted as no tiles.
+  if (step != SQLITE_DONE ||
+      !db_.QueryInt("SELECT count(*) FROM offline_maps", &stats.offlineMaps) ||
+      !db_.QueryInt("SELECT count(*) FROM offline_tiles", &stats.offlineTiles)) {
+    problem_ = db_.LastError();
+    if (IsDamage(db_.LastCode())) kind_ = StoreKind::Damaged;
+    return std::nullopt;
+  }
   std::error_code error;
   for (const char* suffix : {"", "-wal"}) {
     const auto size = fs::file_size(path_ + suffix, error);
@@ -451,6 +607,7 @@ int64_t TileStore::Clear(std::optional<int64_t> beforeMs) {
 std::vector<OfflineMap> TileStore::OfflineMaps() {
   std::lock_guard lock(readerMutex_);
   std::vector<OfflineMap> maps;
+  if (!reader_.IsOpen()) return maps;
   SqliteStatement list = reader_.Prepare(
       "SELECT id, name, attribution, min_zoom, max_zoom, west, south, east, north, tiles "
       "FROM offline_maps ORDER BY id");
@@ -465,6 +622,25 @@ std::vector<OfflineMap> TileStore::OfflineMaps() {
 std::string MovedAsideText(const TileStore& store) {
   if (store.MovedAside().empty()) return "";
   return LoadText(kTextTileStoreMovedAside) + store.MovedAside() + "\n" + store.Problem();
+}
+
+std::string StoreProblemText(const TileStore& store) {
+  int id = kTextTileStoreFailed;
+  switch (store.Kind()) {
+    case StoreKind::Foreign:
+      id = kTextTileStoreForeign;
+      break;
+    case StoreKind::Newer:
+      id = kTextTileStoreNewer;
+      break;
+    case StoreKind::Damaged:
+      id = kTextTileStoreDamaged;
+      break;
+    case StoreKind::Usable:
+    case StoreKind::Empty:
+      break;
+  }
+  return LoadText(id) + store.Path() + "\n" + store.Problem();
 }
 
 }  // namespace kv

@@ -121,6 +121,56 @@ TEST(KvctlLibraryTest, ListsTripsByDateAndReportsTheLibrary) {
   EXPECT_EQ(erase.out, "All 300 records are in the library\nSuccessfully deleted.\n");
 }
 
+// The unit's reply to the information request is lost: no serial number of this connection,
+// so the sync fails with the connect failure's message and the library gets no unit.
+TEST(KvctlLibraryTest, ASyncWithoutTheUnitsInformationWritesNothing) {
+  testing::SimSession s;
+  s.sim.AddFault(testing::Drop(PID_DEVICE_CMD, 1, 1));
+  LibraryRun library;
+  const auto sync = library.Run({"sync"}, s.sim.PortPath());
+  EXPECT_EQ(sync.status, 1);
+  EXPECT_EQ(sync.out, "");
+  EXPECT_NE(sync.err.find("Fail to connect KV-70.\nPlease unplug and plug KV-70.\n"),
+            std::string::npos)
+      << sync.err;
+  EXPECT_TRUE(s.RequestsWithId(PID_SFM_READ).empty());
+  const auto stats = library.Run({"library", "stats"});
+  EXPECT_NE(stats.out.find("units: 0\nrecords: 0\n"), std::string::npos) << stats.out;
+}
+
+TEST(KvctlLibraryTest, ACheckOfNoLibraryFails) {
+  LibraryRun library;
+  const auto missing = library.Run({"library", "check"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "no library at " + library.path + "\nNo such file or directory\n");
+  EXPECT_FALSE(fs::exists(library.path));
+  // A link to a disk that is not mounted.
+  fs::create_symlink(library.dir + "/unmounted/library.sqlite", library.path);
+  const auto dangling = library.Run({"library", "check"});
+  EXPECT_EQ(dangling.status, 1);
+  EXPECT_EQ(dangling.err, "no library at " + library.path + "\nNo such file or directory\n");
+}
+
+// A trip at 22:30 UTC synced with the unit at +8 hours is on 2 December; the unit's zone set to
+// -5 hours afterwards moves none of it.
+TEST(KvctlLibraryTest, ATripsDateStaysWhenTheUnitsZoneChanges) {
+  testing::SimSession s;
+  DeviceSettings settings = s.sim.Settings();
+  settings.timeZone = 16;
+  s.sim.SetSettings(settings);
+  s.sim.SetLoggerRecords(testing::RecordsFrom(testing::kMorning + 14 * 3600 + 1800, 120));
+  LibraryRun library;
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  settings.timeZone = -10;
+  s.sim.SetSettings(settings);
+  ASSERT_EQ(library.Run({"sync"}, s.sim.PortPath()).status, 0);
+  const auto trips =
+      library.Run({"library", "trips", "--from", "2026-12-02", "--to", "2026-12-02"});
+  EXPECT_EQ(trips.status, 0);
+  EXPECT_EQ(std::count(trips.out.begin(), trips.out.end(), '\n'), 1) << trips.out;
+  EXPECT_NE(trips.out.find("2026-12-02 06:30:00"), std::string::npos) << trips.out;
+}
+
 TEST(KvctlLibraryTest, EveryRecordOfOneSecondIsKeptBeforeTheErase) {
   testing::SimSession s;
   s.sim.SetLoggerRecords(testing::StandingStill(testing::kMorning, 60));

@@ -33,22 +33,17 @@ constexpr uint32_t kSerial = 12345;
 SyncCounts Add(Library& library, const std::vector<LoggerRecord>& records) {
   SyncCounts counts;
   LibraryFault fault;
-  const auto image = ImageOf(records);
-  EXPECT_TRUE(
-      library.AddRecords(UnitWithSerial(kSerial), image.data(), records.size(), &counts, &fault))
+  EXPECT_TRUE(library.AddRecords(UnitWithSerial(kSerial), records, &counts, &fault))
       << fault.reason;
   return counts;
 }
 
 // The records the library lacks of `logger`, and those it holds.
 std::pair<int64_t, int64_t> Coverage(Library& library, const std::vector<LoggerRecord>& logger) {
-  int64_t missing = -1, present = -1;
+  LoggerCoverage coverage{-1, -1};
   LibraryFault fault;
-  const auto image = ImageOf(logger);
-  EXPECT_TRUE(
-      library.CountMissing(kSerial, image.data(), logger.size(), &missing, &present, &fault))
-      << fault.reason;
-  return {missing, present};
+  EXPECT_TRUE(library.CountMissing(kSerial, logger, &coverage, &fault)) << fault.reason;
+  return {coverage.missing, coverage.present};
 }
 
 std::vector<uint8_t> AllRecords(Library& library) {
@@ -379,9 +374,7 @@ TEST(LibraryReadTest, AMissingLibraryReadsEmptyAndIsNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(folder.dir + "/none"));
   // A sync cannot go through a library opened for reading.
   SyncCounts counts;
-  const auto image = ImageOf(kStill);
-  EXPECT_FALSE(
-      library.AddRecords(UnitWithSerial(kSerial), image.data(), kStill.size(), &counts, &fault));
+  EXPECT_FALSE(library.AddRecords(UnitWithSerial(kSerial), kStill, &counts, &fault));
   EXPECT_EQ(fault.reason, "The library is read-only: it can be read but not changed");
 }
 
@@ -401,14 +394,14 @@ TEST(LibraryFirstSyncTest, TwoProgramsCreatingOneLibraryBothSucceed) {
         [[maybe_unused]] ssize_t n = ::read(start[0], &byte, 1);  // until the start is given
         Library library;
         LibraryFault fault;
-        const auto image = ImageOf(RecordsFrom(kMorning, 500));
+        const auto records = RecordsFrom(kMorning, 500);
         SyncCounts counts;
         if (!library.Open(folder.path, Library::Check::Full, &fault)) {
           std::fprintf(stderr, "program %d, opening: %s\n", k, fault.reason.c_str());
           ::_exit(3);
         }
-        if (!library.AddRecords(UnitWithSerial(static_cast<uint32_t>(k + 1)), image.data(), 500,
-                                &counts, &fault)) {
+        if (!library.AddRecords(UnitWithSerial(static_cast<uint32_t>(k + 1)), records, &counts,
+                                &fault)) {
           std::fprintf(stderr, "program %d, adding: %s\n", k, fault.reason.c_str());
           ::_exit(3);
         }

@@ -27,9 +27,7 @@ SyncCounts Add(Library& library, const LibraryUnit& unit,
                const std::vector<LoggerRecord>& records) {
   SyncCounts counts;
   LibraryFault fault;
-  const auto image = ImageOf(records);
-  EXPECT_TRUE(library.AddRecords(unit, image.data(), records.size(), &counts, &fault))
-      << fault.reason;
+  EXPECT_TRUE(library.AddRecords(unit, records, &counts, &fault)) << fault.reason;
   return counts;
 }
 
@@ -191,7 +189,7 @@ TEST(LibraryStoreTest, DeleteTripRemovesOnlyItsRecords) {
   Add(library, UnitWithSerial(7), Join(Join(kTripA, kTripB), kTripC));
   std::vector<LibraryTrip> trips = Trips(library);
   ASSERT_EQ(trips.size(), 3u);
-  ASSERT_TRUE(DeleteTrip(library, trips[1], &fault)) << fault.reason;
+  ASSERT_EQ(DeleteTrip(library, trips[1], &fault), TripDeletion::Deleted) << fault.reason;
   EXPECT_EQ(RecordCount(library), 200);
   ExpectTripsOf(library, Join(kTripA, kTripC), UnitWithSerial(7));
   LibraryStats stats;
@@ -269,9 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NewerSchemaVersion",
                     [](const std::string& path) {
                       MakeLibrary(path);
-                      RunSql(path, "PRAGMA user_version = 4; PRAGMA journal_mode = DELETE;");
+                      RunSql(path, "PRAGMA user_version = 5; PRAGMA journal_mode = DELETE;");
                     },
-                    LibraryFault::NewerVersion, "schema version 4"},
+                    LibraryFault::NewerVersion, "schema version 5"},
         BadFileCase{"DamagedPages",
                     [](const std::string& path) {
                       MakeLibrary(path);
@@ -297,9 +295,9 @@ TEST(LibraryStoreTest, FullDiskLeavesTheLibraryAsItWas) {
     if (!library.Open(folder.path, Library::Check::Full, &fault)) ::_exit(3);
     const rlimit limit{64 * 1024, 64 * 1024};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const auto image = ImageOf(RecordsFrom(kMorning + 86400, 20000));
+    const auto records = RecordsFrom(kMorning + 86400, 20000);
     SyncCounts counts;
-    const bool added = library.AddRecords(UnitWithSerial(7), image.data(), 20000, &counts, &fault);
+    const bool added = library.AddRecords(UnitWithSerial(7), records, &counts, &fault);
     // The write that crossed the limit failed with EFBIG, which SQLite reports as an I/O error.
     const bool told = fault.reason == "File too large" || fault.reason == "disk I/O error" ||
                       fault.reason == "No space left on device";

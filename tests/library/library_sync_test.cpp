@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "library/library_fixture.h"
 #include "library/library_trips.h"
@@ -35,12 +36,11 @@ struct SyncedUnit {
 
   // Connects, syncs and disconnects, as kvctl sync does.
   SyncCounts Sync() {
-    SyncCounts counts;
-    LibraryFault fault;
     EXPECT_TRUE(s.ConnectQuietly());
-    EXPECT_TRUE(SyncLibrary(s.state, library, s.feedback, &counts, &fault)) << fault.reason;
+    const SyncResult result = SyncLibrary(s.state, library, s.feedback);
+    EXPECT_EQ(result.outcome, SyncOutcome::Synced) << SyncResultText(result);
     Disconnect(s.state);
-    return counts;
+    return result.counts;
   }
 
   std::string Coverage() {
@@ -160,7 +160,7 @@ TEST(LibrarySyncTest, ATripDeletedFromTheLibraryIsMissingUntilTheNextSync) {
   LibraryFault fault;
   ASSERT_TRUE(ListTrips(u.library, &trips, &fault));
   ASSERT_EQ(trips.size(), 2u);
-  ASSERT_TRUE(DeleteTrip(u.library, trips[0], &fault)) << fault.reason;
+  ASSERT_EQ(DeleteTrip(u.library, trips[0], &fault), TripDeletion::Deleted) << fault.reason;
   EXPECT_EQ(u.Coverage(), "240 records are not in the library yet");
   EXPECT_EQ(u.Sync().newRecords, 240);
   EXPECT_EQ(u.Coverage(), "All 640 records are in the library");
@@ -257,12 +257,11 @@ TEST(LibrarySyncTest, AUnitVanishingMidSyncKeepsWhatWasReadAndTheNextSyncGoesOn)
     ASSERT_TRUE(s.ConnectQuietly());
     // The unit is gone when the fourth chunk is asked for.
     s.sim.AddFault(testing::FaultOn(sim::FaultAction::Vanish, PID_SFM_READ, 4, 1));
-    SyncCounts counts;
-    EXPECT_FALSE(SyncLibrary(s.state, library, s.feedback, &counts, &fault));
-    EXPECT_EQ(fault.kind, LibraryFault::None);
-    EXPECT_EQ(counts.newRecords, 768);
-    ASSERT_FALSE(s.feedback.messages.empty());
-    EXPECT_EQ(s.feedback.messages.back(),
+    const SyncResult result = SyncLibrary(s.state, library, s.feedback);
+    EXPECT_EQ(result.outcome, SyncOutcome::LoggerUnread);
+    EXPECT_EQ(result.fault.kind, LibraryFault::None);
+    EXPECT_EQ(result.counts.newRecords, 768);
+    EXPECT_EQ(SyncResultText(result),
               "The sync stopped. 768 new records are in the library; the next sync goes on "
               "from there.");
     // The image read in part is not taken as the whole logger.
@@ -275,9 +274,9 @@ TEST(LibrarySyncTest, AUnitVanishingMidSyncKeepsWhatWasReadAndTheNextSyncGoesOn)
   testing::SimSession again;
   again.sim.SetLoggerRecords(logger);
   ASSERT_TRUE(again.ConnectQuietly());
-  SyncCounts counts;
-  ASSERT_TRUE(SyncLibrary(again.state, library, again.feedback, &counts, &fault)) << fault.reason;
-  EXPECT_EQ(counts.newRecords, 2500 - 768);
+  const SyncResult result = SyncLibrary(again.state, library, again.feedback);
+  ASSERT_EQ(result.outcome, SyncOutcome::Synced) << SyncResultText(result);
+  EXPECT_EQ(result.counts.newRecords, 2500 - 768);
   // From the chunk holding record 768 on: one chunk more than the records that were new.
   EXPECT_EQ(again.sim.BytesAskedToRead(), kChunk + BytesOf(2500 - 768));
   std::vector<uint8_t> stored;
@@ -328,9 +327,9 @@ TEST(LibrarySyncTest, ACancelledSyncKeepsWhatWasReadAndTheImageReadsWhatItLacks)
   u.s.sim.SetLoggerRecords(logger);
   ASSERT_TRUE(u.s.ConnectQuietly());
   CancelAt cancel(40);
-  SyncCounts counts;
-  LibraryFault fault;
-  EXPECT_FALSE(SyncLibrary(u.s.state, u.library, cancel, &counts, &fault));
+  const SyncResult result = SyncLibrary(u.s.state, u.library, cancel);
+  EXPECT_EQ(result.outcome, SyncOutcome::Stopped);
+  const SyncCounts& counts = result.counts;
   EXPECT_GT(counts.newRecords, 0);
   EXPECT_LT(counts.newRecords, 2500);
   EXPECT_EQ(u.Records(), counts.newRecords);
@@ -432,8 +431,7 @@ TEST(LibrarySyncTest, ALibraryOfThePreviousVersionKeepsItsRecordsAndGoesOnFromIt
     LibraryFault fault;
     ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
     ASSERT_TRUE(s.ConnectQuietly());
-    SyncCounts counts;
-    ASSERT_TRUE(SyncLibrary(s.state, library, s.feedback, &counts, &fault));
+    ASSERT_EQ(SyncLibrary(s.state, library, s.feedback).outcome, SyncOutcome::Synced);
     ASSERT_TRUE(library.ReadRecords(12345, kFirstPlace, kLastPlace, &kept, &fault));
   }
   {
@@ -456,11 +454,188 @@ TEST(LibrarySyncTest, ALibraryOfThePreviousVersionKeepsItsRecordsAndGoesOnFromIt
   testing::SimSession s;
   s.sim.SetLoggerRecords(Join(kMonday, kTuesday));
   ASSERT_TRUE(s.ConnectQuietly());
-  SyncCounts counts;
-  ASSERT_TRUE(SyncLibrary(s.state, library, s.feedback, &counts, &fault)) << fault.reason;
-  EXPECT_EQ(counts.newRecords, 1500);
+  const SyncResult result = SyncLibrary(s.state, library, s.feedback);
+  ASSERT_EQ(result.outcome, SyncOutcome::Synced) << SyncResultText(result);
+  EXPECT_EQ(result.counts.newRecords, 1500);
   // From the chunk that holds record 999 (records 768 to 1023) on.
   EXPECT_EQ(s.sim.BytesAskedToRead(), BytesOf(2500 - 768));
+}
+
+// What each way a sync can end tells, and what it leaves in the library: each row the smallest
+// setup that shows its outcome.
+struct OutcomeCase {
+  const char* legend;
+  std::function<void(testing::SimSession&)> setUp;  // before the sync's connect
+  bool cancel;                                      // the user stops the read at once
+  SyncOutcome outcome;
+  const char* text;  // the start of its message
+  int64_t records;   // in the library afterwards
+};
+
+class LibrarySyncOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(LibrarySyncOutcomeTest, EachOutcomeHasItsMessageAndWritesOnlyWhatWasRead) {
+  const OutcomeCase& c = GetParam();
+  SyncedUnit u;
+  u.s.sim.SetLoggerRecords(Join(kMonday, kTuesday));  // 10 chunks
+  c.setUp(u.s);
+  ASSERT_TRUE(u.s.ConnectQuietly());
+  CancelAt cancel(c.cancel ? 0 : 101);
+  Feedback& feedback = c.cancel ? static_cast<Feedback&>(cancel) : u.s.feedback;
+  if (c.cancel) cancel.cancelled = true;
+  const SyncResult result = SyncLibrary(u.s.state, u.library, feedback);
+  EXPECT_EQ(result.outcome, c.outcome);
+  EXPECT_EQ(SyncResultText(result).rfind(c.text, 0), 0u) << SyncResultText(result);
+  if (c.outcome == SyncOutcome::UnitNotReported) {
+    // Nothing of another connection is taken for this unit's: nothing is read.
+    EXPECT_TRUE(u.s.RequestsWithId(PID_SFM_READ).empty());
+  }
+  Disconnect(u.s.state);
+  EXPECT_EQ(u.Records(), c.records);
+  std::vector<LibraryUnit> units;
+  LibraryFault fault;
+  ASSERT_TRUE(u.library.Units(&units, &fault));
+  for (const LibraryUnit& unit : units) EXPECT_EQ(unit.serial, 12345u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, LibrarySyncOutcomeTest,
+    ::testing::Values(OutcomeCase{"Synced", [](testing::SimSession&) {}, false, SyncOutcome::Synced,
+                                  "new records: 2500, trips now: 2", 2500},
+                      // The information reply is lost: no serial number and no record count of this
+                      // connection, so nothing is read or written.
+                      OutcomeCase{"InfoNotReported",
+                                  [](testing::SimSession& s) {
+                                    s.sim.AddFault(testing::Drop(PID_DEVICE_CMD, 1, 1));
+                                  },
+                                  false, SyncOutcome::UnitNotReported,
+                                  "Fail to connect KV-70.\nPlease unplug and plug KV-70.", 0},
+                      // A unit connected before left its serial number and record count in the
+                      // state; the next unit's information reply is lost.
+                      OutcomeCase{"InfoNotReportedAfterAnotherUnit",
+                                  [](testing::SimSession& s) {
+                                    ASSERT_TRUE(s.ConnectQuietly());
+                                    Disconnect(s.state);
+                                    DeviceInfo info = s.sim.Info();
+                                    info.serialNumber = 777;
+                                    s.sim.SetInfo(info);
+                                    s.sim.AddFault(testing::Drop(PID_DEVICE_CMD, 2, 1));
+                                  },
+                                  false, SyncOutcome::UnitNotReported, "Fail to connect KV-70.", 0},
+                      OutcomeCase{"UnitGoneMidRead",
+                                  [](testing::SimSession& s) {
+                                    s.sim.AddFault(testing::FaultOn(sim::FaultAction::Vanish,
+                                                                    PID_SFM_READ, 4, 1));
+                                  },
+                                  false, SyncOutcome::LoggerUnread,
+                                  "The sync stopped. 768 new records are in the library", 768},
+                      OutcomeCase{"StoppedByTheUser", [](testing::SimSession&) {}, true,
+                                  SyncOutcome::Stopped,
+                                  "The sync stopped. 0 new records are in the library", 0}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+TEST(LibrarySyncTest, ALibraryThatTakesNoWritesFailsWithItsFault) {
+  testing::SimSession s;
+  LibraryFolder folder;
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Quick, &fault, Library::Access::Read));
+  ASSERT_TRUE(s.ConnectQuietly());
+  const SyncResult result = SyncLibrary(s.state, library, s.feedback);
+  EXPECT_EQ(result.outcome, SyncOutcome::LibraryFailed);
+  EXPECT_EQ(SyncResultText(result),
+            "Failed to use the trip library: " + folder.path +
+                "\nThe library is read-only: it can be read but not changed");
+}
+
+TEST(LibrarySyncTest, TheCoverageLineNeedsTheUnitsInformationOfThisConnection) {
+  SyncedUnit u;
+  u.Sync();
+  u.s.sim.AddFault(testing::Drop(PID_DEVICE_CMD, 2, 1));
+  ASSERT_TRUE(u.s.ConnectQuietly());
+  std::string text;
+  LibraryFault fault;
+  EXPECT_FALSE(LibraryCoverageText(u.s.state, &u.library, u.s.feedback, &text, &fault));
+  EXPECT_EQ(fault.kind, LibraryFault::None);
+  EXPECT_EQ(u.s.feedback.messages,
+            std::vector<std::string>{"Fail to connect KV-70.\nPlease unplug and plug KV-70."});
+  EXPECT_TRUE(u.s.RequestsWithId(PID_SFM_READ).empty());
+  Disconnect(u.s.state);
+}
+
+// 22:30 UTC: another day in a zone of +8 hours than in one of -5.
+const auto kLateTrip = RecordsFrom(kMorning + 14 * 3600 + 1800, 200);
+
+std::vector<DateTimeParts> LocalStarts(Library& library) {
+  std::vector<LibraryTrip> trips;
+  LibraryFault fault;
+  EXPECT_TRUE(ListTrips(library, &trips, &fault)) << fault.reason;
+  std::vector<DateTimeParts> starts;
+  for (const LibraryTrip& trip : trips) starts.push_back(trip.trip.startLocal);
+  return starts;
+}
+
+void SetZone(testing::SimSession& s, int8_t halfHours) {
+  DeviceSettings settings = s.sim.Settings();
+  settings.timeZone = halfHours;
+  s.sim.SetSettings(settings);
+}
+
+TEST(LibrarySyncTest, ATripKeepsTheZoneOfItsSyncWhenTheUnitsSettingChanges) {
+  SyncedUnit u;
+  SetZone(u.s, 16);  // +8 hours
+  u.s.sim.SetLoggerRecords(kLateTrip);
+  u.Sync();
+  const std::vector<DateTimeParts> synced = LocalStarts(u.library);
+  ASSERT_EQ(synced.size(), 1u);
+  EXPECT_EQ(synced[0].day, 2);  // 06:30 on 2 December
+  EXPECT_EQ(synced[0].hour, 6);
+
+  SetZone(u.s, -10);  // -5 hours
+  u.Sync();           // nothing new
+  EXPECT_EQ(LocalStarts(u.library), synced);
+  // A trip brought later takes the zone of its own sync.
+  const auto later = RecordsFrom(kMorning + 86400 * 3, 100);
+  u.s.sim.SetLoggerRecords(Join(kLateTrip, later));
+  u.Sync();
+  const std::vector<DateTimeParts> both = LocalStarts(u.library);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0], synced[0]);
+  EXPECT_EQ(both[1].hour, 3);  // 08:00 UTC at -5 hours
+}
+
+TEST(LibrarySyncTest, ALibraryOfThePreviousVersionGivesItsTripsTheZoneItKnew) {
+  LibraryFolder folder;
+  {
+    testing::SimSession s;
+    SetZone(s, 16);
+    s.sim.SetLoggerRecords(kLateTrip);
+    Library library;
+    LibraryFault fault;
+    ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+    ASSERT_TRUE(s.ConnectQuietly());
+    ASSERT_EQ(SyncLibrary(s.state, library, s.feedback).outcome, SyncOutcome::Synced);
+  }
+  {
+    // As the previous version leaves it: no zone per sync.
+    SqliteDb db;
+    ASSERT_TRUE(db.Open(folder.path));
+    ASSERT_TRUE(db.Execute("ALTER TABLE syncs DROP COLUMN time_zone; PRAGMA user_version = 3;"))
+        << db.LastError();
+  }
+  testing::SimSession s;
+  SetZone(s, -10);
+  s.sim.SetLoggerRecords(kLateTrip);
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault)) << fault.reason;
+  std::vector<DateTimeParts> starts = LocalStarts(library);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].day, 2);
+  EXPECT_EQ(starts[0].hour, 6);
+  ASSERT_TRUE(s.ConnectQuietly());
+  ASSERT_EQ(SyncLibrary(s.state, library, s.feedback).outcome, SyncOutcome::Synced);
+  EXPECT_EQ(LocalStarts(library), starts);
 }
 
 TEST(LibrarySyncTest, TheDemoUnitsTripsNeverAverageAboveTheirMaximum) {

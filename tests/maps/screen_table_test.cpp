@@ -217,9 +217,8 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
     {
       Library library;
       LibraryFault fault;
-      SyncCounts counts;
       ASSERT_TRUE(library.Open(LibraryPath(), Library::Check::Full, &fault));
-      ASSERT_TRUE(SyncLibrary(main.State(), library, main.Feedback(), &counts, &fault));
+      ASSERT_EQ(SyncLibrary(main.State(), library, main.Feedback()).outcome, SyncOutcome::Synced);
     }
     main.onViewLogger();
     main.onImportRoute();

@@ -192,10 +192,10 @@ TEST_F(MapWindowsInMainWindow, LibraryTripsAreDrawnOnTheLibraryMapWithoutTheUnit
   {
     Library library;
     LibraryFault fault;
-    SyncCounts counts;
     ASSERT_TRUE(library.Open(LibraryPath(), Library::Check::Full, &fault));
-    ASSERT_TRUE(SyncLibrary(main->State(), library, main->Feedback(), &counts, &fault));
-    ASSERT_EQ(counts.newRecords, 300u);
+    const SyncResult result = SyncLibrary(main->State(), library, main->Feedback());
+    ASSERT_EQ(result.outcome, SyncOutcome::Synced);
+    ASSERT_EQ(result.counts.newRecords, 300u);
   }
   main->viewLoggerAction->trigger();
   auto* unitLogger = FormOf<LoggerWindow>(MapKind::Logger);
@@ -254,9 +254,8 @@ TEST_F(MapWindowsInMainWindow, GeotaggedPhotosAreMarkedOnTheLibraryMapWithTheirT
   {
     Library library;
     LibraryFault fault;
-    SyncCounts counts;
     ASSERT_TRUE(library.Open(LibraryPath(), Library::Check::Full, &fault));
-    ASSERT_TRUE(SyncLibrary(main->State(), library, main->Feedback(), &counts, &fault));
+    ASSERT_EQ(SyncLibrary(main->State(), library, main->Feedback()).outcome, SyncOutcome::Synced);
     std::vector<LibraryTrip> trips;
     ASSERT_TRUE(ListTrips(library, &trips, &fault));
     ASSERT_FALSE(trips.empty());

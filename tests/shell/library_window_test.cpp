@@ -119,6 +119,41 @@ TEST(LibraryWindowTest, DeletesATripOnlyAfterYes) {
   EXPECT_EQ(window.LabelSummary->text(), "2 trips, 200 records");
 }
 
+// The window shows the last trip at 80 records; a sync then grows it. A delete names the trip
+// as shown: it asks again with the figures the library holds now, and deletes only after a Yes
+// to those.
+TEST(LibraryWindowTest, ATripGrownSinceItWasShownIsAskedAboutAgain) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  Choose(window, 2);
+  {
+    Library library;
+    LibraryFault fault;
+    ASSERT_TRUE(library.Open(s.folder.path, Library::Check::Full, &fault));
+    const auto grown =
+        Join(Join(Join(RecordsFrom(kMorning, 120), RecordsFrom(kMorning + 3600, 200)),
+                  RecordsFrom(kMorning + 7200, 80)),
+             RecordsFrom(kMorning + 7200 + 400, 50));
+    SyncCounts counts;
+    ASSERT_TRUE(library.AddRecords(testing::UnitWithSerial(12345), grown, &counts, &fault));
+    ASSERT_EQ(counts.newRecords, 50);
+  }
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1},
+                              ConfirmAnswer{ConfirmAnswer::Cancel, -1}};
+  window.ButtonDeleteTrip->click();
+  ASSERT_EQ(s.dialogs.confirmations.size(), 2);
+  EXPECT_TRUE(s.dialogs.confirmations[0].contains("(80 records)"));
+  EXPECT_TRUE(s.dialogs.confirmations[1].contains("(130 records)"))
+      << s.dialogs.confirmations[1].toStdString();
+  EXPECT_TRUE(s.dialogs.confirmations[1].contains("The trip has changed since it was shown"));
+  EXPECT_EQ(window.LabelSummary->text(), "3 trips, 450 records");
+
+  s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
+  Choose(window, 2);
+  window.ButtonDeleteTrip->click();
+  EXPECT_EQ(window.LabelSummary->text(), "2 trips, 320 records");
+}
+
 TEST(LibraryWindowTest, ExportsTheChosenTrips) {
   LibraryWindowSession s;
   LibraryWindow window(s.dialogs, s.feedback);
@@ -216,6 +251,37 @@ TEST(LibraryMainWindowTest, ConnectSyncsTheLoggerIntoTheLibrary) {
   ASSERT_TRUE(library.Stats(&stats, &fault));
   EXPECT_EQ(stats.records, 300);
   EXPECT_EQ(stats.trips, 2);
+}
+
+// The next unit connected does not report its information: nothing of the unit connected
+// before is taken for it, and the sync after the connect says so and writes nothing.
+TEST(LibraryMainWindowTest, AUnitThatDoesNotSayWhichItIsIsNotSynced) {
+  LibraryFolder folder;
+  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::ShellSession s;
+  ASSERT_TRUE(s.ConnectUnit());
+  s.window->onConnect();  // disconnects
+  ASSERT_FALSE(s.window->State().linked);
+  DeviceInfo info = s.sim.Info();
+  info.serialNumber = 777;
+  s.sim.SetInfo(info);
+  s.sim.SetLoggerRecords(RecordsFrom(kMorning + 86400, 50));
+  s.sim.AddFault(sim::Fault{sim::FaultAction::Drop, PID_DEVICE_CMD, 2, 1});
+  s.dialogs.messages.clear();
+  ASSERT_TRUE(s.ConnectUnit());
+  EXPECT_EQ(s.window->State().serialNumber, 0u);
+  EXPECT_EQ(s.window->State().loggerRecordCount, 0u);
+  EXPECT_EQ(s.dialogs.messages,
+            QStringList{"Fail to connect KV-70.\nPlease unplug and plug KV-70."});
+
+  Library library;
+  LibraryFault fault;
+  ASSERT_TRUE(library.Open(folder.path, Library::Check::Full, &fault));
+  LibraryStats stats;
+  ASSERT_TRUE(library.Stats(&stats, &fault));
+  EXPECT_EQ(stats.units, 1);
+  EXPECT_EQ(stats.records, 300);
 }
 
 // A long first sync at a real unit's speed: its box's Cancel keeps what was read, the unit stays

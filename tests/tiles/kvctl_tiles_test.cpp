@@ -1,8 +1,11 @@
 // kvctl tiles: the store's figures, clearing it, and adding an offline map, as the user runs
-// them.
+// them; what each does with a file at the store's path that is not a sound store of its own.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/kvctl_run.h"
 #include "tiles/tile_fixture.h"
@@ -80,16 +83,118 @@ TEST(KvctlTilesTest, AHostileFileIsRefusedWithItsReason) {
       << result.err;
 }
 
-TEST(KvctlTilesTest, ADamagedStoreIsMovedAsideAndNamed) {
+// kvctl tiles on what it may find at the store's path: each row the smallest file that shows
+// what a command does with it. Only a damaged store of the program's own is ever moved aside,
+// and only by a command that writes; a reading command moves and creates nothing.
+struct FoundCase {
+  const char* legend;
+  std::function<void(const std::string&)> make;
+  std::vector<std::string> args;  // {"import"} adds a sound offline map
+  int status;
+  const char* err;  // the start of what is told on stderr, with the path after it; "" nothing
+  const char* out;  // a part of stdout
+  bool movedAside;
+};
+
+class KvctlTilesFoundTest : public ::testing::TestWithParam<FoundCase> {};
+
+TEST_P(KvctlTilesFoundTest, LeavesWhatIsNotItsOwnAsItIs) {
+  const FoundCase& c = GetParam();
   TileFolder folder;
-  const std::string path = folder.File("tiles.sqlite");
-  std::ofstream(path) << "not a store";
-  const test::Result result = RunKvctl({"tiles", "stats"}, "", {{"KVCONFIG_TILE_STORE", path}});
+  const std::string path = folder.File("cache/tiles.sqlite");
+  std::filesystem::create_directories(folder.File("cache"));
+  c.make(path);
+  const bool existed = std::filesystem::exists(path);
+  const std::string before = testing::FileBytes(path);
+  std::vector<std::string> args = {"tiles"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  if (c.args == std::vector<std::string>{"import"}) {
+    testing::WriteSoundMbtiles(folder.File("island.mbtiles"));
+    args.push_back(folder.File("island.mbtiles"));
+  }
+  const test::Result result = RunKvctl(args, "", {{"KVCONFIG_TILE_STORE", path}});
+  EXPECT_EQ(result.status, c.status) << result.err;
+  if (*c.err) {
+    EXPECT_EQ(result.err.rfind(c.err, 0), 0u) << result.err;
+    EXPECT_NE(result.err.find(path), std::string::npos) << result.err;
+  } else {
+    EXPECT_EQ(result.err, "");
+  }
+  EXPECT_NE(result.out.find(c.out), std::string::npos) << result.out;
+  EXPECT_EQ(std::filesystem::exists(path + ".damaged-1"), c.movedAside);
+  if (c.movedAside) {
+    EXPECT_EQ(testing::FileBytes(path + ".damaged-1"), before);
+  } else if (c.status != 0 || c.args == std::vector<std::string>{"stats"}) {
+    EXPECT_EQ(std::filesystem::exists(path), existed);
+    EXPECT_EQ(testing::FileBytes(path), before);
+  }
+}
+
+void TextFile(const std::string& path) { std::ofstream(path) << "not a store"; }
+
+// The trip library named as the store by a mistyped setting.
+void TripLibrary(const std::string& path) {
+  testing::RunOn(path,
+                 "CREATE TABLE records(a); INSERT INTO records VALUES (1); "
+                 "PRAGMA application_id = 1263946818");
+}
+
+void RootPageOverwritten(const std::string& path) {
+  testing::WriteStore(path, 40);
+  testing::OverwriteRootPage(path, "tiles", '\0');
+}
+
+void NoFile(const std::string&) {}
+
+constexpr char kForeign[] = "This file is not a map tile store of this program.";
+constexpr char kDamaged[] = "The map tile store is damaged: ";
+constexpr char kMovedAside[] = "The map tile store was damaged; it was moved aside";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KvctlTilesFoundTest,
+    ::testing::Values(
+        FoundCase{"StatsOfNoStoreCreatesNone", NoFile, {"stats"}, 0, "", "tiles: 0\n", false},
+        FoundCase{"StatsOfATextFile", TextFile, {"stats"}, 1, kForeign, "", false},
+        FoundCase{"StatsOfTheTripLibrary", TripLibrary, {"stats"}, 1, kForeign, "", false},
+        FoundCase{"ClearOfTheTripLibrary", TripLibrary, {"clear"}, 1, kForeign, "", false},
+        FoundCase{"ImportIntoTheTripLibrary", TripLibrary, {"import"}, 1, kForeign, "", false},
+        FoundCase{"StatsOfADamagedStore", RootPageOverwritten, {"stats"}, 1, kDamaged, "", false},
+        // An import checks the store first: a damaged one of its own is moved aside and the
+        // map goes into a new one.
+        FoundCase{"ImportIntoADamagedStore",
+                  RootPageOverwritten,
+                  {"import"},
+                  0,
+                  kMovedAside,
+                  "Offline map added: Test Island (4 tiles, zoom 1 to 2)",
+                  true}),
+    [](const auto& info) { return std::string(info.param.legend); });
+
+TEST(KvctlTilesTest, DaysAreWrittenWithoutSpacesAsEveryNumber) {
+  TileFolder folder;
+  const std::map<std::string, std::string> env = {
+      {"KVCONFIG_TILE_STORE", folder.File("tiles.sqlite")}};
+  for (const char* days : {" 7", "7 ", "\t7"}) {
+    SCOPED_TRACE(days);
+    const test::Result result = RunKvctl({"tiles", "clear", "--older-than", days}, "", env);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("DAYS is a whole number of days"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(RunKvctl({"tiles", "clear", "--older-than", "7"}, "", env).status, 0);
+}
+
+TEST(KvctlTilesTest, TheGroupsHelpListsItsOwnCommands) {
+  const test::Result result = RunKvctl({"tiles", "--help"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_NE(result.err.find("moved aside and a new one started: " + path + ".damaged-1"),
-            std::string::npos)
-      << result.err;
-  EXPECT_NE(result.out.find("tiles: 0\n"), std::string::npos);
+  EXPECT_EQ(result.out.rfind("Usage: kvctl tiles COMMAND", 0), 0u) << result.out;
+  for (const char* command : {"tiles stats", "tiles clear", "tiles import FILE.mbtiles"}) {
+    EXPECT_NE(result.out.find(command), std::string::npos) << command;
+  }
+  // Nothing of the other commands, nor of the unit these commands never talk to.
+  EXPECT_EQ(result.out.find("KV-70"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("--port"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("library trips"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Run 'kvctl tiles COMMAND --help'"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tiles/mbtiles_reader.h"
@@ -36,8 +37,8 @@ TEST(MbtilesImportTest, ASoundFileBecomesAnOfflineMap) {
   const auto tile = store.Find({2, 1, 1}, 2);  // TMS row 2 of zoom 2
   ASSERT_TRUE(tile);
   EXPECT_TRUE(tile->offlineMap);
-  EXPECT_EQ(store.Stats().offlineTiles, 4);
-  EXPECT_EQ(store.Stats().tiles, 0);  // not part of the cache, nor of its quota
+  EXPECT_EQ(store.Stats()->offlineTiles, 4);
+  EXPECT_EQ(store.Stats()->tiles, 0);  // not part of the cache, nor of its quota
 }
 
 TEST(MbtilesImportTest, AHostileFileIsRefusedWithItsReasonAndNothingIsCopied) {
@@ -126,8 +127,43 @@ TEST(MbtilesImportTest, AHostileFileIsRefusedWithItsReasonAndNothingIsCopied) {
     EXPECT_FALSE(ImportMbtiles(store, path, 1, &added, &problem));
     EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
     EXPECT_TRUE(store.OfflineMaps().empty());
-    EXPECT_EQ(store.Stats().offlineTiles, 0);
+    EXPECT_EQ(store.Stats()->offlineTiles, 0);
   }
+}
+
+// A map whose last changes are still in its write-ahead log: the log is read with it.
+TEST(MbtilesImportTest, AFileWithItsWriteAheadLogBesideItIsReadWhole) {
+  TileFolder folder;
+  const std::string source = folder.File("source.mbtiles");
+  testing::WriteMbtiles(source, {{"name", "W"}, {"format", "png"}}, {{0, 0, 0, test::TinyPng()}});
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO tiles VALUES (4, ?1, 0, ?2)", -1, &row, nullptr);
+  const std::string png = test::TinyPng();
+  for (int x = 0; x < 16; ++x) {
+    sqlite3_bind_int(row, 1, x);
+    sqlite3_bind_blob(row, 2, png.data(), static_cast<int>(png.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_DONE);
+    sqlite3_reset(row);
+  }
+  sqlite3_finalize(row);
+  // Copied while the writer is still open: its 16 new tiles are only in the log.
+  const std::string path = folder.File("W.mbtiles");
+  std::filesystem::copy_file(source, path);
+  std::filesystem::copy_file(source + "-wal", path + "-wal");
+  sqlite3_close(db);
+
+  TileStore store(1 << 30);
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  OfflineMap added;
+  std::string problem;
+  ASSERT_TRUE(ImportMbtiles(store, path, 1, &added, &problem)) << problem;
+  EXPECT_EQ(added.tiles, 17);
+  EXPECT_EQ(store.Stats()->offlineTiles, 17);
 }
 
 TEST(MbtilesImportTest, TheAttributionIsPlainText) {

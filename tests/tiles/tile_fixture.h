@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,56 @@ inline void WriteSoundMbtiles(const std::string& path) {
                 {"bounds", "-180,0,0,85"},
                 {"attribution", "<a href=\"https://example.org\">&copy; Test Survey</a>"}},
                {{1, 0, 1, png}, {2, 0, 3, png}, {2, 1, 3, png}, {2, 1, 2, png}});
+}
+
+// The file's bytes, to show that a file was left exactly as it was.
+inline std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A store holding `tiles` cached tiles, its write-ahead log folded into the file.
+inline void WriteStore(const std::string& path, int tiles) {
+  {
+    TileStore store(1 << 30);
+    ASSERT_TRUE(store.Open(path));
+    for (int i = 0; i < tiles; ++i) store.Put({12, i, 0}, Png(), {"", "", 1}, 1);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+// Runs `sql` on the file (its log folded into it afterwards).
+inline void RunOn(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, (sql + "; PRAGMA journal_mode = DELETE").c_str(), nullptr, nullptr, nullptr),
+      SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Overwrites the root page of `table` with `fill` (a damage SQLite finds when it reads it).
+inline void OverwriteRootPage(const std::string& path, const std::string& table, char fill) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size()) "
+                     "FROM sqlite_schema WHERE name = ?1",
+                     -1, &row, nullptr);
+  sqlite3_bind_text(row, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+  const int64_t page = sqlite3_column_int64(row, 0), size = sqlite3_column_int64(row, 1);
+  sqlite3_finalize(row);
+  sqlite3_close(db);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp((page - 1) * size);
+  const std::string bytes(static_cast<size_t>(size), fill);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace kv::testing

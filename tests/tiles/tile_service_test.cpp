@@ -135,8 +135,47 @@ TEST(TileServiceTest, AnAnswerThatIsNoPictureOrTooLargeStoresNothingAndGivesABla
     const TileAnswer answer = service.Get({5, 1, 1});
     EXPECT_EQ(answer.source, TileAnswer::Blank);
     EXPECT_TRUE(answer.data.empty());
-    EXPECT_EQ(store.Stats().tiles, 0);
+    EXPECT_EQ(store.Stats()->tiles, 0);
   }
+}
+
+// The user changes the tile source while a fetch of the old one is under way: the one store
+// goes on, the old source's tile is answered to its page and forgotten.
+TEST(TileServiceTest, AFetchOfTheSourceLeftIsAnsweredButNotKept) {
+  TileFolder folder;
+  test::TileServer before, after;
+  ASSERT_TRUE(before.Start());
+  ASSERT_TRUE(after.Start());
+  TileStore store(TileStoreQuota());
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  TileService old(store, before.Template());
+  std::optional<StoredTile> stale;
+  ASSERT_FALSE(old.Look({4, 1, 1}, &stale));  // not stored: a fetch begins
+  TileService now(store, after.Template());
+  EXPECT_EQ(old.Fetch({4, 1, 1}, stale).source, TileAnswer::Server);
+  EXPECT_FALSE(store.Find({4, 1, 1}, TileService::SystemClockMs()).has_value());
+  EXPECT_EQ(now.Get({4, 1, 1}).source, TileAnswer::Server);
+  EXPECT_EQ(after.Requests().size(), 1u);
+  EXPECT_TRUE(store.Find({4, 1, 1}, TileService::SystemClockMs()).has_value());
+}
+
+// A user's own MBTiles file named as the store: left as it is, and the map goes on without a
+// store, every tile fetched and none kept.
+TEST(TileServiceTest, WithAForeignFileAtTheStoresPathTilesAreFetchedAndNoneKept) {
+  TileFolder folder;
+  test::TileServer server;
+  ASSERT_TRUE(server.Start());
+  const std::string path = folder.File("tiles.sqlite");
+  testing::WriteSoundMbtiles(path);
+  const std::string before = testing::FileBytes(path);
+  TileStore store(TileStoreQuota());
+  EXPECT_FALSE(store.Open(path));
+  EXPECT_EQ(store.Kind(), StoreKind::Foreign);
+  TileService service(store, server.Template());
+  EXPECT_EQ(service.Get({3, 2, 3}).source, TileAnswer::Server);
+  EXPECT_EQ(service.Get({3, 2, 3}).source, TileAnswer::Server);
+  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(testing::FileBytes(path), before);
 }
 
 TEST(TileServiceTest, ATileOfAnOfflineMapComesBeforeTheServer) {
