@@ -53,14 +53,7 @@ void AddFolder(const fs::path& folder, bool recursive, PhotoList* list) {
   for (const fs::path& sub : folders) AddFolder(sub, recursive, list);
 }
 
-// The instant of the camera time `wall` that the zone's answer leads to, and the match there.
-struct TimeMatch {
-  std::optional<int64_t> utcMs;  // none: no single instant (skipped, or both passes in trips)
-  int zoneOffset = 0;
-  PhotoPlan::Pass pass = PhotoPlan::OnlyPass;
-  PhotoPlan::Why problem = PhotoPlan::Matched;  // SkippedHour or BothPasses when it is one
-  FixMatch match;
-};
+}  // namespace
 
 TimeMatch MatchWallTime(const ZoneAnswer& answer, int64_t wall, const FixSet& fixes,
                         int64_t maxGapMs) {
@@ -96,8 +89,6 @@ TimeMatch MatchWallTime(const ZoneAnswer& answer, int64_t wall, const FixSet& fi
   result.match = useSecond ? std::move(second) : std::move(first);
   return result;
 }
-
-}  // namespace
 
 std::string SidecarOf(const std::string& path, bool* exists) {
   const fs::path photo = path;

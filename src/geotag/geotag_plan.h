@@ -58,6 +58,20 @@ struct PhotoPlan {
   bool writeProtected = false;  // the file the tags go to (photo or existing sidecar)
 };
 
+// The instant of the camera time `wall` (milliseconds since 1970 read as if UTC) that the
+// zone's answer leads to, and the match there: one offset, one instant; a time the clocks
+// skipped, none (SkippedHour); a time passed twice, the instant a trip holds, and none when
+// trips hold both (BothPasses) or the first with its reason when they hold neither.
+struct TimeMatch {
+  std::optional<int64_t> utcMs;  // none: no single instant
+  int zoneOffset = 0;
+  PhotoPlan::Pass pass = PhotoPlan::OnlyPass;
+  PhotoPlan::Why problem = PhotoPlan::Matched;  // SkippedHour or BothPasses when it is one
+  FixMatch match;
+};
+TimeMatch MatchWallTime(const ZoneAnswer& answer, int64_t wall, const FixSet& fixes,
+                        int64_t maxGapMs);
+
 // The files of `paths`: files as given, folders' photos by their names (descending with
 // `recursive`), sorted within each folder. Anything else is refused as "<path>: <reason>".
 struct PhotoList {
