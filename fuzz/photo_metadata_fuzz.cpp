@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
     kv::CameraZone zone{kv::CameraZone::Fixed, metadata.offsetSeconds.value_or(0), {}};
-    if (kv::ZoneOffsetAt(zone, kv::WallMilliseconds(*metadata.taken)) != zone.offsetSeconds) {
+    if (kv::ZoneAnswerAt(zone, kv::WallMilliseconds(*metadata.taken)) !=
+        kv::ZoneAnswer{kv::ZoneOffset{zone.offsetSeconds}}) {
       std::abort();
     }
   }

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libserialport-dev libcurl4-openssl-dev libexpat1-dev libsqlite3-dev
-  libarchive-dev nlohmann-json3-dev libssl-dev zlib1g-dev libexiv2-dev
+  libarchive-dev nlohmann-json3-dev libssl-dev zlib1g-dev libexiv2-dev libhowardhinnant-date-dev
   qt6-base-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libqt6svg6-dev libgl1-mesa-dev
   clang libclang-rt-14-dev

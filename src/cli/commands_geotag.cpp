@@ -13,6 +13,7 @@
 #include "import/route_import.h"
 #include "library/library_sync.h"
 #include "link/string_table.h"
+#include "protocol/unit_text.h"
 
 namespace kv::cli {
 namespace {
@@ -52,6 +53,7 @@ std::optional<GeotagOptions> ReadOptions(const Invocation& in, std::string* prob
   }
   options.overwrite = in.Has("overwrite");
   options.sidecarAlways = in.Has("sidecar");
+  options.overwriteReadOnly = in.Has("overwrite-read-only");
   return options;
 }
 
@@ -99,17 +101,20 @@ std::string Number(double value, int decimals) {
 }
 
 // One line of the dry run: file, camera time, UTC, then the trip, the distance to the nearest
-// fix and the position, or the reason it stays untagged.
+// fix, the position and which of two such times it was, or the reason it stays untagged.
+// Names are escaped: nothing in them steers the terminal or splits the line.
 std::string DryRunLine(const PhotoPlan& plan) {
-  std::string line = plan.path + "\t";
+  std::string line = EscapedText(plan.path) + "\t";
   line += plan.metadata.taken ? WallTimeText(*plan.metadata.taken) : "-";
   line += "\t" + (plan.utcMs ? UtcText(*plan.utcMs) : std::string("-")) + "\t";
-  if (plan.outcome != PhotoPlan::Tag) return line + UntaggedText(plan);
+  if (plan.outcome != PhotoPlan::Tag) return line + EscapedText(UntaggedText(plan));
   const Fix& at = plan.match.position;
-  return line + FillText(LoadText(kTextTripNumber), {plan.match.trip}) + "\t" +
-         FillText(LoadText(kTextNearestFix), {DurationText(plan.match.distanceMs)}) + "\t" +
-         Number(at.latitude, 7) + "\t" + Number(at.longitude, 7) + "\t" + Number(at.altitude, 1) +
-         " m";
+  line += FillText(LoadText(kTextTripNumber), {plan.match.trip}) + "\t" +
+          FillText(LoadText(kTextNearestFix), {DurationText(plan.match.distanceMs)}) + "\t" +
+          Number(at.latitude, 7) + "\t" + Number(at.longitude, 7) + "\t" +
+          AltitudeText(at.altitude);
+  if (const std::string pass = PassText(plan); !pass.empty()) line += "\t" + pass;
+  return line;
 }
 
 int RunRuns(const Invocation& in) {
@@ -180,22 +185,29 @@ int RunGeotag(const Invocation& in) {
   const size_t total = list.photos.size();
   for (size_t i = 0; i < total && StopSignal() == 0; ++i) {
     const std::string& path = list.photos[i];
+    const std::string name = EscapedText(path);
     feedback.SetProgressText(path);
     PhotoPlan plan = PlanPhoto(path, fixes, *options);
     if (dryRun) out.push_back(DryRunLine(plan));
+    std::optional<WrittenBeside> beside;
     if (plan.outcome == PhotoPlan::Failed) {
       ++failed;
-      if (!dryRun) err.push_back(path + ": " + UntaggedText(plan));
+      if (!dryRun) err.push_back(name + ": " + EscapedText(UntaggedText(plan)));
     } else if (plan.outcome == PhotoPlan::Untagged) {
       ++untagged;
-      if (!dryRun) out.push_back(path + ": " + UntaggedText(plan));
+      if (!dryRun) out.push_back(name + ": " + UntaggedText(plan));
     } else if (dryRun) {
       ++tagged;
-    } else if (std::string reason; WritePhotoTags(plan, journal, &reason)) {
+    } else if (std::string reason; WritePhotoTags(plan, journal, &reason, &beside)) {
       ++tagged;
+      if (beside) {
+        out.push_back(name + ": " +
+                      SidecarInsteadText(EscapedText(beside->sidecar), beside->lostTags));
+      }
+      if (plan.pass != PhotoPlan::OnlyPass) out.push_back(name + ": " + PassText(plan));
     } else {
       ++failed;
-      err.push_back(path + ": " + FillText(LoadText(kTextCannotWrite), {reason}));
+      err.push_back(name + ": " + EscapedText(FillText(LoadText(kTextCannotWrite), {reason})));
     }
     feedback.SetProgress(static_cast<int>((i + 1) * 100 / total));
   }
@@ -227,6 +239,10 @@ const bool kRegistered = RegisterCommand(
          "else of --time-zone, else the computer's zone at that date. The position is\n"
          "interpolated between the two fixes of one trip around that time when they are at\n"
          "most --max-gap seconds apart, or the nearest fix at a trip's end within 60 s.\n"
+         "A time the clocks passed twice (the night they went back) takes the instant a trip\n"
+         "holds, and stays untagged when trips hold both; a time the clocks skipped stays\n"
+         "untagged. A read-only photo stays untagged (--overwrite-read-only writes it). A photo\n"
+         "whose Exif has no room for the position without losing tags gets a sidecar instead.\n"
          "JPEG, TIFF, DNG, PNG, WebP and the RAW formats libexiv2 writes get the tags in the\n"
          "file; others (CR3, RAF, ARW, RW2, HEIC...) in an XMP sidecar (IMG.xmp or IMG.CR3.xmp).\n"
          "A photo keeps its modification time. Each run that writes keeps a journal under\n"
@@ -241,6 +257,7 @@ const bool kRegistered = RegisterCommand(
                   "work the offset out from PHOTO of a clock showing TIME (YYYY-MM-DDTHH:MM:SS)"},
                  {"max-gap", "SECONDS", "largest gap between fixes to interpolate over (300)"},
                  {"overwrite", "", "replace positions photos have already"},
+                 {"overwrite-read-only", "", "also write photos and sidecars that are read-only"},
                  {"sidecar", "", "write every photo's tags into an XMP sidecar"},
                  {"gpx", "FILE", "match against the tracks of a GPX or KML file instead"},
                  {"recursive", "", "descend into the folders' folders", 'r'},

@@ -21,7 +21,8 @@ Fix Between(const Fix& a, const Fix& b, int64_t t) {
   fix.longitude = a.longitude + longitudeStep * share;
   if (fix.longitude > 180) fix.longitude -= 360;
   if (fix.longitude < -180) fix.longitude += 360;
-  fix.altitude = a.altitude + (b.altitude - a.altitude) * share;
+  // A height only between two known heights: none is made up.
+  if (a.altitude && b.altitude) fix.altitude = *a.altitude + (*b.altitude - *a.altitude) * share;
   return fix;
 }
 
@@ -35,12 +36,13 @@ bool Better(const FixMatch& a, const FixMatch& b) {
 
 }  // namespace
 
-void FixSet::AddTrip(std::string label, std::vector<Fix> fixes) {
+void FixSet::AddTrip(std::string label, std::string identity, std::vector<Fix> fixes) {
   if (fixes.empty()) return;
   std::stable_sort(fixes.begin(), fixes.end(),
                    [](const Fix& a, const Fix& b) { return a.milliseconds < b.milliseconds; });
   Trip trip;
   trip.label = std::move(label);
+  trip.identity = std::move(identity);
   trip.first = fixes_.size();
   trip.count = fixes.size();
   trip.start = fixes.front().milliseconds;
@@ -56,6 +58,7 @@ FixMatch FixSet::MatchInTrip(const Trip& trip, int64_t t, int64_t maxGapMs) cons
   const Fix* end = begin + trip.count;
   FixMatch match;
   match.trip = trip.label;
+  match.tripIdentity = trip.identity;
   if (t < trip.start || t > trip.end) {
     const Fix& nearest = t < trip.start ? *begin : *(end - 1);
     match.kind = FixMatch::TripEnd;
@@ -113,15 +116,8 @@ FixMatch FixSet::Match(int64_t t, int64_t maxGapMs) const {
 std::vector<FixSet::TripView> FixSet::Trips() const {
   std::vector<TripView> views;
   for (const Trip& trip : trips_)
-    views.push_back({trip.label, fixes_.data() + trip.first, trip.count});
+    views.push_back({trip.label, trip.identity, fixes_.data() + trip.first, trip.count});
   return views;
-}
-
-size_t FixSet::TripIndexOf(const std::string& label) const {
-  for (size_t i = 0; i < trips_.size(); ++i) {
-    if (trips_[i].label == label) return i;
-  }
-  return trips_.size();
 }
 
 }  // namespace kv

@@ -5,16 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kv {
 
 struct Fix {
-  int64_t milliseconds = 0;  // UTC since 1970
-  double latitude = 0;       // degrees, north positive
-  double longitude = 0;      // degrees, east positive
-  double altitude = 0;       // metres above sea level
+  int64_t milliseconds = 0;        // UTC since 1970
+  double latitude = 0;             // degrees, north positive
+  double longitude = 0;            // degrees, east positive
+  std::optional<double> altitude;  // metres above sea level, when the source knows it
 };
 
 // How far from a trip's first or last fix a photo still takes that fix.
@@ -32,16 +33,18 @@ struct FixMatch {
   };
   Kind kind = NoFixes;
   bool Tagged() const { return kind == Interpolated || kind == TripEnd; }
-  Fix position;            // when tagged; its time is the photo's
-  std::string trip;        // the trip's label when tagged or in a gap
-  int64_t distanceMs = 0;  // tagged: to the nearest fix; else as the kind says
+  Fix position;              // when tagged; its time is the photo's
+  std::string trip;          // the trip's label when tagged or in a gap
+  std::string tripIdentity;  // who that trip is, whatever its label (see AddTrip)
+  int64_t distanceMs = 0;    // tagged: to the nearest fix; else as the kind says
 };
 
 class FixSet {
  public:
   // Adds a trip: its fixes in the order recorded (sorted by time here; a trip's fixes do not
-  // go back in time, since the clock going back starts a trip).
-  void AddTrip(std::string label, std::vector<Fix> fixes);
+  // go back in time, since the clock going back starts a trip). `label` is what the user is
+  // shown ("3"), `identity` what stays the same when other trips come and go.
+  void AddTrip(std::string label, std::string identity, std::vector<Fix> fixes);
   size_t TripCount() const { return trips_.size(); }
   size_t FixCount() const { return fixes_.size(); }
 
@@ -50,15 +53,16 @@ class FixSet {
   // A trip's fixes for a map: the trips photos fall in.
   struct TripView {
     const std::string& label;
+    const std::string& identity;
     const Fix* fixes;
     size_t count;
   };
   std::vector<TripView> Trips() const;
-  size_t TripIndexOf(const std::string& label) const;  // TripCount() when unknown
 
  private:
   struct Trip {
     std::string label;
+    std::string identity;
     size_t first = 0;  // into fixes_
     size_t count = 0;
     int64_t start = 0;

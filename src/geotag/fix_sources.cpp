@@ -26,9 +26,14 @@ bool AddLibraryFixes(Library& library, FixSet* fixes, LibraryFault* fault) {
       fix.altitude = record.altitude / 100.0;
       trail.push_back(fix);
     }
-    fixes->AddTrip(std::to_string(trip.number), std::move(trail));
+    fixes->AddTrip(std::to_string(trip.number), LibraryTripIdentity(trip), std::move(trail));
   }
   return true;
+}
+
+std::string LibraryTripIdentity(const LibraryTrip& trip) {
+  return std::to_string(trip.serial) + ":" + std::to_string(trip.first.logger) + ":" +
+         std::to_string(trip.first.position);
 }
 
 bool AddRouteFileFixes(const std::string& path, FixSet* fixes, ReadFailure* failure) {
@@ -45,12 +50,12 @@ bool AddRouteFileFixes(const std::string& path, FixSet* fixes, ReadFailure* fail
       if (point.startsPart && !parts.back().empty()) parts.emplace_back();
       if (!point.time) continue;
       parts.back().push_back(
-          {*point.time * 1000, point.latitude, point.longitude, point.elevation.value_or(0.0)});
+          {*point.time * 1000, point.latitude, point.longitude, point.elevation});
     }
     for (size_t p = 0; p < parts.size(); ++p) {
       std::string label = std::to_string(r + 1);
       if (parts.size() > 1) label += "." + std::to_string(p + 1);
-      fixes->AddTrip(std::move(label), std::move(parts[p]));
+      fixes->AddTrip(label, label, std::move(parts[p]));
     }
   }
   return true;

@@ -1,10 +1,13 @@
 #include "geotag/geotag_plan.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <variant>
 
 #include "link/regular_file.h"
 
@@ -24,25 +27,6 @@ bool WrittenInFile(const std::string& extension) {
   static const char* const kInFile[] = {".jpg", ".jpeg", ".jpe", ".tif", ".tiff", ".dng",
                                         ".png", ".webp", ".cr2", ".nef", ".pef",  ".srw"};
   return std::find(std::begin(kInFile), std::end(kInFile), extension) != std::end(kInFile);
-}
-
-// The sidecar of a photo: an existing one under either common name ("IMG.xmp" or
-// "IMG.CR3.xmp", in either case), else "IMG.xmp" to be created.
-std::string SidecarOf(const std::string& path, bool* exists) {
-  const fs::path photo = path;
-  fs::path stem = photo;
-  stem.replace_extension();
-  for (const fs::path& candidate :
-       {fs::path(stem.string() + ".xmp"), fs::path(stem.string() + ".XMP"), fs::path(path + ".xmp"),
-        fs::path(path + ".XMP")}) {
-    struct stat info {};
-    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      *exists = true;
-      return candidate.string();
-    }
-  }
-  *exists = false;
-  return stem.string() + ".xmp";
 }
 
 void AddFolder(const fs::path& folder, bool recursive, PhotoList* list) {
@@ -70,6 +54,65 @@ void AddFolder(const fs::path& folder, bool recursive, PhotoList* list) {
 }
 
 }  // namespace
+
+TimeMatch MatchWallTime(const ZoneAnswer& answer, int64_t wall, const FixSet& fixes,
+                        int64_t maxGapMs) {
+  TimeMatch result;
+  if (const auto* skipped = std::get_if<ZoneSkipped>(&answer)) {
+    result.zoneOffset = skipped->before;
+    result.problem = PhotoPlan::SkippedHour;
+    return result;
+  }
+  if (const auto* offset = std::get_if<ZoneOffset>(&answer)) {
+    result.zoneOffset = offset->seconds;
+    result.utcMs = wall - int64_t{offset->seconds} * 1000;
+    result.match = fixes.Match(*result.utcMs, maxGapMs);
+    return result;
+  }
+  const auto& twice = std::get<ZoneAmbiguous>(answer);
+  const int64_t firstUtc = wall - int64_t{twice.earlier} * 1000;
+  const int64_t secondUtc = wall - int64_t{twice.later} * 1000;
+  FixMatch first = fixes.Match(firstUtc, maxGapMs);
+  FixMatch second = fixes.Match(secondUtc, maxGapMs);
+  if (first.Tagged() && second.Tagged()) {
+    result.zoneOffset = twice.earlier;
+    result.problem = PhotoPlan::BothPasses;
+    result.match = std::move(first);
+    return result;
+  }
+  // The second pass only when a trip holds it and not the first; otherwise the first, tagged
+  // or with the reason it is not.
+  const bool useSecond = second.Tagged();
+  result.pass = useSecond ? PhotoPlan::SecondPass : PhotoPlan::FirstPass;
+  result.zoneOffset = useSecond ? twice.later : twice.earlier;
+  result.utcMs = useSecond ? secondUtc : firstUtc;
+  result.match = useSecond ? std::move(second) : std::move(first);
+  return result;
+}
+
+std::string SidecarOf(const std::string& path, bool* exists) {
+  const fs::path photo = path;
+  fs::path stem = photo;
+  stem.replace_extension();
+  for (const fs::path& candidate :
+       {fs::path(stem.string() + ".xmp"), fs::path(stem.string() + ".XMP"), fs::path(path + ".xmp"),
+        fs::path(path + ".XMP")}) {
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      *exists = true;
+      return candidate.string();
+    }
+  }
+  *exists = false;
+  return stem.string() + ".xmp";
+}
+
+bool IsWriteProtected(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  if (::geteuid() == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
 
 bool HasPhotoExtension(const std::string& path) {
   static const char* const kPhotos[] = {".jpg",  ".jpeg", ".jpe", ".tif",  ".tiff", ".dng", ".png",
@@ -110,6 +153,9 @@ PhotoPlan PlanPhoto(const std::string& path, const FixSet& fixes, const GeotagOp
   const bool inFile =
       readable && plan.metadata.fileWritable && WrittenInFile(extension) && !options.sidecarAlways;
   if (!inFile) plan.sidecar = SidecarOf(path, &plan.sidecarExists);
+  if (inFile || plan.sidecarExists) {
+    plan.writeProtected = IsWriteProtected(inFile ? path : plan.sidecar);
+  }
   if (plan.sidecarExists) {
     std::string sidecarReason;
     if (!ReadSidecarMetadata(plan.sidecar, &plan.metadata, &sidecarReason)) {
@@ -128,6 +174,7 @@ void Replan(PhotoPlan* plan, const FixSet& fixes, const GeotagOptions& options) 
   if (!plan->failure.empty()) return;
   plan->utcMs.reset();
   plan->match = {};
+  plan->pass = PhotoPlan::OnlyPass;
   if (!plan->metadata.taken) {
     plan->outcome = PhotoPlan::Untagged;
     plan->why = PhotoPlan::NoTime;
@@ -135,19 +182,26 @@ void Replan(PhotoPlan* plan, const FixSet& fixes, const GeotagOptions& options) 
   }
   const int64_t wall = WallMilliseconds(*plan->metadata.taken) + options.clockOffsetMs;
   plan->zoneFromPhoto = plan->metadata.offsetSeconds.has_value();
-  plan->zoneOffset =
-      plan->zoneFromPhoto ? *plan->metadata.offsetSeconds : ZoneOffsetAt(options.zone, wall);
-  plan->utcMs = wall - int64_t{plan->zoneOffset} * 1000;
-  plan->match = fixes.Match(*plan->utcMs, options.maxGapMs);
+  const ZoneAnswer answer = plan->zoneFromPhoto
+                                ? ZoneAnswer{ZoneOffset{*plan->metadata.offsetSeconds}}
+                                : ZoneAnswerAt(options.zone, wall);
+  TimeMatch time = MatchWallTime(answer, wall, fixes, options.maxGapMs);
+  plan->zoneOffset = time.zoneOffset;
+  plan->utcMs = time.utcMs;
+  plan->pass = time.pass;
+  plan->match = std::move(time.match);
+  plan->outcome = PhotoPlan::Untagged;
   if (plan->metadata.hasPosition && !options.overwrite) {
-    plan->outcome = PhotoPlan::Untagged;
     plan->why = PhotoPlan::HasPosition;
-  } else if (plan->match.Tagged()) {
+  } else if (time.problem != PhotoPlan::Matched) {
+    plan->why = time.problem;
+  } else if (!plan->match.Tagged()) {
+    plan->why = PhotoPlan::NoMatch;
+  } else if (plan->writeProtected && !options.overwriteReadOnly) {
+    plan->why = PhotoPlan::ReadOnly;
+  } else {
     plan->outcome = PhotoPlan::Tag;
     plan->why = PhotoPlan::Matched;
-  } else {
-    plan->outcome = PhotoPlan::Untagged;
-    plan->why = PhotoPlan::NoMatch;
   }
 }
 

@@ -1,5 +1,9 @@
 #include "geotag/geotag_texts.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "link/string_table.h"
 
 namespace kv {
@@ -22,6 +26,12 @@ std::string UntaggedText(const PhotoPlan& plan) {
       return LoadText(kTextNoTimeTaken);
     case PhotoPlan::HasPosition:
       return LoadText(kTextHasPosition);
+    case PhotoPlan::SkippedHour:
+      return LoadText(kTextClocksSkipped);
+    case PhotoPlan::BothPasses:
+      return LoadText(kTextClocksWentBack);
+    case PhotoPlan::ReadOnly:
+      return LoadText(kTextReadOnly);
     case PhotoPlan::Matched:
     case PhotoPlan::NoMatch:
       break;
@@ -43,6 +53,34 @@ std::string UntaggedText(const PhotoPlan& plan) {
       break;
   }
   return {};
+}
+
+std::string AltitudeText(const std::optional<double>& metres) {
+  if (!metres) return "-";
+  // The value written: whole centimetres.
+  const long long centimetres = std::llround(*metres * 100.0);
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%lld.%02lld", centimetres < 0 ? "-" : "",
+                std::llabs(centimetres) / 100, std::llabs(centimetres) % 100);
+  std::string result = text;
+  if (result.back() == '0') result.pop_back();
+  return result + " m";
+}
+
+std::string PassText(const PhotoPlan& plan) {
+  switch (plan.pass) {
+    case PhotoPlan::FirstPass:
+      return LoadText(kTextFirstPass);
+    case PhotoPlan::SecondPass:
+      return LoadText(kTextSecondPass);
+    case PhotoPlan::OnlyPass:
+      break;
+  }
+  return {};
+}
+
+std::string SidecarInsteadText(const std::string& sidecar, size_t lost) {
+  return FillText(LoadText(kTextSidecarInstead), {sidecar, std::to_string(lost)});
 }
 
 std::string GeotagSummaryText(size_t tagged, size_t untagged, size_t failed) {

@@ -10,6 +10,7 @@
 #include "export/export_file.h"
 #include "geotag/exiv2_compat.h"
 #include "geotag/gps_tags.h"
+#include "geotag/tags_place.h"
 #include "link/regular_file.h"
 
 namespace kv {
@@ -48,13 +49,15 @@ int ReadWhole(const std::string& path, std::vector<uint8_t>* bytes, struct stat*
 }
 
 // The file's bytes with the tags added; false with `reason`.
-// A new sidecar when `original` is null.
+// A new sidecar when `original` is null. Into the photo itself, `place` says whether the
+// written bytes keep every tag the photo had.
 bool TaggedBytes(const std::vector<uint8_t>* original, const Fix& position, bool sidecar,
-                 std::string* bytes, std::string* reason) {
+                 std::string* bytes, TagsPlace* place, std::string* reason) {
   try {
     exiv2::ImagePtr image =
         original ? exiv2::OpenMemory(original->data(), original->size()) : exiv2::NewXmpSidecar();
     if (original) image->readMetadata();
+    const std::vector<std::string> keys = ExifKeysOf(image->exifData());
     if (sidecar) {
       SetGpsProperties(position, &image->xmpData());
     } else {
@@ -65,6 +68,12 @@ bool TaggedBytes(const std::vector<uint8_t>* original, const Fix& position, bool
     if (bytes->empty()) {
       *reason = "libexiv2 wrote nothing";
       return false;
+    }
+    if (!sidecar) {
+      exiv2::ImagePtr written =
+          exiv2::OpenMemory(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+      written->readMetadata();
+      *place = PlaceForTags(keys, ExifKeysOf(written->exifData()));
     }
     return true;
   } catch (const exiv2::Error& error) {
@@ -92,7 +101,8 @@ bool PutInPlace(const std::string& path, const std::string& bytes, const struct 
 
 }  // namespace
 
-bool WritePhotoTags(const PhotoPlan& plan, GeotagJournal& journal, std::string* reason) {
+bool WritePhotoTags(const PhotoPlan& plan, GeotagJournal& journal, std::string* reason,
+                    std::optional<WrittenBeside>* beside) {
   const bool toSidecar = !plan.sidecar.empty();
   std::error_code error;
   // The file itself, not a symbolic link to it: the journal keeps what is replaced.
@@ -118,8 +128,18 @@ bool WritePhotoTags(const PhotoPlan& plan, GeotagJournal& journal, std::string* 
     }
   }
   std::string bytes;
-  if (!TaggedBytes(replacing ? &original : nullptr, plan.match.position, toSidecar, &bytes, reason))
+  TagsPlace place = KeepInFile{};
+  if (!TaggedBytes(replacing ? &original : nullptr, plan.match.position, toSidecar, &bytes, &place,
+                   reason))
     return false;
+  if (const auto* lost = std::get_if<UseSidecar>(&place)) {
+    // The photo stays whole; its position goes where nothing of it is lost.
+    PhotoPlan besideIt = plan;
+    besideIt.sidecar = SidecarOf(plan.path, &besideIt.sidecarExists);
+    if (!WritePhotoTags(besideIt, journal, reason)) return false;
+    if (beside) *beside = WrittenBeside{besideIt.sidecar, lost->lostKeys.size()};
+    return true;
+  }
 
   std::string stored;
   if (replacing && !journal.KeepOriginal(target, &stored, reason)) return false;

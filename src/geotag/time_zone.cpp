@@ -1,26 +1,70 @@
 #include "geotag/time_zone.h"
 
-#include <sys/stat.h>
+#include <date/tz.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <mutex>
 
 #include "geotag/photo_time.h"
 
 namespace kv {
 namespace {
 
-// The C library answers for one zone at a time, the one TZ names, process-wide: every question
-// about another zone goes through this lock and puts TZ back afterwards.
-std::mutex zoneMutex;
+// The zone of the database named `name`, its rules read once; null for a name the database
+// does not hold as a zone, or a file of the database that cannot be read as one.
+const date::time_zone* ZoneNamed(const std::string& name) {
+  try {
+    const date::time_zone* zone = date::locate_zone(name);
+    zone->get_info(date::sys_seconds{});  // reads the zone's file, which may be no zone at all
+    return zone;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
 
-std::string ZoneFolder() {
-  const char* folder = std::getenv("TZDIR");
-  return folder && *folder ? folder : "/usr/share/zoneinfo";
+// The computer's zone: the one TZ names (":Europe/Berlin" or "Europe/Berlin"), else the one
+// /etc/localtime stands for; null (UTC) when neither names a zone of the database. A TZ
+// written as a rule ("CET-1CEST,M3.5.0,M10.5.0/3") is not read.
+const date::time_zone* ComputerZone() {
+  static const date::time_zone* const zone = []() -> const date::time_zone* {
+    if (const char* tz = std::getenv("TZ"); tz && *tz) {
+      const date::time_zone* named = ZoneNamed(*tz == ':' ? tz + 1 : tz);
+      if (named) return named;
+    }
+    try {
+      return date::current_zone();
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }();
+  return zone;
+}
+
+int Seconds(std::chrono::seconds offset) { return static_cast<int>(offset.count()); }
+
+ZoneAnswer AnswerOf(const date::time_zone* zone, int64_t wallMilliseconds) {
+  if (!zone) return ZoneOffset{0};
+  const int64_t wallSeconds =
+      wallMilliseconds >= 0 ? wallMilliseconds / 1000 : -((-wallMilliseconds + 999) / 1000);
+  date::local_info info;
+  try {
+    info = zone->get_info(date::local_seconds{std::chrono::seconds{wallSeconds}});
+  } catch (const std::exception&) {
+    // The zone's file was read when the zone was chosen; only a wall time beyond what the
+    // library counts in lands here.
+    return ZoneOffset{0};
+  }
+  switch (info.result) {
+    case date::local_info::nonexistent:
+      return ZoneSkipped{Seconds(info.first.offset), Seconds(info.second.offset)};
+    case date::local_info::ambiguous:
+      return ZoneAmbiguous{Seconds(info.first.offset), Seconds(info.second.offset)};
+    case date::local_info::unique:
+      break;
+  }
+  return ZoneOffset{Seconds(info.first.offset)};
 }
 
 // A name as the database writes them: letters, digits and "/_+-", no "..", not absolute.
@@ -32,30 +76,6 @@ bool LooksLikeZoneName(const std::string& name) {
   return std::all_of(name.begin(), name.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '/' || c == '_' || c == '+' || c == '-';
   });
-}
-
-bool ZoneFileExists(const std::string& name) {
-  struct stat info {};
-  return ::stat((ZoneFolder() + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// mktime's answer for the wall time in the zone in force; the seconds east of UTC.
-int LocalOffset(int64_t wallSeconds) {
-  const WallTime wall = WallTimeOf(wallSeconds * 1000);
-  std::tm calendar{};
-  calendar.tm_year = wall.year - 1900;
-  calendar.tm_mon = wall.month - 1;
-  calendar.tm_mday = wall.day;
-  calendar.tm_hour = wall.hour;
-  calendar.tm_min = wall.minute;
-  calendar.tm_sec = wall.second;
-  calendar.tm_isdst = -1;
-  const std::time_t utc = std::mktime(&calendar);
-  if (utc == static_cast<std::time_t>(-1)) return 0;
-  // mktime moved a skipped wall time forward; tm_gmtoff is the offset of the time it chose.
-  std::tm chosen{};
-  localtime_r(&utc, &chosen);
-  return static_cast<int>(chosen.tm_gmtoff);
 }
 
 }  // namespace
@@ -76,51 +96,41 @@ std::optional<CameraZone> ParseCameraZone(const std::string& text) {
   if (std::optional<int> offset = ParseUtcOffset(text); offset && text != "Z") {
     return CameraZone{CameraZone::Fixed, *offset, {}};
   }
-  if (!LooksLikeZoneName(text) || !ZoneFileExists(text)) return std::nullopt;
+  if (!LooksLikeZoneName(text) || !ZoneNamed(text)) return std::nullopt;
   return CameraZone{CameraZone::Named, 0, text};
 }
 
-int ZoneOffsetAt(const CameraZone& zone, int64_t wallMilliseconds) {
-  if (zone.kind == CameraZone::Fixed) return zone.offsetSeconds;
-  const int64_t wallSeconds =
-      wallMilliseconds >= 0 ? wallMilliseconds / 1000 : -((-wallMilliseconds + 999) / 1000);
-  std::lock_guard<std::mutex> lock(zoneMutex);
-  if (zone.kind == CameraZone::Computer) {
-    ::tzset();
-    return LocalOffset(wallSeconds);
+ZoneAnswer ZoneAnswerAt(const CameraZone& zone, int64_t wallMilliseconds) {
+  switch (zone.kind) {
+    case CameraZone::Fixed:
+      return ZoneOffset{zone.offsetSeconds};
+    case CameraZone::Named:
+      return AnswerOf(ZoneNamed(zone.name), wallMilliseconds);
+    case CameraZone::Computer:
+      break;
   }
-  const char* old = std::getenv("TZ");
-  const std::string saved = old ? old : "";
-  ::setenv("TZ", (":" + zone.name).c_str(), 1);
-  ::tzset();
-  const int offset = LocalOffset(wallSeconds);
-  if (old) {
-    ::setenv("TZ", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TZ");
-  }
-  ::tzset();
-  return offset;
+  return AnswerOf(ComputerZone(), wallMilliseconds);
 }
 
 std::vector<std::string> SystemZoneNames() {
   std::vector<std::string> names;
-  const std::filesystem::path folder = ZoneFolder();
-  std::error_code error;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-    if (!it->is_regular_file(error)) continue;
-    const std::string name = it->path().lexically_relative(folder).string();
-    // Region/City names only: not the legacy aliases, the "posix" and "right" copies, or the
-    // database's own tables.
-    if (name.find('/') == std::string::npos || name.rfind("posix/", 0) == 0 ||
-        name.rfind("right/", 0) == 0 || name.rfind("Etc/", 0) == 0 || !LooksLikeZoneName(name) ||
-        !std::isupper(static_cast<unsigned char>(name[0]))) {
-      continue;
-    }
-    names.push_back(name);
+  try {
+    const date::tzdb& database = date::get_tzdb();
+    // Read from the system's zoneinfo, every name is a zone of its own, aliases too.
+    for (const date::time_zone& zone : database.zones) names.emplace_back(zone.name());
+  } catch (const std::exception&) {
+    return {};
   }
+  // Region/City names only: not the legacy aliases ("CET", "Etc/GMT-3").
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const std::string& name) {
+                               return name.find('/') == std::string::npos ||
+                                      name.rfind("Etc/", 0) == 0 || !LooksLikeZoneName(name) ||
+                                      !std::isupper(static_cast<unsigned char>(name[0]));
+                             }),
+              names.end());
   std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

@@ -224,6 +224,14 @@ constexpr Entry kEnglish[] = {
                        "2602"),
     QT_TRANSLATE_NOOP3("StringTable", "The map tile store is damaged: ", "2603"),
     QT_TRANSLATE_NOOP3("StringTable", "no library at %1", "2604"),
+    QT_TRANSLATE_NOOP3("StringTable", "the clocks went back at that hour", "2650"),
+    QT_TRANSLATE_NOOP3("StringTable", "the clocks skipped that hour", "2651"),
+    QT_TRANSLATE_NOOP3("StringTable", "read-only", "2652"),
+    QT_TRANSLATE_NOOP3("StringTable", "first of the two: before the clocks went back", "2653"),
+    QT_TRANSLATE_NOOP3("StringTable", "second of the two: after the clocks went back", "2654"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "written into %1 instead: the photo would have lost %2 of its Exif tags",
+                       "2655"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -51,12 +51,16 @@ QIcon Thumbnail(const std::string& path) {
 QString ResultText(const PhotoPlan& plan) {
   if (plan.outcome != PhotoPlan::Tag) return Text(UntaggedText(plan));
   const Fix& at = plan.match.position;
-  return QStringLiteral("%1, %2: %3, %4, %5 m")
-      .arg(Text(FillText(LoadText(kTextTripNumber), {plan.match.trip})),
-           Text(FillText(LoadText(kTextNearestFix), {DurationText(plan.match.distanceMs)})))
-      .arg(at.latitude, 0, 'f', 6)
-      .arg(at.longitude, 0, 'f', 6)
-      .arg(at.altitude, 0, 'f', 1);
+  QString text =
+      QStringLiteral("%1, %2: %3, %4, %5")
+          .arg(Text(FillText(LoadText(kTextTripNumber), {plan.match.trip})),
+               Text(FillText(LoadText(kTextNearestFix), {DurationText(plan.match.distanceMs)})))
+          .arg(at.latitude, 0, 'f', 6)
+          .arg(at.longitude, 0, 'f', 6)
+          .arg(Text(AltitudeText(at.altitude)));
+  if (const std::string pass = PassText(plan); !pass.empty())
+    text += QStringLiteral(" (%1)").arg(Text(pass));
+  return text;
 }
 
 }  // namespace
@@ -168,6 +172,7 @@ void GeotagWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GeotagWindow::LoadFixes() {
+  fixes_ = FixSet();
   Library library;
   LibraryFault fault;
   if (!library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read) ||
@@ -292,9 +297,10 @@ std::vector<PhotoMarker> GeotagWindow::PhotoMarkers() const {
 }
 
 bool GeotagWindow::TripsOfPhotos(TripSet* set) {
-  std::set<std::string> numbers;
+  // By who the trips are: their numbers shift when older trips are synced after the plan.
+  std::set<std::string> identities;
   for (const PhotoPlan& plan : plans_) {
-    if (plan.outcome == PhotoPlan::Tag) numbers.insert(plan.match.trip);
+    if (plan.outcome == PhotoPlan::Tag) identities.insert(plan.match.tripIdentity);
   }
   Library library;
   LibraryFault fault;
@@ -302,7 +308,7 @@ bool GeotagWindow::TripsOfPhotos(TripSet* set) {
   if (library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read) &&
       ListTrips(library, &trips, &fault)) {
     for (const LibraryTrip& trip : trips) {
-      if (numbers.count(std::to_string(trip.number))) chosen.push_back(trip);
+      if (identities.count(LibraryTripIdentity(trip))) chosen.push_back(trip);
     }
     if (TripSetOfLibraryTrips(library, chosen, set, &fault)) return true;
   }
@@ -312,31 +318,40 @@ bool GeotagWindow::TripsOfPhotos(TripSet* set) {
 
 void GeotagWindow::WritePhotos() {
   if (busy_) return;
+  // The list may be minutes old: each photo is planned again just before it is written,
+  // against the library and the photo as they are now.
+  LoadFixes();
+  const GeotagOptions options = Options();
   GeotagJournal journal;
   size_t tagged = 0, untagged = 0, failed = 0;
-  QStringList failures;
+  QStringList lines;
   WithProgress(static_cast<int>(plans_.size()), [&](int i) {
+    plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
+    ShowRow(i);
     const PhotoPlan& plan = plans_[i];
+    std::optional<WrittenBeside> beside;
     if (plan.outcome == PhotoPlan::Failed) {
       ++failed;
     } else if (plan.outcome == PhotoPlan::Untagged) {
       ++untagged;
-    } else if (std::string reason; WritePhotoTags(plan, journal, &reason)) {
+    } else if (std::string reason; WritePhotoTags(plan, journal, &reason, &beside)) {
       ++tagged;
+      if (beside) {
+        lines << Text(plan.path + ": " + SidecarInsteadText(beside->sidecar, beside->lostTags));
+      }
     } else {
       ++failed;
-      failures << Text(plan.path + ": " + FillText(LoadText(kTextCannotWrite), {reason}));
+      lines << Text(plan.path + ": " + FillText(LoadText(kTextCannotWrite), {reason}));
     }
   });
   // What was written now reads as tagged: read every photo again.
-  const GeotagOptions options = Options();
   for (size_t i = 0; i < plans_.size(); ++i) {
     plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
     ShowRow(static_cast<int>(i));
   }
   ShowSummary();
-  failures.prepend(Text(GeotagSummaryText(tagged, untagged, failed)));
-  dialogs_.Show(failures.join(QLatin1Char('\n')));
+  lines.prepend(Text(GeotagSummaryText(tagged, untagged, failed)));
+  dialogs_.Show(lines.join(QLatin1Char('\n')));
 }
 
 void GeotagWindow::UndoLastRun() {

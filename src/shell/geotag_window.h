@@ -1,8 +1,9 @@
 // The Geotag Photos window: photos or folders chosen by the user, each planned against every
 // trip of the library and listed with a thumbnail, its camera time, the UTC time used and the
 // result or the reason it stays untagged. The zone, the clock offset and "Set the clock from a
-// photo..." plan the list again at once, from what was read; Write tags the photos (progress,
-// Cancel ending after the current photo) and Undo puts the last run back.
+// photo..." plan the list again at once, from what was read; Write plans each photo again
+// against the library as it is then and tags it (progress, Cancel ending after the current
+// photo), and Undo puts the last run back.
 #pragma once
 
 #include <QWidget>
@@ -45,8 +46,8 @@ class GeotagWindow : public QWidget {
 
   const std::vector<PhotoPlan>& Plans() const { return plans_; }
 
-  // The library's trips the photos to tag fall in, in the library's order; false (told) when
-  // the library cannot be read.
+  // The library's trips the photos to tag fall in (by identity, not number), in the library's
+  // order; false (told) when the library cannot be read.
   bool TripsOfPhotos(TripSet* set);
   // The photos to tag where they would be tagged.
   std::vector<PhotoMarker> PhotoMarkers() const;

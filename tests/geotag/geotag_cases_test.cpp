@@ -1,24 +1,66 @@
-// kvctl geotag on one photo per case, positions from a trip library of two trips: what it
-// writes is read back with exiftool, what it leaves untagged is said in the listing.
+// kvctl geotag on one photo per case, positions from a trip library of two trips (or a GPX
+// file of the case's own): what it writes is read back with exiftool, what it leaves untagged
+// is said in the listing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
 #include "geotag/geotag_plan.h"
 #include "geotag_test_support.h"
 #include "photo_maker.h"
+#include "protocol/unit_text.h"
 #include "support/kvctl_run.h"
 
 namespace kv::test {
 namespace {
 
 struct Expected {
-  double latitude, longitude, altitude;
+  double latitude, longitude;
+  std::optional<double> altitude;  // none: no altitude tag at all
 };
+
+// A GPX track point: its UTC time, position and elevation (none: no <ele>).
+struct GpxPoint {
+  const char* time;
+  double latitude, longitude;
+  std::optional<double> elevation;
+};
+
+// A GPX file of one track per entry.
+std::string Gpx(const std::vector<std::vector<GpxPoint>>& tracks) {
+  std::string text =
+      "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+      "xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+  for (const std::vector<GpxPoint>& track : tracks) {
+    text += "<trk><trkseg>\n";
+    for (const GpxPoint& point : track) {
+      text += "<trkpt lat=\"" + std::to_string(point.latitude) + "\" lon=\"" +
+              std::to_string(point.longitude) + "\">";
+      if (point.elevation) text += "<ele>" + std::to_string(*point.elevation) + "</ele>";
+      text += "<time>" + std::string(point.time) + "</time></trkpt>\n";
+    }
+    text += "</trkseg></trk>\n";
+  }
+  return text + "</gpx>\n";
+}
+
+// The night Europe/Berlin goes back from +02:00 to +01:00 (at 01:00 UTC): a camera time of
+// 02:30 is 00:30 UTC first and 01:30 UTC again.
+const std::vector<GpxPoint> kFirstPass = {{"2024-10-27T00:20:00Z", 48.10, 11.50, 520.0},
+                                          {"2024-10-27T00:30:00Z", 48.11, 11.51, 521.0},
+                                          {"2024-10-27T00:40:00Z", 48.12, 11.52, 522.0}};
+const std::vector<GpxPoint> kSecondPass = {{"2024-10-27T01:20:00Z", 47.10, 10.50, 16.0},
+                                           {"2024-10-27T01:30:00Z", 47.11, 10.51, 16.97},
+                                           {"2024-10-27T01:40:00Z", 47.12, 10.52, 18.0}};
+const std::vector<GpxPoint> kNoElevation = {{"2024-10-27T01:20:00Z", 47.10, 10.50, std::nullopt},
+                                            {"2024-10-27T01:30:00Z", 47.11, 10.51, std::nullopt}};
 
 struct GeotagCase {
   const char* legend;
@@ -27,6 +69,13 @@ struct GeotagCase {
   std::vector<std::string> options;
   std::optional<Expected> position;  // written; else untagged for `reason`
   const char* reason = "";
+  std::string gpx = {};        // matched against this GPX file instead of the library
+  const char* dryRunHas = "";  // said in the photo's dry-run line
+  const char* runSays = "";    // said in the run's line "PHOTO: ..." of a tagged photo
+  std::map<std::string, std::string> kept = {};  // tags exiftool reads back as they were
+  size_t makerNoteBytes = 0;                     // an Exif.Photo.MakerNote of so many bytes
+  bool readOnly = false;                         // the photo's mode is 0444
+  const char* sidecarInstead = nullptr;          // written into this sidecar, the photo left whole
 };
 
 // Trip 1's record i: 52.5 + i/1e5, 13.4 + i/1e5, 100 + i/10 m, at 00:00:00 UTC + 10 i s.
@@ -133,7 +182,103 @@ const GeotagCase kCases[] = {
      {},
      std::nullopt,
      "the photo does not say when it was taken"},
+    {.legend = "the clocks went back: a trip holds only the first of the two instants",
+     .file = "first-pass.jpg",
+     .exif = {{kTaken, "2024:10:27 02:30:00"}},
+     .options = {"--time-zone", "Europe/Berlin"},
+     .position = Expected{48.11, 11.51, 521.0},
+     .gpx = Gpx({kFirstPass}),
+     .dryRunHas = "\t2024-10-27T00:30:00Z\t",
+     .runSays = "first of the two: before the clocks went back"},
+    {.legend = "the clocks went back: a trip holds only the second of the two instants",
+     .file = "second-pass.jpg",
+     .exif = {{kTaken, "2024:10:27 02:30:00"}},
+     .options = {"--time-zone", "Europe/Berlin"},
+     .position = Expected{47.11, 10.51, 16.97},
+     .gpx = Gpx({kSecondPass}),
+     .dryRunHas = "\t16.97 m\tsecond of the two: after the clocks went back",
+     .runSays = "second of the two: after the clocks went back"},
+    {.legend = "the clocks went back: trips hold both instants",
+     .file = "both-passes.jpg",
+     .exif = {{kTaken, "2024:10:27 02:30:00"}},
+     .options = {"--time-zone", "Europe/Berlin"},
+     .position = std::nullopt,
+     .reason = "the clocks went back at that hour",
+     .gpx = Gpx({kFirstPass, kSecondPass})},
+    {.legend = "the clocks went forward: a camera time that never was",
+     .file = "skipped.jpg",
+     .exif = {{kTaken, "2024:03:31 02:30:00"}},
+     .options = {"--time-zone", "Europe/Berlin"},
+     .position = std::nullopt,
+     .reason = "the clocks skipped that hour",
+     .dryRunHas = "\t2024-03-31 02:30:00\t-\t"},
+    {.legend = "a GPX point without an elevation: no altitude written",
+     .file = "no-ele.jpg",
+     .exif = {{kTaken, "2024:10:27 01:30:00"}},
+     .options = {"--time-zone", "+00:00"},
+     .position = Expected{47.11, 10.51, std::nullopt},
+     .gpx = Gpx({kNoElevation}),
+     .dryRunHas = "\t10.5100000\t-"},
+    {.legend = "the photo's direction and speed kept when its position is replaced",
+     .file = "direction.jpg",
+     .exif = {{kTaken, "2024:03:31 00:45:00"},
+              {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+              {"Exif.GPSInfo.GPSLatitude", "10/1 0/1 0/1"},
+              {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+              {"Exif.GPSInfo.GPSLongitude", "20/1 0/1 0/1"},
+              {"Exif.GPSInfo.GPSAltitude", "9000/1"},
+              {"Exif.GPSInfo.GPSImgDirectionRef", "T"},
+              {"Exif.GPSInfo.GPSImgDirection", "1234/10"},
+              {"Exif.GPSInfo.GPSSpeedRef", "K"},
+              {"Exif.GPSInfo.GPSSpeed", "5/1"}},
+     .options = {"--time-zone", "+00:00", "--overwrite"},
+     .position = Berlin(270),
+     .kept = {{"GPSImgDirection", "123.4"},
+              {"GPSImgDirectionRef", "T"},
+              {"GPSSpeed", "5"},
+              {"GPSSpeedRef", "K"}}},
+    {.legend = "a maker note that would not fit beside the position: a sidecar instead",
+     .file = "makernote.jpg",
+     .exif = {{kTaken, "2024:03:31 00:45:00"}},
+     .options = {"--time-zone", "+00:00"},
+     .position = Berlin(270),
+     .runSays = "written into ",
+     .makerNoteBytes = 65300,
+     .sidecarInstead = "makernote.xmp"},
+    {.legend = "a read-only photo stays untagged",
+     .file = "read-only.jpg",
+     .exif = {{kTaken, "2024:03:31 00:45:00"}},
+     .options = {"--time-zone", "+00:00"},
+     .position = std::nullopt,
+     .reason = "read-only",
+     .readOnly = true},
+    {.legend = "a read-only photo with --overwrite-read-only",
+     .file = "read-only-written.jpg",
+     .exif = {{kTaken, "2024:03:31 00:45:00"}},
+     .options = {"--time-zone", "+00:00", "--overwrite-read-only"},
+     .position = Berlin(270),
+     .readOnly = true},
+    {.legend = "control bytes in the name reach no terminal",
+     .file = "esc\x1b]0;owned\x07\nline\x1b[2J.jpg",
+     .exif = {{kTaken, "2024:04:15 12:00:00"}},
+     .options = {"--time-zone", "+00:00"},
+     .position = std::nullopt,
+     .reason = "between trips"},
 };
+
+// The bytes of the file at `path`.
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// "1 1 1 ..." : `count` bytes as libexiv2 reads an undefined tag's text.
+std::string ByteList(size_t count) {
+  std::string text;
+  text.reserve(count * 2);
+  for (size_t i = 0; i < count; ++i) text += i ? " 1" : "1";
+  return text;
+}
 
 class GeotagCasesTest : public ::testing::TestWithParam<GeotagCase> {
  protected:
@@ -162,26 +307,56 @@ class GeotagCasesTest : public ::testing::TestWithParam<GeotagCase> {
 TEST_P(GeotagCasesTest, TagsOrSaysWhyNot) {
   const GeotagCase& c = GetParam();
   const std::string photo = (folder_ / c.file).string();
-  ASSERT_TRUE(MakePhoto(photo, c.exif));
+  const std::string shown = EscapedText(photo);
+  std::map<std::string, std::string> exif = c.exif;
+  if (c.makerNoteBytes) exif["Exif.Photo.MakerNote"] = ByteList(c.makerNoteBytes);
+  ASSERT_TRUE(MakePhoto(photo, exif));
+  if (c.makerNoteBytes) {
+    ASSERT_GT(std::filesystem::file_size(photo), c.makerNoteBytes);
+  }
+  if (c.readOnly) {
+    ASSERT_EQ(::chmod(photo.c_str(), 0444), 0);
+  }
+  const std::string before = Bytes(photo);
   std::vector<std::string> args = {"geotag"};
   args.insert(args.end(), c.options.begin(), c.options.end());
+  if (!c.gpx.empty()) {
+    const std::string gpx = (folder_ / "track.gpx").string();
+    std::ofstream(gpx) << c.gpx;
+    args.insert(args.end(), {"--gpx", gpx});
+  }
   args.push_back(photo);
 
   const Result dry = Geotag(With(args, {"--dry-run"}));
   EXPECT_EQ(dry.status, 0) << dry.err;
   const Result run = Geotag(args);
   EXPECT_EQ(run.status, 0) << run.err;
+  // One line per photo, and nothing in a name steers the terminal.
+  EXPECT_EQ(std::count(dry.out.begin(), dry.out.end(), '\n'), 2) << dry.out;
+  for (const std::string& out : {dry.out, dry.err, run.out, run.err}) {
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+  }
+  EXPECT_NE(dry.out.find(shown + "\t"), std::string::npos) << dry.out;
+  EXPECT_NE(dry.out.find(c.dryRunHas), std::string::npos) << dry.out;
   const std::string summary = c.position ? "Tagged 1 photos, 0 left untagged, 0 failed.\n"
                                          : "Tagged 0 photos, 1 left untagged, 0 failed.\n";
   EXPECT_NE(run.out.find(summary), std::string::npos) << run.out;
   if (!c.position) {
     EXPECT_NE(dry.out.find(c.reason), std::string::npos) << dry.out;
-    EXPECT_NE(run.out.find(photo + ": " + c.reason), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(shown + ": " + c.reason), std::string::npos) << run.out;
+    EXPECT_EQ(Bytes(photo), before) << "an untagged photo is left as it was";
     return;
+  }
+  if (*c.runSays) {
+    EXPECT_NE(run.out.find(shown + ": " + c.runSays), std::string::npos) << run.out;
   }
   KV_REQUIRE_TOOL(ExiftoolInstalled(), "exiftool");
   const bool sidecar = std::string(c.file).find(".CR3") != std::string::npos;
-  const std::string written = sidecar ? (folder_ / "raw.xmp").string() : photo;
+  std::string written = sidecar ? (folder_ / "raw.xmp").string() : photo;
+  if (c.sidecarInstead) {
+    written = (folder_ / c.sidecarInstead).string();
+    EXPECT_EQ(Bytes(photo), before) << "the photo is left whole";
+  }
   ASSERT_TRUE(std::filesystem::exists(written));
   const std::vector<std::string> values =
       ExiftoolRead(written, {"GPSLatitude", "GPSLatitudeRef", "GPSLongitude", "GPSLongitudeRef",
@@ -194,15 +369,25 @@ TEST_P(GeotagCasesTest, TagsOrSaysWhyNot) {
   };
   const double latitude = signedValue(values[0], values[1], "S");
   const double longitude = signedValue(values[2], values[3], "W");
-  const double altitude = (values[5] == "1" ? -1 : 1) * std::fabs(std::stod(values[4]));
   // Within a metre: 1e-5 degrees is 1.1 m north-south.
   EXPECT_NEAR(latitude, c.position->latitude, 5e-6) << c.legend;
   EXPECT_NEAR(longitude, c.position->longitude, 5e-6) << c.legend;
-  EXPECT_NEAR(altitude, c.position->altitude, 0.05) << c.legend;
+  if (c.position->altitude) {
+    const double altitude = (values[5] == "1" ? -1 : 1) * std::fabs(std::stod(values[4]));
+    EXPECT_NEAR(altitude, *c.position->altitude, 0.05) << c.legend;
+  } else {
+    EXPECT_EQ(values[4], "-") << "no altitude made up";
+    EXPECT_EQ(values[5], "-");
+  }
   std::string version = values[6];  // "2 3 0 0" in EXIF, "2.3.0.0" in XMP
   std::replace(version.begin(), version.end(), '.', ' ');
   EXPECT_EQ(version, "2 3 0 0");
   EXPECT_EQ(values[7], "WGS-84");
+  for (const auto& [tag, value] : c.kept) {
+    const std::vector<std::string> read = ExiftoolRead(written, {tag});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], value) << tag;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeotagCasesTest, ::testing::ValuesIn(kCases),

@@ -15,6 +15,7 @@
 
 #include "geotag/geotag_test_support.h"
 #include "geotag/photo_maker.h"
+#include "library/library.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -120,6 +121,52 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
       << s.dialogs.messages.last().toStdString();
   EXPECT_EQ(Slurp(s.photo), before);
   EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
+}
+
+// A sync between the list and Write: another unit's older trip comes first in the library, so
+// every trip's number shifts, and it holds a photo the list showed untagged. The map still
+// shows the trip the photo falls in, and Write plans again against the library as it is then.
+TEST(GeotagWindowTest, WritePlansAgainstTheLibraryAsItIsThen) {
+  GeotagSession s;
+  const std::string early = (s.root / "photos" / "c.jpg").string();
+  // 2024-01-01 00:05:00 UTC in +01:00, before every trip the library holds now.
+  ASSERT_TRUE(test::MakePhoto(early, {{"Exif.Photo.DateTimeOriginal", "2024:01:01 01:05:00"}}));
+  GeotagWindow window(s.dialogs);
+  ChooseZone(window, QStringLiteral("+01:00"));
+  window.AddPaths({QString::fromStdString((s.root / "photos").string())});
+  ASSERT_EQ(window.Plans().size(), 3u);
+  ASSERT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
+  EXPECT_EQ(window.Plans()[0].match.trip, "1");
+  EXPECT_EQ(window.Plans()[2].outcome, PhotoPlan::Untagged);
+
+  {
+    Library library;
+    LibraryFault fault;
+    ASSERT_TRUE(library.Open((s.root / "library.sqlite").string(), Library::Check::Quick, &fault))
+        << fault.reason;
+    LibraryUnit unit;
+    unit.serial = 7002;
+    unit.userName = "OTHER";
+    const test::TripShape newYear{1704067200, 61, 48.0, 11.0, 500.0, 1e-5, 1e-5, 0.1};
+    SyncCounts counts;
+    ASSERT_TRUE(library.AddRecords(unit, test::RecordsOf(newYear), &counts, &fault))
+        << fault.reason;
+  }
+
+  // The photo's trip by who it is: the night near Berlin, now trip 2.
+  TripSet trips;
+  ASSERT_TRUE(window.TripsOfPhotos(&trips));
+  ASSERT_EQ(trips.trips.size(), 1u);
+  EXPECT_EQ(trips.trips[0].startUtc, test::kNightStart);
+
+  const std::string before = Slurp(early);
+  window.WritePhotos();
+  EXPECT_TRUE(s.dialogs.messages.last().startsWith(
+      QStringLiteral("Tagged 2 photos, 1 left untagged, 0 failed.")))
+      << s.dialogs.messages.last().toStdString();
+  EXPECT_NE(Slurp(early), before);
+  EXPECT_EQ(window.PhotoTable->item(2, 3)->text(), QStringLiteral("has a position already"));
+  EXPECT_EQ(window.PhotoTable->item(0, 3)->text(), QStringLiteral("has a position already"));
 }
 
 }  // namespace
