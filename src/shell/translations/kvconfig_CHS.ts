@@ -643,11 +643,6 @@ Please unplug and plug KV-70.</source>
         <translation>同步已中断。%1 条新记录已存入轨迹库，下次同步将从中断处继续。</translation>
     </message>
     <message>
-        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
-        <comment>2550</comment>
-        <translation>地图瓦片缓存已损坏或不属于 KVconfig，已将其改名移开并新建了一个：</translation>
-    </message>
-    <message>
         <source>Failed to use the map tile store: </source>
         <comment>2551</comment>
         <translation>无法使用地图瓦片缓存：</translation>
@@ -796,6 +791,61 @@ Please unplug and plug KV-70.</source>
         <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
         <comment>2584</comment>
         <translation>规划轨迹 %1 现在是空的（已写入 %3 块中的 %2 块）：请重新写入。</translation>
+    </message>
+    <message>
+        <source>the clocks went back at that hour</source>
+        <comment>2650</comment>
+        <translation>该时段时钟往回拨过（同一时刻出现了两次）</translation>
+    </message>
+    <message>
+        <source>the clocks skipped that hour</source>
+        <comment>2651</comment>
+        <translation>该时段时钟往前拨过（此时刻并不存在）</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <comment>2652</comment>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>first of the two: before the clocks went back</source>
+        <comment>2653</comment>
+        <translation>两次中的第一次：时钟回拨之前</translation>
+    </message>
+    <message>
+        <source>second of the two: after the clocks went back</source>
+        <comment>2654</comment>
+        <translation>两次中的第二次：时钟回拨之后</translation>
+    </message>
+    <message>
+        <source>written into %1 instead: the photo would have lost %2 of its Exif tags</source>
+        <comment>2655</comment>
+        <translation>已改为写入 %1：直接写入照片会丢失其中 %2 个 Exif 标签</translation>
+    </message>
+    <message>
+        <source>The map tile store was damaged; it was moved aside and a new one started: </source>
+        <comment>2600</comment>
+        <translation>地图瓦片缓存已损坏，已将其改名移开并新建了一个：</translation>
+    </message>
+    <message>
+        <source>This file is not a map tile store of this program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2601</comment>
+        <translation>此文件不是本程序的地图瓦片缓存。文件保持原样，地图瓦片将不会被保存：</translation>
+    </message>
+    <message>
+        <source>This map tile store was written by a newer version of the program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2602</comment>
+        <translation>此地图瓦片缓存由更新版本的程序写入。文件保持原样，地图瓦片将不会被保存：</translation>
+    </message>
+    <message>
+        <source>The map tile store is damaged: </source>
+        <comment>2603</comment>
+        <translation>地图瓦片缓存已损坏：</translation>
+    </message>
+    <message>
+        <source>no library at %1</source>
+        <comment>2604</comment>
+        <translation>%1 处没有轨迹库</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1217,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The trip cannot be brought back unless the unit still holds it.</source>
         <translation>除非设备中仍保存着该行程，否则将无法恢复。</translation>
+    </message>
+    <message>
+        <source>The trip has changed since it was shown; these are its figures now.</source>
+        <translation>该行程在显示之后已发生变化；以下是它现在的数据。</translation>
     </message>
 </context>
 <context>

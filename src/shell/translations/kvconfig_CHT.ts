@@ -643,11 +643,6 @@ Please unplug and plug KV-70.</source>
         <translation>同步已中斷。%1 筆新記錄已存入軌跡庫，下次同步會從中斷處繼續。</translation>
     </message>
     <message>
-        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
-        <comment>2550</comment>
-        <translation>地圖圖磚快取已損毀或不屬於 KVconfig，已將其改名移開並另建新檔：</translation>
-    </message>
-    <message>
         <source>Failed to use the map tile store: </source>
         <comment>2551</comment>
         <translation>無法使用地圖圖磚快取：</translation>
@@ -796,6 +791,61 @@ Please unplug and plug KV-70.</source>
         <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
         <comment>2584</comment>
         <translation>規劃軌跡 %1 現在是空的（已寫入 %3 區塊中的 %2 區塊）：請重新寫入。</translation>
+    </message>
+    <message>
+        <source>the clocks went back at that hour</source>
+        <comment>2650</comment>
+        <translation>該時段時鐘往回撥過（同一時刻出現了兩次）</translation>
+    </message>
+    <message>
+        <source>the clocks skipped that hour</source>
+        <comment>2651</comment>
+        <translation>該時段時鐘往前撥過（此時刻並不存在）</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <comment>2652</comment>
+        <translation>唯讀</translation>
+    </message>
+    <message>
+        <source>first of the two: before the clocks went back</source>
+        <comment>2653</comment>
+        <translation>兩次中的第一次：時鐘回撥之前</translation>
+    </message>
+    <message>
+        <source>second of the two: after the clocks went back</source>
+        <comment>2654</comment>
+        <translation>兩次中的第二次：時鐘回撥之後</translation>
+    </message>
+    <message>
+        <source>written into %1 instead: the photo would have lost %2 of its Exif tags</source>
+        <comment>2655</comment>
+        <translation>已改為寫入 %1：直接寫入相片會遺失其中 %2 個 Exif 標籤</translation>
+    </message>
+    <message>
+        <source>The map tile store was damaged; it was moved aside and a new one started: </source>
+        <comment>2600</comment>
+        <translation>地圖圖磚快取已損毀，已將其改名移開並另建新檔：</translation>
+    </message>
+    <message>
+        <source>This file is not a map tile store of this program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2601</comment>
+        <translation>此檔案不是本程式的地圖圖磚快取。檔案保持原狀，地圖圖磚將不會被保存：</translation>
+    </message>
+    <message>
+        <source>This map tile store was written by a newer version of the program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2602</comment>
+        <translation>此地圖圖磚快取由較新版本的程式寫入。檔案保持原狀，地圖圖磚將不會被保存：</translation>
+    </message>
+    <message>
+        <source>The map tile store is damaged: </source>
+        <comment>2603</comment>
+        <translation>地圖圖磚快取已損毀：</translation>
+    </message>
+    <message>
+        <source>no library at %1</source>
+        <comment>2604</comment>
+        <translation>%1 處沒有軌跡庫</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1217,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The trip cannot be brought back unless the unit still holds it.</source>
         <translation>除非裝置中仍保存著該行程，否則將無法復原。</translation>
+    </message>
+    <message>
+        <source>The trip has changed since it was shown; these are its figures now.</source>
+        <translation>該行程在顯示之後已有變動；以下是它目前的數據。</translation>
     </message>
 </context>
 <context>

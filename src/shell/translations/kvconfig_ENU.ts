@@ -643,11 +643,6 @@ Please unplug and plug KV-70.</translation>
         <translation>The sync stopped. %1 new records are in the library; the next sync goes on from there.</translation>
     </message>
     <message>
-        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
-        <comment>2550</comment>
-        <translation>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </translation>
-    </message>
-    <message>
         <source>Failed to use the map tile store: </source>
         <comment>2551</comment>
         <translation>Failed to use the map tile store: </translation>
@@ -796,6 +791,61 @@ Please unplug and plug KV-70.</translation>
         <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
         <comment>2584</comment>
         <translation>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</translation>
+    </message>
+    <message>
+        <source>the clocks went back at that hour</source>
+        <comment>2650</comment>
+        <translation>the clocks went back at that hour</translation>
+    </message>
+    <message>
+        <source>the clocks skipped that hour</source>
+        <comment>2651</comment>
+        <translation>the clocks skipped that hour</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <comment>2652</comment>
+        <translation>read-only</translation>
+    </message>
+    <message>
+        <source>first of the two: before the clocks went back</source>
+        <comment>2653</comment>
+        <translation>first of the two: before the clocks went back</translation>
+    </message>
+    <message>
+        <source>second of the two: after the clocks went back</source>
+        <comment>2654</comment>
+        <translation>second of the two: after the clocks went back</translation>
+    </message>
+    <message>
+        <source>written into %1 instead: the photo would have lost %2 of its Exif tags</source>
+        <comment>2655</comment>
+        <translation>written into %1 instead: the photo would have lost %2 of its Exif tags</translation>
+    </message>
+    <message>
+        <source>The map tile store was damaged; it was moved aside and a new one started: </source>
+        <comment>2600</comment>
+        <translation>The map tile store was damaged; it was moved aside and a new one started: </translation>
+    </message>
+    <message>
+        <source>This file is not a map tile store of this program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2601</comment>
+        <translation>This file is not a map tile store of this program. It is left as it is, and map tiles are not kept: </translation>
+    </message>
+    <message>
+        <source>This map tile store was written by a newer version of the program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2602</comment>
+        <translation>This map tile store was written by a newer version of the program. It is left as it is, and map tiles are not kept: </translation>
+    </message>
+    <message>
+        <source>The map tile store is damaged: </source>
+        <comment>2603</comment>
+        <translation>The map tile store is damaged: </translation>
+    </message>
+    <message>
+        <source>no library at %1</source>
+        <comment>2604</comment>
+        <translation>no library at %1</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1217,10 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>The trip cannot be brought back unless the unit still holds it.</source>
         <translation>The trip cannot be brought back unless the unit still holds it.</translation>
+    </message>
+    <message>
+        <source>The trip has changed since it was shown; these are its figures now.</source>
+        <translation>The trip has changed since it was shown; these are its figures now.</translation>
     </message>
 </context>
 <context>

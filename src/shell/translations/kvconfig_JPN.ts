@@ -643,11 +643,6 @@ KV-70 を抜き差ししてください。</translation>
         <translation>同期を中断しました。新しい記録 %1 件はライブラリに保存済みです。次回の同期はその続きから行います。</translation>
     </message>
     <message>
-        <source>The map tile store was damaged or not KVconfig&apos;s; it was moved aside and a new one started: </source>
-        <comment>2550</comment>
-        <translation>地図タイルの保存ファイルが壊れているか KVconfig のものではないため、名前を変えて退避し、新しく作成しました：</translation>
-    </message>
-    <message>
         <source>Failed to use the map tile store: </source>
         <comment>2551</comment>
         <translation>地図タイルの保存ファイルを使用できません：</translation>
@@ -796,6 +791,61 @@ KV-70 を抜き差ししてください。</translation>
         <source>Planned track %1 is empty now (%2 of %3 blocks were written): write it again.</source>
         <comment>2584</comment>
         <translation>計画トラック %1 は現在空です（%3 ブロック中 %2 ブロックを書き込み済み）。もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>the clocks went back at that hour</source>
+        <comment>2650</comment>
+        <translation>この時間帯に時計が戻されました（同じ時刻が2回あります）</translation>
+    </message>
+    <message>
+        <source>the clocks skipped that hour</source>
+        <comment>2651</comment>
+        <translation>この時間帯は時計が進められました（この時刻は存在しません）</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <comment>2652</comment>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>first of the two: before the clocks went back</source>
+        <comment>2653</comment>
+        <translation>2回のうち1回目：時計が戻される前</translation>
+    </message>
+    <message>
+        <source>second of the two: after the clocks went back</source>
+        <comment>2654</comment>
+        <translation>2回のうち2回目：時計が戻された後</translation>
+    </message>
+    <message>
+        <source>written into %1 instead: the photo would have lost %2 of its Exif tags</source>
+        <comment>2655</comment>
+        <translation>代わりに %1 に書き込みました：写真に直接書き込むと Exif タグが %2 個失われるためです</translation>
+    </message>
+    <message>
+        <source>The map tile store was damaged; it was moved aside and a new one started: </source>
+        <comment>2600</comment>
+        <translation>地図タイルの保存ファイルが壊れていたため、名前を変えて退避し、新しく作成しました：</translation>
+    </message>
+    <message>
+        <source>This file is not a map tile store of this program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2601</comment>
+        <translation>このファイルは本プログラムの地図タイル保存ファイルではありません。ファイルはそのままにし、地図タイルは保存しません：</translation>
+    </message>
+    <message>
+        <source>This map tile store was written by a newer version of the program. It is left as it is, and map tiles are not kept: </source>
+        <comment>2602</comment>
+        <translation>この地図タイル保存ファイルは新しいバージョンのプログラムで作成されています。ファイルはそのままにし、地図タイルは保存しません：</translation>
+    </message>
+    <message>
+        <source>The map tile store is damaged: </source>
+        <comment>2603</comment>
+        <translation>地図タイルの保存ファイルが壊れています：</translation>
+    </message>
+    <message>
+        <source>no library at %1</source>
+        <comment>2604</comment>
+        <translation>%1 にトリップライブラリがありません</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1217,10 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>The trip cannot be brought back unless the unit still holds it.</source>
         <translation>本体にまだ残っていない限り、元に戻せません。</translation>
+    </message>
+    <message>
+        <source>The trip has changed since it was shown; these are its figures now.</source>
+        <translation>このトリップは表示された後に変わりました。以下が現在の内容です。</translation>
     </message>
 </context>
 <context>
