@@ -1,6 +1,7 @@
 // Geotagging against its peer, in one run: 200 photos of about 3 megapixels tagged by kvctl
-// from the trip library, and the same photos tagged by `exiftool -geotag` from the GPX export
-// of the same trip; then a dry run over 10,000 photos (matching alone) with its rate and peak
+// from the trip library, the same photos tagged by `exiftool -geotag` from the GPX export of
+// the same trip, and copied with `cp -r` then `sync` (the disk's own speed), three rounds side
+// by side; then a dry run over 10,000 photos (matching alone) with its rate and peak
 // memory. Both programs keep the photos' modification times (exiftool -P) and write in place
 // (exiftool -overwrite_original; kvctl keeps its undo journal). Wall and CPU times, peak
 // memory and the load average are printed, since other programs share the machine.
@@ -8,6 +9,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -105,18 +107,45 @@ int main() {
 
   const std::string big = Jpeg(2048, 1536);
   std::printf("photo: 2048 x 1536 (3.1 MP), %zu bytes\n", big.size());
-  MakePhotos(scratch / "kvctl", 200, 120, big);
-  MakePhotos(scratch / "exiftool", 200, 120, big);
-  const auto ours = kv::bench::TimeCommand(
-      scratch.string(),
-      "env " + env + " " + kvctl + " geotag --time-zone +00:00 " + (scratch / "kvctl").string());
-  Report("kvctl geotag, 200 photos, library", ours, 200);
-  const auto peer = kv::bench::TimeCommand(
-      scratch.string(), "env TZ=UTC exiftool -q -P -overwrite_original -geotag " + gpx + " " +
-                            (scratch / "exiftool").string());
-  Report("exiftool -geotag, 200 photos, GPX", peer, 200);
-  std::printf("kvctl is %.1f times as fast (wall), %.1f times (CPU)\n", peer.seconds / ours.seconds,
-              peer.cpuSeconds / ours.cpuSeconds);
+  MakePhotos(scratch / "pristine", 200, 120, big);
+  // Three rounds side by side, each program on its own fresh copy of the same 200 photos, so
+  // that the machine's other work weighs on all of them alike.
+  constexpr int kRounds = 3;
+  std::vector<double> ratioPeer, ratioCpu, ratioCopy;
+  for (int round = 1; round <= kRounds; ++round) {
+    for (const char* copy : {"kvctl", "exiftool"}) {
+      fs::remove_all(scratch / copy);
+      fs::copy(scratch / "pristine", scratch / copy, fs::copy_options::recursive);
+    }
+    fs::remove_all(scratch / "copied");
+    std::system("sync");
+    std::printf("round %d\n", round);
+    const auto ours = kv::bench::TimeCommand(
+        scratch.string(),
+        "env " + env + " " + kvctl + " geotag --time-zone +00:00 " + (scratch / "kvctl").string());
+    Report("  kvctl geotag, 200 photos, library", ours, 200);
+    const auto peer = kv::bench::TimeCommand(
+        scratch.string(), "env TZ=UTC exiftool -q -P -overwrite_original -geotag " + gpx + " " +
+                              (scratch / "exiftool").string());
+    Report("  exiftool -P -overwrite_original -geotag", peer, 200);
+    const auto copied = kv::bench::TimeCommand(
+        scratch.string(), "sh -c 'cp -r " + (scratch / "pristine").string() + " " +
+                              (scratch / "copied").string() + " && sync'");
+    Report("  cp -r + sync, the same photos", copied, 200);
+    ratioPeer.push_back(peer.seconds / ours.seconds);
+    ratioCpu.push_back(ours.cpuSeconds / peer.cpuSeconds);
+    ratioCopy.push_back(ours.seconds / copied.seconds);
+    std::printf("  kvctl: %.1fx as fast as exiftool (wall), %.2f of its CPU, %.2fx the copy\n",
+                ratioPeer.back(), ratioCpu.back(), ratioCopy.back());
+  }
+  const auto middle = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf(
+      "median of %d rounds: %.1fx as fast as exiftool (wall), %.2f of its CPU, %.2fx "
+      "cp -r + sync\n",
+      kRounds, middle(ratioPeer), middle(ratioCpu), middle(ratioCopy));
 
   MakePhotos(scratch / "many", 10000, 2, Jpeg(64, 48));
   const auto dry = kv::bench::TimeCommand(

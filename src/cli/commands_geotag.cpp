@@ -8,7 +8,9 @@
 
 #include "cli/cli_common.h"
 #include "geotag/fix_sources.h"
+#include "geotag/geotag_run_texts.h"
 #include "geotag/geotag_texts.h"
+#include "geotag/geotag_workers.h"
 #include "geotag/geotag_write.h"
 #include "import/route_import.h"
 #include "library/library_sync.h"
@@ -117,24 +119,60 @@ std::string DryRunLine(const PhotoPlan& plan) {
   return line;
 }
 
+// Names each line of a run's journal that cannot be read; the rest is used as it is.
+void NameUnreadableLines(const std::string& run, const std::vector<size_t>& lines) {
+  for (size_t line : lines) {
+    std::cerr << FillText(LoadText(kTextUnreadableJournalLine),
+                          {JournalEntriesPath(run), std::to_string(line)})
+              << "\n";
+  }
+}
+
 int RunRuns(const Invocation& in) {
   if (!in.args.empty()) return UsageError(in, "--runs takes no PATH");
-  for (const JournalRun& run : ListJournalRuns()) {
+  const std::vector<JournalRun> runs = ListJournalRuns();
+  const JournalLimits limits = JournalLimitsInForce();
+  uint64_t total = 0;
+  for (const JournalRun& run : runs) {
+    NameUnreadableLines(run.id, run.unreadableLines);
     std::cout << run.id << "\t"
               << FillText(LoadText(kTextRunCounts),
                           {std::to_string(run.replaced), std::to_string(run.created)})
+              << "\t" << MegabytesText(run.bytes)
               << (run.undone ? "\t" + LoadText(kTextRunUndone) : std::string()) << "\n";
+    total += run.bytes;
   }
+  std::cout << FillText(
+                   LoadText(kTextJournalTotal),
+                   {MegabytesText(total), std::to_string(runs.size()), std::to_string(limits.runs),
+                    FillText(LoadText(kTextMegabytes), {std::to_string(limits.bytes >> 20)})})
+            << "\n";
   return kExitOk;
 }
 
 int RunUndo(const Invocation& in) {
   if (in.args.size() > 1) return UsageError(in, "--undo takes one RUN at most");
-  UndoOutcome outcome;
-  std::string reason;
-  if (!UndoJournalRun(in.args.empty() ? "" : in.args[0], &outcome, &reason)) {
-    std::cerr << LoadText(kTextNoRunToUndo) << "\n" << reason << "\n";
-    return kExitFailure;
+  const std::string asked = in.args.empty() ? "" : in.args[0];
+  const UndoOutcome outcome = UndoJournalRun(asked);
+  NameUnreadableLines(outcome.run, outcome.unreadableLines);
+  switch (outcome.status) {
+    case UndoOutcome::Undone:
+      break;
+    case UndoOutcome::NoRunToUndo:
+      std::cerr << LoadText(kTextNoRunToUndo) << "\n";
+      return kExitFailure;
+    case UndoOutcome::NoSuchRun:
+      std::cerr << FillText(LoadText(kTextNoSuchRun), {EscapedText(asked)}) << "\n";
+      return kExitFailure;
+    case UndoOutcome::AlreadyUndone:
+      std::cerr << FillText(LoadText(kTextRunAlreadyUndone), {outcome.run}) << "\n";
+      return kExitFailure;
+    case UndoOutcome::Busy:
+      std::cerr << LoadText(kTextJournalBusy) << "\n";
+      return kExitFailure;
+    case UndoOutcome::Failed:
+      std::cerr << LoadText(kTextNoRunToUndo) << "\n" << outcome.reason << "\n";
+      return kExitFailure;
   }
   for (const std::string& path : outcome.changed) {
     std::cerr << path << ": " << LoadText(kTextChangedSinceRun) << "\n";
@@ -160,7 +198,8 @@ int RunGeotag(const Invocation& in) {
     if (!SplitClockPhoto(*clock, &photo, &shown)) {
       return UsageError(in, "--clock-photo is PHOTO=YYYY-MM-DDTHH:MM:SS");
     }
-    std::optional<int64_t> offset = ClockOffsetFrom(photo, shown, &reason);
+    std::optional<int64_t> offset;
+    if (IsRegularFile(photo, &reason)) offset = ClockOffsetFrom(photo, shown, &reason);
     if (!offset) {
       std::cerr << photo << ": " << FillText(LoadText(kTextCannotRead), {reason}) << "\n";
       return kExitFailure;
@@ -177,45 +216,92 @@ int RunGeotag(const Invocation& in) {
   if (!LoadFixes(in, &fixes, &status)) return status;
 
   const bool dryRun = in.Has("dry-run");
+  GeotagJournal journal;
+  if (!dryRun) {
+    // One run or undo at a time; and no photo is written without a journal to undo it.
+    std::string reason;
+    switch (journal.Open(&reason)) {
+      case JournalLock::Outcome::Taken:
+        break;
+      case JournalLock::Outcome::Busy:
+        std::cerr << LoadText(kTextJournalBusy) << "\n";
+        return kExitFailure;
+      case JournalLock::Outcome::Failed:
+        std::cerr << FillText(LoadText(kTextJournalUnusable), {reason}) << "\n";
+        return kExitFailure;
+    }
+  }
+  const int workers = GeotagWorkersInForce();
+  GeotagWriter writer(journal, workers);
   TerminalFeedback feedback;
   feedback.ShowProgress(true);
   std::vector<std::string> out, err;
   size_t tagged = 0, untagged = 0, failed = 0;
-  GeotagJournal journal;
   const size_t total = list.photos.size();
-  for (size_t i = 0; i < total && StopSignal() == 0; ++i) {
-    const std::string& path = list.photos[i];
-    const std::string name = EscapedText(path);
-    feedback.SetProgressText(path);
-    PhotoPlan plan = PlanPhoto(path, fixes, *options);
-    if (dryRun) out.push_back(DryRunLine(plan));
-    std::optional<WrittenBeside> beside;
-    if (plan.outcome == PhotoPlan::Failed) {
-      ++failed;
-      if (!dryRun) err.push_back(name + ": " + EscapedText(UntaggedText(plan)));
-    } else if (plan.outcome == PhotoPlan::Untagged) {
-      ++untagged;
-      if (!dryRun) out.push_back(name + ": " + UntaggedText(plan));
-    } else if (dryRun) {
-      ++tagged;
-    } else if (std::string reason; WritePhotoTags(plan, journal, &reason, &beside)) {
-      ++tagged;
-      if (beside) {
-        out.push_back(name + ": " +
-                      SidecarInsteadText(EscapedText(beside->sidecar), beside->lostTags));
-      }
-      if (plan.pass != PhotoPlan::OnlyPass) out.push_back(name + ": " + PassText(plan));
-    } else {
-      ++failed;
-      err.push_back(name + ": " + EscapedText(FillText(LoadText(kTextCannotWrite), {reason})));
+  for (size_t first = 0; first < total && StopSignal() == 0; first += GeotagWriter::kBatchPhotos) {
+    const size_t count = std::min(GeotagWriter::kBatchPhotos, total - first);
+    feedback.SetProgressText(list.photos[first]);
+    std::vector<PhotoPlan> plans(count);
+    ForEachOnWorkers(count, workers, [&](size_t i, int) {
+      plans[i] = PlanPhoto(list.photos[first + i], fixes, *options);
+    });
+    std::vector<const PhotoPlan*> toWrite;
+    for (const PhotoPlan& plan : plans) {
+      if (plan.outcome == PhotoPlan::Tag) toWrite.push_back(&plan);
     }
-    feedback.SetProgress(static_cast<int>((i + 1) * 100 / total));
+    // A stop before the batch is written leaves it unreported: nothing of it was touched.
+    if (!dryRun && StopSignal() != 0) break;
+    const std::vector<PhotoWrite> writes =
+        dryRun ? std::vector<PhotoWrite>() : writer.WriteBatch(toWrite);
+    size_t nextWrite = 0;
+    for (const PhotoPlan& plan : plans) {
+      // Names are escaped: nothing in them steers the terminal or splits the line.
+      const std::string name = EscapedText(plan.path);
+      if (dryRun) out.push_back(DryRunLine(plan));
+      if (plan.outcome == PhotoPlan::Failed) {
+        ++failed;
+        if (!dryRun) err.push_back(name + ": " + EscapedText(UntaggedText(plan)));
+      } else if (plan.outcome == PhotoPlan::Untagged) {
+        ++untagged;
+        if (!dryRun) out.push_back(name + ": " + UntaggedText(plan));
+      } else if (dryRun) {
+        ++tagged;
+      } else if (const PhotoWrite& write = writes[nextWrite++];
+                 write.outcome == PhotoWrite::Written) {
+        ++tagged;
+        if (write.beside) {
+          out.push_back(
+              name + ": " +
+              SidecarInsteadText(EscapedText(write.beside->sidecar), write.beside->lostTags));
+        }
+        if (plan.pass != PhotoPlan::OnlyPass) out.push_back(name + ": " + PassText(plan));
+      } else {
+        ++failed;
+        err.push_back(name + ": " +
+                      EscapedText(FillText(LoadText(kTextCannotWrite), {write.reason})));
+      }
+    }
+    feedback.SetProgress(static_cast<int>((first + count) * 100 / total));
   }
   feedback.ShowProgress(false);
   for (const std::string& line : err) std::cerr << line << "\n";
   for (const std::string& line : out) std::cout << line << "\n";
+  if (dryRun) {
+    std::cout << DryRunSummaryText(tagged, untagged + failed) << "\n";
+    return feedback.Finish(failed == 0);
+  }
   std::cout << GeotagSummaryText(tagged, untagged, failed) << "\n";
-  if (!journal.Run().empty()) std::cout << "undo: kvctl geotag --undo " << journal.Run() << "\n";
+  if (!journal.Run().empty()) {
+    const JournalLimits limits = JournalLimitsInForce();
+    for (const JournalRun& dropped : DropOldRuns(limits, journal.Run())) {
+      std::cout << FillText(
+                       LoadText(kTextRunDropped),
+                       {dropped.id, MegabytesText(dropped.bytes), std::to_string(limits.runs),
+                        FillText(LoadText(kTextMegabytes), {std::to_string(limits.bytes >> 20)})})
+                << "\n";
+    }
+  }
+  if (writer.Written() > 0) std::cout << "undo: kvctl geotag --undo " << journal.Run() << "\n";
   return feedback.Finish(failed == 0);
 }
 
@@ -248,7 +334,8 @@ const bool kRegistered = RegisterCommand(
          "A photo keeps its modification time. Each run that writes keeps a journal under\n"
          "$XDG_STATE_HOME/kvconfig/geotag/: 'kvctl geotag --undo [RUN]' puts back every file\n"
          "it changed and removes the sidecars it created; 'kvctl geotag --runs' lists the\n"
-         "last 20 runs.",
+         "runs with their sizes. The journal keeps the last 20 runs within the setting\n"
+         "geotag_journal_mb (2048 MB), dropping the oldest first. One run or undo at a time.",
      .options = {{"dry-run", "", "list what would be written, one line per photo; write nothing"},
                  {"time-zone", "ZONE",
                   "the camera's zone: +HH:MM, -HH:MM or a name (Europe/Berlin)"},

@@ -63,7 +63,19 @@ void Initialise() {
     // 0.27 reads ISO media files only when asked to; 0.28 always does where it was built to.
     Exiv2::enableBMFF(true);
 #endif
-    Exiv2::XmpParser::initialize();
+    // Photos are read and written on several threads: libexiv2 registers XMP namespaces under
+    // this lock once it is initialised with it (recursive, as the toolkit may take it twice).
+    static std::recursive_mutex xmpMutex;
+    Exiv2::XmpParser::initialize(
+        [](void* data, bool lock) {
+          auto* mutex = static_cast<std::recursive_mutex*>(data);
+          if (lock) {
+            mutex->lock();
+          } else {
+            mutex->unlock();
+          }
+        },
+        &xmpMutex);
   });
 }
 

@@ -1,19 +1,21 @@
 #include "geotag/geotag_journal.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
+#include <set>
 
+#include "geotag/geotag_temp_file.h"
+#include "link/app_settings.h"
 #include "link/regular_file.h"
 
 namespace kv {
@@ -23,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kEntriesName = "entries";
 constexpr const char* kUndoneName = "undone";
+constexpr const char* kSequenceName = "sequence";
 
 // Paths are kept one a line: the characters that would break a line are escaped.
 std::string Escaped(const std::string& path) {
@@ -39,17 +42,34 @@ std::string Escaped(const std::string& path) {
   return text;
 }
 
-std::string Unescaped(const std::string& text) {
-  std::string path;
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// False when `text` holds an escape that Escaped never writes.
+bool Unescaped(const std::string& text, std::string* path) {
+  path->clear();
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      path += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      path += text[i];
+    if (text[i] != '%') {
+      *path += text[i];
+      continue;
     }
+    const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+    if (high < 0 || low < 0) return false;
+    *path += static_cast<char>(high * 16 + low);
+    i += 2;
   }
-  return path;
+  return !path->empty();
+}
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number* value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return error == std::errc() && end == text.data() + text.size();
 }
 
 std::string IdentityFields(const FileIdentity& id) {
@@ -57,99 +77,115 @@ std::string IdentityFields(const FileIdentity& id) {
          std::to_string(id.size) + "\t" + std::to_string(id.modifiedNs);
 }
 
-struct Entry {
-  char kind = 0;  // 'R' replaced, 'C' created
-  std::string stored;
-  FileIdentity written;
-  std::string path;
-};
+bool ParseIdentity(const std::vector<std::string>& fields, size_t first, FileIdentity* id) {
+  return ParseNumber(fields[first], &id->device) && ParseNumber(fields[first + 1], &id->inode) &&
+         ParseNumber(fields[first + 2], &id->size) &&
+         ParseNumber(fields[first + 3], &id->modifiedNs);
+}
 
-bool ReadEntries(const std::string& folder, std::vector<Entry>* entries) {
-  std::ifstream in(folder + "/" + kEntriesName);
-  if (!in) return false;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    Entry entry;
-    std::string kind, path;
-    if (!(fields >> kind >> entry.stored >> entry.written.device >> entry.written.inode >>
-          entry.written.size >> entry.written.modifiedNs) ||
-        kind.size() != 1 || (kind[0] != 'R' && kind[0] != 'C')) {
-      continue;  // a line cut short by a crash
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// The whole regular file at `path` (opened without waiting: a FIFO is refused), sized by what
+// it holds; 0 or the system's error.
+int ReadWholeFile(const std::string& path, std::string* bytes, struct stat* info) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = ::fstat(fd, info) == 0 ? 0 : errno;
+  if (error == 0 && !S_ISREG(info->st_mode)) error = EINVAL;
+  if (error == 0) {
+    bytes->assign(static_cast<size_t>(info->st_size), '\0');
+    size_t done = 0;
+    while (done < bytes->size()) {
+      const ssize_t got = ::read(fd, bytes->data() + done, bytes->size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) error = errno;
+      if (got <= 0) break;
+      done += static_cast<size_t>(got);
     }
-    fields.get();  // the tab before the path
-    std::getline(fields, path);
-    if (path.empty()) continue;
-    entry.kind = kind[0];
-    entry.path = Unescaped(path);
-    entries->push_back(std::move(entry));
+    bytes->resize(done);
+  }
+  ::close(fd);
+  return error;
+}
+
+// The lines of a run's journal; the numbers of those that cannot be read go to `unreadable`
+// (the last one, cut short by a crash, included). False when there is no journal.
+bool ReadEntries(const std::string& folder, std::vector<JournalEntry>* entries,
+                 std::vector<size_t>* unreadable) {
+  std::string text;
+  struct stat info {};
+  if (ReadWholeFile(folder + "/" + kEntriesName, &text, &info) != 0) return false;
+  size_t number = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    ++number;
+    JournalEntry entry;
+    if (ParseJournalLine(text.substr(start, end - start), &entry)) {
+      entries->push_back(std::move(entry));
+    } else {
+      unreadable->push_back(number);
+    }
+    start = end + 1;
   }
   return true;
 }
 
-// Copies `from` to a new file `to` with its permissions and times.
+int SyncPath(const std::string& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
+// Writes `bytes` whole to `fd`; 0 or the system's error.
+int WriteAll(int fd, const uint8_t* bytes, size_t size) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t put = ::write(fd, bytes + done, size - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return EIO;
+    done += static_cast<size_t>(put);
+  }
+  return 0;
+}
+
+// Copies the regular file `from` to a new file `to` with its permissions and times, synced.
 int CopyFile(const std::string& from, const std::string& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return errno;
+  std::string bytes;
   struct stat info {};
-  ::fstat(in, &info);
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
-  if (out < 0) {
-    const int error = errno;
-    ::close(in);
-    return error;
-  }
-  int error = 0;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(in, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error = errno;
-    if (got <= 0) break;
-    for (ssize_t done = 0; done < got && error == 0;) {
-      const ssize_t put = ::write(out, buffer + done, static_cast<size_t>(got - done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0)
-        error = errno;
-      else
-        done += put;
-    }
-    if (error != 0) break;
-  }
+  if (const int error = ReadWholeFile(from, &bytes, &info); error != 0) return error;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         info.st_mode & 07777);
+  if (out < 0) return errno;
+  int error = WriteAll(out, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
   if (error == 0 && ::futimens(out, times) != 0) error = errno;
-  if (error == 0 && ::fsync(out) != 0) error = errno;
-  ::close(in);
+  if (error == 0 && ::fdatasync(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;
   if (error != 0) ::unlink(to.c_str());
   return error;
 }
 
-// A new name beside `target` for a file about to be renamed over it.
-std::string TempBeside(const std::string& target) {
-  static std::mt19937 random{std::random_device{}()};
-  const fs::path path = target;
-  return (path.parent_path() /
-          ("." + path.filename().string() + ".undo" + std::to_string(random() % 1000000)))
-      .string();
-}
-
 // Puts the kept original back at `path`: a hard link beside it (or a copy), renamed over it.
 int PutBack(const std::string& stored, const std::string& path) {
   std::string temp;
-  int error = 0;
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    temp = TempBeside(path);
-    if (::link(stored.c_str(), temp.c_str()) == 0) {
-      error = 0;
-      break;
-    }
-    error = errno;
-    if (error == EEXIST) continue;
-    error = CopyFile(stored, temp);
-    if (error != EEXIST) break;
-  }
-  if (error != 0) return error;
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  const int fd = CreateTempBeside(path, 0600, &temp);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(temp.c_str());  // the name is ours for a moment: link or copy into it
+  int error = ::link(stored.c_str(), temp.c_str()) == 0 ? 0 : CopyFile(stored, temp);
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
     error = errno;
     ::unlink(temp.c_str());
   }
@@ -159,19 +195,91 @@ int PutBack(const std::string& stored, const std::string& path) {
 std::string RunFolder(const std::string& run) { return GeotagJournalFolder() + "/" + run; }
 
 bool ValidRunName(const std::string& run) {
-  return !run.empty() && run.find('/') == std::string::npos && run != "." && run != "..";
+  return !run.empty() && run.find('/') == std::string::npos && run[0] != '.';
+}
+
+// "20240501-101500" and "20240501-101500-12": the time, then the count within its second.
+std::pair<std::string, uint64_t> NameOrder(const std::string& id) {
+  const size_t dash = id.find('-', id.find('-') + 1);
+  uint64_t n = 1;
+  if (dash == std::string::npos || !ParseNumber(id.substr(dash + 1), &n)) return {id, 1};
+  return {id.substr(0, dash), n};
+}
+
+uint64_t FolderBytes(const std::string& folder) {
+  uint64_t bytes = 0;
+  std::error_code error;
+  for (const auto& item : fs::directory_iterator(folder, error)) {
+    struct stat info {};
+    if (::lstat(item.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) bytes += info.st_size;
+  }
+  return bytes;
+}
+
+// Makes `folder` and the folders above it; 0 or the system's error, with the folder it
+// concerns in `failed`.
+int MakeFolders(const std::string& folder, std::string* failed) {
+  std::string path;
+  for (const fs::path& part : fs::path(folder)) {
+    path = path.empty() || path == "/" ? path + part.string() : path + "/" + part.string();
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    *failed = path;
+    return errno;
+  }
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    *failed = folder;
+    return errno != 0 ? errno : ENOTDIR;
+  }
+  return 0;
 }
 
 }  // namespace
 
+// "KIND STORED WRITTEN(4) PATH [ORIGINAL(4)]": older versions wrote no original.
+std::string JournalLine(const JournalEntry& entry) {
+  std::string line = entry.kind == JournalEntry::Replaced ? "R\t" + entry.stored : "C\t-";
+  line += "\t" + IdentityFields(entry.written) + "\t" + Escaped(entry.path);
+  if (entry.kind == JournalEntry::Replaced) line += "\t" + IdentityFields(entry.original);
+  return line;
+}
+
+bool ParseJournalLine(const std::string& line, JournalEntry* entry) {
+  const std::vector<std::string> fields = SplitTabs(line);
+  if (fields.size() != 7 && fields.size() != 11) return false;
+  if (fields[0] == "R") {
+    entry->kind = JournalEntry::Replaced;
+    entry->stored = fields[1];
+    // A kept original is a plain name inside the run's folder.
+    if (entry->stored.empty() || entry->stored.find('/') != std::string::npos ||
+        entry->stored[0] == '.') {
+      return false;
+    }
+  } else if (fields[0] == "C" && fields[1] == "-" && fields.size() == 7) {
+    entry->kind = JournalEntry::Created;
+  } else {
+    return false;
+  }
+  if (!ParseIdentity(fields, 2, &entry->written) || !Unescaped(fields[6], &entry->path)) {
+    return false;
+  }
+  return fields.size() == 7 || ParseIdentity(fields, 7, &entry->original);
+}
+
+FileIdentity IdentityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.device = info.st_dev;
+  identity.inode = info.st_ino;
+  identity.size = info.st_size;
+  identity.modifiedNs =
+      static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return identity;
+}
+
 bool IdentityOf(const std::string& path, FileIdentity* identity) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  identity->device = info.st_dev;
-  identity->inode = info.st_ino;
-  identity->size = info.st_size;
-  identity->modifiedNs =
-      static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  *identity = IdentityOf(info);
   return true;
 }
 
@@ -183,157 +291,302 @@ std::string GeotagJournalFolder() {
   return std::string(home ? home : "") + "/.local/state/kvconfig/geotag";
 }
 
-bool GeotagJournal::Begin(std::string* reason) {
+JournalLock::~JournalLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+}
+
+JournalLock::Outcome JournalLock::Take(std::string* reason) {
+  if (fd_ >= 0) return Outcome::Taken;
+  const std::string base = GeotagJournalFolder();
+  std::string failed;
+  if (const int error = MakeFolders(base, &failed); error != 0) {
+    *reason = SystemErrorText(failed, error);
+    return Outcome::Failed;
+  }
+  // The folder itself is locked: nothing else is added to it.
+  const std::string& path = base;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    *reason = SystemErrorText(path, errno);
+    return Outcome::Failed;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return Outcome::Busy;
+    *reason = SystemErrorText(path, error);
+    return Outcome::Failed;
+  }
+  fd_ = fd;
+  return Outcome::Taken;
+}
+
+JournalLock::Outcome GeotagJournal::Open(std::string* reason) { return lock_.Take(reason); }
+
+bool GeotagJournal::BeginRun(std::string* reason) {
   if (!folder_.empty()) return true;
   const std::string base = GeotagJournalFolder();
-  std::error_code error;
-  fs::create_directories(base, error);
+  uint64_t sequence = 0;
+  for (const JournalRun& run : ListJournalRuns()) sequence = std::max(sequence, run.sequence);
+  ++sequence;
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  for (int n = 1; n < 100; ++n) {
+  for (int n = 1; n < 1000; ++n) {
     const std::string run = n == 1 ? stamp : std::string(stamp) + "-" + std::to_string(n);
     const std::string folder = base + "/" + run;
-    if (::mkdir(folder.c_str(), 0700) == 0) {
-      run_ = run;
-      folder_ = folder;
-      PruneJournalRuns();
-      return true;
-    }
-    if (errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
       *reason = SystemErrorText(folder, errno);
       return false;
     }
+    // The sequence number and the folder's name on the disk before anything is kept in it.
+    const std::string sequencePath = folder + "/" + kSequenceName;
+    const int fd = ::open(sequencePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const std::string text = std::to_string(sequence) + "\n";
+    int error =
+        fd < 0 ? errno : WriteAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (fd >= 0 && error == 0 && ::fdatasync(fd) != 0) error = errno;
+    if (fd >= 0) ::close(fd);
+    const std::string entriesPath = folder + "/" + kEntriesName;
+    if (error == 0) {
+      entries_ =
+          ::open(entriesPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+      if (entries_ < 0) error = errno;
+    }
+    if (error == 0) error = SyncPath(folder, true);
+    if (error == 0) error = SyncPath(base, true);
+    if (error != 0) {
+      *reason = SystemErrorText(folder, error);
+      if (entries_ >= 0) ::close(entries_);
+      entries_ = -1;
+      fs::remove_all(folder);
+      return false;
+    }
+    run_ = run;
+    folder_ = folder;
+    return true;
   }
   *reason = SystemErrorText(base, EEXIST);
   return false;
 }
 
-bool GeotagJournal::Append(const std::string& line, std::string* reason) {
-  const std::string path = folder_ + "/" + kEntriesName;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    *reason = SystemErrorText(path, errno);
-    return false;
-  }
-  const std::string text = line + "\n";
-  int error = 0;
-  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-    error = errno ? errno : EIO;
-  ::close(fd);
-  if (error != 0) *reason = SystemErrorText(path, error);
-  return error == 0;
-}
-
 GeotagJournal::~GeotagJournal() {
-  if (folder_.empty()) return;
-  const std::string path = folder_ + "/" + kEntriesName;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (entries_ >= 0) ::close(entries_);
+  if (!folder_.empty() && recorded_ == 0) {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
 }
 
-bool GeotagJournal::KeepOriginal(const std::string& path, std::string* stored,
-                                 std::string* reason) {
-  if (!Begin(reason)) return false;
-  char name[16];
-  std::snprintf(name, sizeof name, "%06zu", ++kept_);
+bool GeotagJournal::KeepOriginal(int fd, const struct stat& info, const uint8_t* bytes, size_t size,
+                                 KeptOriginal* kept, std::string* reason) {
+  char name[24];
+  {
+    std::lock_guard<std::mutex> lock(keep_);
+    std::snprintf(name, sizeof name, "%06zu", ++kept_);
+  }
   const std::string target = folder_ + "/" + name;
-  // A hard link keeps the replaced file itself: the rename over the photo only takes its name.
-  if (::link(path.c_str(), target.c_str()) != 0) {
-    if (const int error = CopyFile(path, target); error != 0) {
+  // A hard link to the open file keeps the replaced file itself, whatever its name points at
+  // meanwhile: the rename over the photo only takes its name.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    // Another file system, or one without hard links: a copy of the bytes read.
+    const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           info.st_mode & 07777);
+    int error = out < 0 ? errno : WriteAll(out, bytes, size);
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    if (out >= 0 && error == 0 && ::futimens(out, times) != 0) error = errno;
+    if (out >= 0 && error == 0 && ::fdatasync(out) != 0) error = errno;
+    if (out >= 0 && ::close(out) != 0 && error == 0) error = errno;
+    if (error != 0) {
+      if (out >= 0) ::unlink(target.c_str());
       *reason = SystemErrorText(target, error);
       return false;
     }
   }
-  *stored = name;
+  kept->stored = name;
   return true;
 }
 
-bool GeotagJournal::Replaced(const std::string& path, const std::string& stored,
-                             const FileIdentity& written, std::string* reason) {
-  return Append("R\t" + stored + "\t" + IdentityFields(written) + "\t" + Escaped(path), reason);
+void GeotagJournal::Forget(const KeptOriginal& kept) {
+  if (!kept.stored.empty()) ::unlink((folder_ + "/" + kept.stored).c_str());
 }
 
-bool GeotagJournal::Created(const std::string& path, const FileIdentity& written,
-                            std::string* reason) {
-  if (!Begin(reason)) return false;
-  return Append("C\t-\t" + IdentityFields(written) + "\t" + Escaped(path), reason);
+bool GeotagJournal::Record(const std::vector<JournalEntry>& entries, std::string* reason) {
+  std::string text;
+  for (const JournalEntry& entry : entries) text += JournalLine(entry) + "\n";
+  if (text.empty()) return true;
+  const std::string path = folder_ + "/" + kEntriesName;
+  if (entries_ < 0) {
+    *reason = SystemErrorText(path, EBADF);
+    return false;
+  }
+  if (const int error =
+          WriteAll(entries_, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+      error != 0) {
+    *reason = SystemErrorText(path, error);
+    return false;
+  }
+  recorded_ += entries.size();
+  return true;
+}
+
+bool GeotagJournal::MakeDurable(std::string* reason) {
+  const std::string path = folder_ + "/" + kEntriesName;
+  if (entries_ < 0 || ::fdatasync(entries_) != 0) {
+    *reason = SystemErrorText(path, entries_ < 0 ? EBADF : errno);
+    return false;
+  }
+  // The kept originals' names.
+  if (const int error = SyncPath(folder_, true); error != 0) {
+    *reason = SystemErrorText(folder_, error);
+    return false;
+  }
+  return true;
 }
 
 std::vector<JournalRun> ListJournalRuns() {
   std::vector<JournalRun> runs;
   std::error_code error;
   for (const auto& item : fs::directory_iterator(GeotagJournalFolder(), error)) {
-    if (!item.is_directory(error)) continue;
+    const std::string id = item.path().filename().string();
+    if (!ValidRunName(id) || !item.is_directory(error) || item.is_symlink(error)) continue;
     JournalRun run;
-    run.id = item.path().filename().string();
-    std::vector<Entry> entries;
-    ReadEntries(item.path().string(), &entries);
-    for (const Entry& entry : entries) (entry.kind == 'R' ? run.replaced : run.created)++;
+    run.id = id;
+    std::vector<JournalEntry> entries;
+    ReadEntries(item.path().string(), &entries, &run.unreadableLines);
+    for (const JournalEntry& entry : entries) {
+      (entry.kind == JournalEntry::Replaced ? run.replaced : run.created)++;
+    }
+    const InputFile sequence = ReadRegularFile((item.path() / kSequenceName).string(), 32);
+    std::string text(sequence.bytes.begin(), sequence.bytes.end());
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!ParseNumber(text, &run.sequence)) run.sequence = 0;
     run.undone = fs::exists(item.path() / kUndoneName, error);
+    run.bytes = FolderBytes(item.path().string());
     runs.push_back(std::move(run));
   }
-  std::sort(runs.begin(), runs.end(),
-            [](const JournalRun& a, const JournalRun& b) { return a.id < b.id; });
+  std::sort(runs.begin(), runs.end(), [](const JournalRun& a, const JournalRun& b) {
+    if (a.sequence != b.sequence) return a.sequence < b.sequence;
+    return NameOrder(a.id) < NameOrder(b.id);
+  });
   return runs;
 }
 
-void PruneJournalRuns(size_t keep) {
-  std::vector<JournalRun> runs = ListJournalRuns();
-  if (runs.size() <= keep) return;
-  for (size_t i = 0; i + keep < runs.size(); ++i) {
-    std::error_code error;
-    fs::remove_all(RunFolder(runs[i].id), error);
-  }
+std::string JournalEntriesPath(const std::string& run) {
+  return RunFolder(run) + "/" + kEntriesName;
 }
 
-bool UndoJournalRun(const std::string& run, UndoOutcome* outcome, std::string* reason) {
+JournalLimits JournalLimitsInForce() {
+  JournalLimits limits;
+  uint64_t mb = 0;
+  if (ParseNumber(AppSetting(kSettingGeotagJournalMb), &mb) && mb > 0 && mb < (uint64_t{1} << 40)) {
+    limits.bytes = mb << 20;
+  }
+  return limits;
+}
+
+std::vector<JournalRun> DropOldRuns(const JournalLimits& limits, const std::string& current) {
+  std::vector<JournalRun> runs = ListJournalRuns();
+  uint64_t total = 0;
+  for (const JournalRun& run : runs) total += run.bytes;
+  std::vector<JournalRun> dropped;
+  size_t left = runs.size();
+  for (const JournalRun& run : runs) {
+    if (left <= limits.runs && total <= limits.bytes) break;
+    if (run.id == current) continue;
+    std::error_code error;
+    fs::remove_all(RunFolder(run.id), error);
+    if (error) continue;
+    total -= run.bytes;
+    --left;
+    dropped.push_back(run);
+  }
+  return dropped;
+}
+
+UndoOutcome UndoJournalRun(const std::string& run) {
+  UndoOutcome outcome;
+  JournalLock lock;
+  switch (lock.Take(&outcome.reason)) {
+    case JournalLock::Outcome::Taken:
+      break;
+    case JournalLock::Outcome::Busy:
+      outcome.status = UndoOutcome::Busy;
+      return outcome;
+    case JournalLock::Outcome::Failed:
+      outcome.status = UndoOutcome::Failed;
+      return outcome;
+  }
   std::string id = run;
   if (id.empty()) {
-    std::vector<JournalRun> runs = ListJournalRuns();
+    const std::vector<JournalRun> runs = ListJournalRuns();
     for (auto it = runs.rbegin(); it != runs.rend() && id.empty(); ++it) {
       // A run whose every write failed kept nothing to put back.
       if (!it->undone && it->replaced + it->created > 0) id = it->id;
     }
     if (id.empty()) {
-      *reason = "no run to undo";
-      return false;
+      outcome.status = UndoOutcome::NoRunToUndo;
+      return outcome;
     }
   }
+  outcome.run = id;
   const std::string folder = RunFolder(id);
-  std::vector<Entry> entries;
-  if (!ValidRunName(id) || !ReadEntries(folder, &entries)) {
-    *reason = "no run " + id;
-    return false;
+  std::vector<JournalEntry> entries;
+  if (!ValidRunName(id) || !ReadEntries(folder, &entries, &outcome.unreadableLines)) {
+    outcome.status = UndoOutcome::NoSuchRun;
+    return outcome;
   }
-  outcome->run = id;
+  std::error_code error;
+  if (fs::exists(fs::path(folder) / kUndoneName, error)) {
+    outcome.status = UndoOutcome::AlreadyUndone;
+    return outcome;
+  }
+  std::set<std::string> folders;
   // The last change first, so that a file written twice ends as it was before the run.
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const JournalEntry& entry = *it;
     FileIdentity now;
-    if (!IdentityOf(it->path, &now) || !(now == it->written)) {
-      outcome->changed.push_back(it->path);
+    const bool exists = IdentityOf(entry.path, &now);
+    // A line is written before its file is put in place: a run stopped between the two left
+    // the file as it was, which is no change since.
+    const bool neverPlaced =
+        entry.kind == JournalEntry::Created
+            ? !exists && ::access(entry.path.c_str(), F_OK) != 0
+            : exists && entry.original != FileIdentity{} && now == entry.original;
+    if (neverPlaced) continue;
+    if (!exists || !(now == entry.written)) {
+      outcome.changed.push_back(entry.path);
       continue;
     }
-    if (it->kind == 'C') {
-      if (::unlink(it->path.c_str()) != 0) {
-        outcome->failed.push_back(SystemErrorText(it->path, errno));
-      } else {
-        ++outcome->removed;
-      }
-      continue;
-    }
-    if (const int error = PutBack(folder + "/" + it->stored, it->path); error != 0) {
-      outcome->failed.push_back(SystemErrorText(it->path, error));
+    int failure = 0;
+    if (entry.kind == JournalEntry::Created) {
+      failure = ::unlink(entry.path.c_str()) == 0 ? 0 : errno;
+      if (failure == 0) ++outcome.removed;
     } else {
-      ++outcome->restored;
+      failure = PutBack(folder + "/" + entry.stored, entry.path);
+      if (failure == 0) ++outcome.restored;
+    }
+    if (failure != 0) {
+      outcome.failed.push_back(SystemErrorText(entry.path, failure));
+    } else {
+      folders.insert(fs::path(entry.path).parent_path().string());
     }
   }
-  std::ofstream(folder + "/" + kUndoneName) << "undone\n";
-  return true;
+  for (const std::string& changedFolder : folders) SyncPath(changedFolder, true);
+  const std::string undone = folder + "/" + kUndoneName;
+  if (const int fd = ::open(undone.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+    static constexpr char kText[] = "undone\n";
+    WriteAll(fd, reinterpret_cast<const uint8_t*>(kText), sizeof kText - 1);
+    ::fdatasync(fd);
+    ::close(fd);
+    SyncPath(folder, true);
+  }
+  outcome.status = UndoOutcome::Undone;
+  return outcome;
 }
 
 }  // namespace kv

@@ -26,6 +26,8 @@ const std::map<std::string, std::string>& Defaults() {
       {kSettingProjectUrl, "https://www.kv70gps.com/kvconfig"},
       {kSettingTripGapMinutes, "10"},
       {kSettingLibrarySync, "1"},
+      {kSettingGeotagJournalMb, "2048"},
+      {kSettingGeotagWorkers, "2"},
   };
   return defaults;
 }

@@ -24,6 +24,9 @@ inline constexpr const char* kSettingProjectUrl = "project_url";    // named in 
 inline constexpr const char* kSettingTripGapMinutes = "trip_gap_minutes";
 inline constexpr const char* kSettingLibrary = "library";           // the trip library file
 inline constexpr const char* kSettingLibrarySync = "library_sync";  // "0": no sync on connect
+// The geotagging undo journal's bound in MB, and the threads a geotagging run uses.
+inline constexpr const char* kSettingGeotagJournalMb = "geotag_journal_mb";
+inline constexpr const char* kSettingGeotagWorkers = "geotag_workers";
 
 // The value of a setting, or its built-in default.
 std::string AppSetting(const std::string& key);

@@ -232,6 +232,26 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable",
                        "written into %1 instead: the photo would have lost %2 of its Exif tags",
                        "2655"),
+    QT_TRANSLATE_NOOP3("StringTable", "Would tag 1 photo, %2 would stay untagged.", "2700"),
+    QT_TRANSLATE_NOOP3("StringTable", "Would tag %1 photos, %2 would stay untagged.", "2701"),
+    QT_TRANSLATE_NOOP3("StringTable", "not a regular file", "2702"),
+    QT_TRANSLATE_NOOP3("StringTable", "changed while it was being tagged, left as it is", "2703"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "Another geotagging run or undo is under way; try again once it has "
+                       "finished.",
+                       "2704"),
+    QT_TRANSLATE_NOOP3("StringTable", "Run %1 was undone already.", "2705"),
+    QT_TRANSLATE_NOOP3("StringTable", "The undo journal has no run %1.", "2706"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1, line %2: cannot be read, skipped", "2707"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "Run %1 (%2) was dropped from the undo journal, which keeps the last %3 "
+                       "runs within %4; it can no longer be undone.",
+                       "2708"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1 MB", "2709"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "%1 in %2 runs; the journal keeps the last %3 runs within %4.", "2710"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The undo journal cannot be kept, so no photo was written: %1", "2711"),
 };
 
 #undef QT_TRANSLATE_NOOP3

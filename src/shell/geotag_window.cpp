@@ -18,7 +18,9 @@
 #include <set>
 
 #include "geotag/fix_sources.h"
+#include "geotag/geotag_run_texts.h"
 #include "geotag/geotag_texts.h"
+#include "geotag/geotag_workers.h"
 #include "geotag/geotag_write.h"
 #include "library/library_sync.h"
 #include "library/library_trip_set.h"
@@ -318,32 +320,71 @@ bool GeotagWindow::TripsOfPhotos(TripSet* set) {
 
 void GeotagWindow::WritePhotos() {
   if (busy_) return;
-  // The list may be minutes old: each photo is planned again just before it is written,
+  // The list may be minutes old: every photo is planned again before the write begins,
   // against the library and the photo as they are now.
   LoadFixes();
   const GeotagOptions options = Options();
   GeotagJournal journal;
-  size_t tagged = 0, untagged = 0, failed = 0;
-  QStringList lines;
-  WithProgress(static_cast<int>(plans_.size()), [&](int i) {
+  std::string reason;
+  switch (journal.Open(&reason)) {
+    case JournalLock::Outcome::Taken:
+      break;
+    case JournalLock::Outcome::Busy:
+      dialogs_.Show(Text(LoadText(kTextJournalBusy)));
+      return;
+    case JournalLock::Outcome::Failed:
+      dialogs_.Show(Text(FillText(LoadText(kTextJournalUnusable), {reason})));
+      return;
+  }
+  for (size_t i = 0; i < plans_.size(); ++i) {
     plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
-    ShowRow(i);
-    const PhotoPlan& plan = plans_[i];
-    std::optional<WrittenBeside> beside;
-    if (plan.outcome == PhotoPlan::Failed) {
-      ++failed;
+    ShowRow(static_cast<int>(i));
+  }
+  std::vector<const PhotoPlan*> toWrite;
+  size_t untagged = 0, failed = 0;
+  for (const PhotoPlan& plan : plans_) {
+    if (plan.outcome == PhotoPlan::Tag) {
+      toWrite.push_back(&plan);
     } else if (plan.outcome == PhotoPlan::Untagged) {
       ++untagged;
-    } else if (std::string reason; WritePhotoTags(plan, journal, &reason, &beside)) {
-      ++tagged;
-      if (beside) {
-        lines << Text(plan.path + ": " + SidecarInsteadText(beside->sidecar, beside->lostTags));
-      }
     } else {
       ++failed;
-      lines << Text(plan.path + ": " + FillText(LoadText(kTextCannotWrite), {reason}));
+    }
+  }
+  GeotagWriter writer(journal, GeotagWorkersInForce());
+  const size_t batch = GeotagWriter::kBatchPhotos;
+  const int batches = static_cast<int>((toWrite.size() + batch - 1) / batch);
+  size_t tagged = 0;
+  QStringList lines;
+  // A batch at a time: Cancel ends the run between two batches, each whole on the disk.
+  WithProgress(batches, [&](int b) {
+    const auto first = toWrite.begin() + static_cast<ptrdiff_t>(b * batch);
+    const std::vector<const PhotoPlan*> plans(
+        first, first + static_cast<ptrdiff_t>(std::min(batch, toWrite.size() - b * batch)));
+    const std::vector<PhotoWrite> writes = writer.WriteBatch(plans);
+    for (size_t i = 0; i < plans.size(); ++i) {
+      if (writes[i].outcome == PhotoWrite::Written) {
+        ++tagged;
+        if (const auto& beside = writes[i].beside) {
+          lines << Text(plans[i]->path + ": " +
+                        SidecarInsteadText(beside->sidecar, beside->lostTags));
+        }
+      } else {
+        ++failed;
+        lines << Text(plans[i]->path + ": " +
+                      FillText(LoadText(kTextCannotWrite), {writes[i].reason}));
+      }
     }
   });
+  if (!journal.Run().empty()) {
+    const JournalLimits limits = JournalLimitsInForce();
+    for (const JournalRun& dropped : DropOldRuns(limits, journal.Run())) {
+      lines << Text(
+          FillText(LoadText(kTextRunDropped),
+                   {dropped.id, MegabytesText(dropped.bytes), std::to_string(limits.runs),
+                    FillText(LoadText(kTextMegabytes), {std::to_string(limits.bytes >> 20)})}));
+    }
+  }
   // What was written now reads as tagged: read every photo again.
   for (size_t i = 0; i < plans_.size(); ++i) {
     plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
@@ -356,15 +397,30 @@ void GeotagWindow::WritePhotos() {
 
 void GeotagWindow::UndoLastRun() {
   if (busy_ || !dialogs_.Ask(tr("Put back the photos of the last geotagging run?"))) return;
-  UndoOutcome outcome;
-  std::string reason;
-  if (!UndoJournalRun("", &outcome, &reason)) {
-    dialogs_.Show(Text(LoadText(kTextNoRunToUndo)));
-    return;
+  const UndoOutcome outcome = UndoJournalRun("");
+  QStringList lines;
+  for (size_t line : outcome.unreadableLines) {
+    lines << Text(FillText(LoadText(kTextUnreadableJournalLine),
+                           {JournalEntriesPath(outcome.run), std::to_string(line)}));
   }
-  QStringList lines{
+  switch (outcome.status) {
+    case UndoOutcome::Undone:
+      break;
+    case UndoOutcome::Busy:
+      dialogs_.Show(Text(LoadText(kTextJournalBusy)));
+      return;
+    case UndoOutcome::Failed:
+      dialogs_.Show(Text(LoadText(kTextNoRunToUndo) + "\n" + outcome.reason));
+      return;
+    case UndoOutcome::NoRunToUndo:
+    case UndoOutcome::NoSuchRun:
+    case UndoOutcome::AlreadyUndone:
+      dialogs_.Show(Text(LoadText(kTextNoRunToUndo)));
+      return;
+  }
+  lines.prepend(
       Text(FillText(LoadText(kTextUndoneRun), {std::to_string(outcome.restored),
-                                               std::to_string(outcome.removed), outcome.run}))};
+                                               std::to_string(outcome.removed), outcome.run})));
   for (const std::string& path : outcome.changed) {
     lines << Text(path + ": " + LoadText(kTextChangedSinceRun));
   }
@@ -385,7 +441,10 @@ bool GeotagWindow::SetClockFromPhoto(const QString& photo, const QString& shown)
     return false;
   }
   std::string reason;
-  std::optional<int64_t> offset = ClockOffsetFrom(photo.toStdString(), *time, &reason);
+  std::optional<int64_t> offset;
+  if (IsRegularFile(photo.toStdString(), &reason)) {
+    offset = ClockOffsetFrom(photo.toStdString(), *time, &reason);
+  }
   if (!offset) {
     dialogs_.Show(Text(photo.toStdString() + ": " + FillText(LoadText(kTextCannotRead), {reason})));
     return false;
@@ -398,6 +457,10 @@ bool GeotagWindow::SetClockFromPhoto(const QString& photo, const QString& shown)
 void GeotagWindow::ChooseClockPhoto() {
   const QString photo = QFileDialog::getOpenFileName(this, tr("A photo of a clock"));
   if (photo.isEmpty()) return;
+  if (std::string reason; !IsRegularFile(photo.toStdString(), &reason)) {
+    dialogs_.Show(Text(photo.toStdString() + ": " + FillText(LoadText(kTextCannotRead), {reason})));
+    return;
+  }
   PhotoMetadata metadata;
   std::string reason;
   QString shown;

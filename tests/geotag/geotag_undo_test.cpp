@@ -78,14 +78,14 @@ TEST_F(GeotagUndoTest, DryRunAndUndoLeaveEveryByte) {
   const Result dry =
       Geotag({"geotag", "--dry-run", "--time-zone", "+00:00", "-r", photos_.string()});
   EXPECT_EQ(dry.status, 0) << dry.err;
-  EXPECT_NE(dry.out.find("Tagged 3 photos, 1 left untagged, 0 failed.\n"), std::string::npos)
+  EXPECT_NE(dry.out.find("Would tag 3 photos, 1 would stay untagged.\n"), std::string::npos)
       << dry.out;
   EXPECT_EQ(Hashes(photos_), before);
   EXPECT_FALSE(fs::exists(root_ / "state" / "kvconfig" / "geotag")) << "a dry run keeps no journal";
 
   // Without -r only the folder's own photos.
   const Result flat = Geotag({"geotag", "--dry-run", "--time-zone", "+00:00", photos_.string()});
-  EXPECT_NE(flat.out.find("Tagged 1 photos, 1 left untagged, 0 failed.\n"), std::string::npos)
+  EXPECT_NE(flat.out.find("Would tag 1 photo, 1 would stay untagged.\n"), std::string::npos)
       << flat.out;
 
   const Result run = Geotag({"geotag", "--time-zone", "+00:00", "-r", photos_.string()});

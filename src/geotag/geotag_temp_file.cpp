@@ -1,0 +1,69 @@
+#include "geotag/geotag_temp_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+
+namespace kv {
+namespace {
+
+constexpr const char kMark[] = ".kvgeotag-";
+constexpr size_t kMarkLength = sizeof kMark - 1;
+constexpr size_t kSuffixLength = 8;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsSuffixLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+int CreateTempBeside(const std::string& target, mode_t mode, std::string* tempPath) {
+  thread_local std::minstd_rand random{std::random_device{}()};
+  const std::filesystem::path path = target;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(kSuffixLength, ' ');
+    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+    *tempPath = (folder / ("." + path.filename().string() + kMark + suffix)).string();
+    const int fd = ::open(tempPath->c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool IsTempName(const std::string& name) {
+  if (name.size() < 1 + 1 + kMarkLength + kSuffixLength || name[0] != '.') return false;
+  const size_t mark = name.size() - kSuffixLength - kMarkLength;
+  if (name.compare(mark, kMarkLength, kMark) != 0) return false;
+  for (size_t i = name.size() - kSuffixLength; i < name.size(); ++i) {
+    if (!IsSuffixLetter(name[i])) return false;
+  }
+  return true;
+}
+
+size_t RemoveLeftovers(const std::string& folder, std::time_t now) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  const int dirFd = ::dirfd(dir);
+  size_t removed = 0;
+  while (const dirent* item = ::readdir(dir)) {
+    const std::string name = item->d_name;
+    if (!IsTempName(name)) continue;
+    struct stat info {};
+    if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_ctim.tv_sec > now - kLeftoverAgeS) {
+      continue;
+    }
+    if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+}  // namespace kv
