@@ -9,5 +9,12 @@ build_dir=${KV_BUILD_DIR:-build}
 if [ html/package-lock.json -nt html/node_modules/.package-lock.json ]; then
   (cd html && npm ci --no-audit --no-fund --loglevel=error)
 fi
-cmake -S . -B "$build_dir" -G Ninja -DKV_WERROR=ON "$@" >/dev/null
+# ccache, where installed, keeps compiled objects for the next build of any clone of the
+# project (paths taken relative to the clone). KV_CCACHE=0 builds without it.
+launcher=()
+if [ "${KV_CCACHE:-1}" = 1 ] && command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build_dir" -G Ninja -DKV_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build_dir" -j2
