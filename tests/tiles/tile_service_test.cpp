@@ -42,7 +42,9 @@ TEST(TileServiceTest, AnAreaSeenOnceComesFromTheStoreOfflineAndIsRevalidatedOnli
   ASSERT_TRUE(server.Start());
   TileStore store(TileStoreQuota());
   ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
-  TileService service(store, server.Template());
+  // The test's own clock: the tiles go stale when it says so.
+  int64_t nowMs = TileService::SystemClockMs();
+  TileService service(store, server.Template(), [&nowMs] { return nowMs; });
 
   for (const TileKey& key : Area()) {
     const TileAnswer answer = service.Get(key);
@@ -54,7 +56,7 @@ TEST(TileServiceTest, AnAreaSeenOnceComesFromTheStoreOfflineAndIsRevalidatedOnli
 
   // The network goes; the tiles go stale (max-age=1).
   server.Stop();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  nowMs += 1200;
   for (const TileKey& key : Area()) {
     const TileAnswer answer = service.Get(key);
     EXPECT_EQ(answer.source, TileAnswer::StaleCopy);
