@@ -212,19 +212,29 @@ struct GeotagWriter::Prepared {
 
 GeotagWriter::GeotagWriter(GeotagJournal& journal, int workers)
     : journal_(journal), workers_(std::max(workers, 1)), buffers_(workers_) {
-  if (const char* kill = std::getenv("KVCONFIG_TEST_GEOTAG_KILL"); kill && *kill) {
-    const std::string text = kill;
-    const size_t colon = text.find(':');
-    for (int i = 0; i < static_cast<int>(std::size(kStepNames)); ++i) {
-      if (text.substr(0, colon) == kStepNames[i]) killStep_ = i;
-    }
-    if (colon != std::string::npos)
-      killBatch_ = std::strtoul(text.c_str() + colon + 1, nullptr, 10);
+  kill_ = TestPoint("KVCONFIG_TEST_GEOTAG_KILL");
+  stop_ = TestPoint("KVCONFIG_TEST_GEOTAG_STOP");
+}
+
+GeotagWriter::Point GeotagWriter::TestPoint(const char* variable) {
+  Point point;
+  const char* value = std::getenv(variable);
+  if (!value || !*value) return point;
+  const std::string text = value;
+  const size_t colon = text.find(':');
+  for (int i = 0; i < static_cast<int>(std::size(kStepNames)); ++i) {
+    if (text.substr(0, colon) == kStepNames[i]) point.step = i;
   }
+  if (colon != std::string::npos) point.batch = std::strtoul(text.c_str() + colon + 1, nullptr, 10);
+  return point;
 }
 
 void GeotagWriter::Checkpoint(BatchStep step) const {
-  if (killStep_ == static_cast<int>(step) && batch_ == killBatch_) ::kill(::getpid(), SIGKILL);
+  auto at = [&](const Point& point) {
+    return point.step == static_cast<int>(step) && batch_ == point.batch;
+  };
+  if (at(kill_)) ::kill(::getpid(), SIGKILL);
+  if (at(stop_)) ::raise(SIGINT);
 }
 
 void GeotagWriter::Prepare(const PhotoPlan& plan, Buffers& buffers, Prepared* prepared) {

@@ -55,7 +55,8 @@ struct PhotoWrite {
 // The points between the steps of a batch. The environment variable
 // KVCONFIG_TEST_GEOTAG_KILL=STEP[:BATCH] (STEP one of written, journalled, durable, renaming,
 // renamed, synced; BATCH counted from 1, else the first) ends the process there with SIGKILL,
-// as a power cut would, for the tests.
+// as a power cut would, for the tests; KVCONFIG_TEST_GEOTAG_STOP=STEP[:BATCH] sends it SIGINT
+// there instead, so a test knows the moment its stop arrives.
 enum class BatchStep { Written, Journalled, Durable, Renaming, Renamed, Synced };
 
 class GeotagWriter {
@@ -83,8 +84,13 @@ class GeotagWriter {
   std::vector<std::string> cleaned_;  // folders whose leftovers were removed
   size_t batch_ = 0;
   size_t written_ = 0;
-  int killStep_ = -1;
-  size_t killBatch_ = 1;
+  // A step of a batch where the tests end the process (as a power cut would) or ask it to stop.
+  struct Point {
+    int step = -1;
+    size_t batch = 1;
+  };
+  static Point TestPoint(const char* variable);
+  Point kill_, stop_;
 };
 
 }  // namespace kv

@@ -138,7 +138,7 @@ TEST_F(GeotagUndoTest, UndoLeavesAPhotoChangedSinceTheRunAlone) {
   EXPECT_EQ(Sha256Hex(Slurp((photos_ / "a.jpg").string())), edited);
 }
 
-// SIGINT ends the run after the photo being written: every photo is either as it was or fully
+// SIGINT ends the run after the batch being written: every photo is either as it was or fully
 // tagged, the journal names exactly the ones written, and an undo puts them all back.
 TEST_F(GeotagUndoTest, SigintEndsAfterTheCurrentPhotoWithTheJournalComplete) {
   const fs::path many = root_ / "many";
@@ -150,9 +150,12 @@ TEST_F(GeotagUndoTest, SigintEndsAfterTheCurrentPhotoWithTheJournalComplete) {
   const auto before = Hashes(many);
   const fs::path state = root_ / "state";
   KvctlProcess::Options options;
-  options.env = {{"KVCONFIG_LIBRARY", library_}, {"XDG_STATE_HOME", state.string()}};
+  // The stop comes while the second batch is being written: that batch ends whole, no later
+  // one begins.
+  options.env = {{"KVCONFIG_LIBRARY", library_},
+                 {"XDG_STATE_HOME", state.string()},
+                 {"KVCONFIG_TEST_GEOTAG_STOP", "written:2"}};
   KvctlProcess kvctl({"geotag", "--time-zone", "+00:00", many.string()}, options);
-  // Once the journal names a photo, the run is under way.
   const fs::path journalFolder = state / "kvconfig" / "geotag";
   auto entries = [&] {
     std::error_code error;
@@ -161,10 +164,7 @@ TEST_F(GeotagUndoTest, SigintEndsAfterTheCurrentPhotoWithTheJournalComplete) {
     }
     return std::string();
   };
-  while (kvctl.Running() && entries().empty()) ::usleep(1000);
-  kvctl.Signal(SIGINT);
   const int status = kvctl.Wait();
-  if (status == 0) GTEST_SKIP() << "every photo was written before the signal came";
   EXPECT_EQ(status, 130) << kvctl.Err();
   EXPECT_NE(kvctl.Err().find("stopped by SIGINT"), std::string::npos) << kvctl.Err();
 
