@@ -4,6 +4,7 @@
 #include "shell/unit_overview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,7 +189,7 @@ TEST_F(UnitOverviewTest, ItemButtonsRunTheMainWindowsCommands) {
   EXPECT_TRUE(s.dialogs.confirmations[0].startsWith("Delete"))
       << s.dialogs.confirmations[0].toStdString();
   EXPECT_EQ(RequestsWithId(s.sim.Requests(), PID_SFM_ERASE), 0);
-  WaitFor([] { return false; }, 50);
+  QCoreApplication::processEvents();  // anything the answer queued has run
   EXPECT_EQ(o.activeSlots[0].summary->text(), before);
 
   // The raw export of track 2 writes the slot's 16384 bytes where the save dialog says.
@@ -227,16 +228,17 @@ TEST_F(UnitOverviewTest, LiesUnderTheChildWindowsAndFillsTheArea) {
   QMdiSubWindow* child = w.MdiArea()->addSubWindow(new QWidget);
   child->setGeometry(0, 0, 300, 200);
   child->show();
-  WaitFor([] { return false; }, 50);
-  QWidget* top = area->childAt(QPoint(150, 100));
-  ASSERT_NE(top, nullptr);
-  EXPECT_TRUE(top == child || child->isAncestorOf(top));
+  auto childOnTop = [&] {
+    QWidget* top = area->childAt(QPoint(150, 100));
+    return top && (top == child || child->isAncestorOf(top));
+  };
+  EXPECT_TRUE(WaitFor(childOnTop, 2000));
   // Where no child window lies, the overview takes the clicks.
   QWidget* below = area->childAt(QPoint(area->width() - 40, area->height() / 2));
   EXPECT_TRUE(below && o.isAncestorOf(below));
   w.resize(w.width() + 100, w.height());
-  WaitFor([] { return false; }, 50);
-  EXPECT_EQ(o.geometry(), area->rect());
+  EXPECT_TRUE(WaitFor([&] { return o.geometry() == area->rect(); }, 2000))
+      << o.width() << " of " << area->width();
 }
 
 TEST_F(UnitOverviewTest, NarrowWindowTakesFewerColumnsAndCutsNothing) {
@@ -244,15 +246,19 @@ TEST_F(UnitOverviewTest, NarrowWindowTakesFewerColumnsAndCutsNothing) {
   w.setWindowState(Qt::WindowNoState);
   for (int width : {1400, 760, 420}) {
     w.resize(width, 700);
-    WaitFor([] { return false; }, 50);
-    std::set<int> columns;
-    for (QGroupBox* card : o.widget()->findChildren<QGroupBox*>()) {
-      columns.insert(card->x());
-      EXPECT_GE(card->width(), card->minimumWidth()) << width;
-    }
+    auto columns = [&] {
+      std::set<int> lefts;
+      for (QGroupBox* card : o.widget()->findChildren<QGroupBox*>()) lefts.insert(card->x());
+      return lefts.size();
+    };
     // The cards keep their width: fewer columns, and a sideways scroll only when one card
     // does not fit.
-    EXPECT_EQ(columns.size(), width > 1000 ? 3u : width > 700 ? 2u : 1u) << width;
+    const size_t expected = width > 1000 ? 3u : width > 700 ? 2u : 1u;
+    EXPECT_TRUE(WaitFor([&] { return columns() == expected; }, 2000))
+        << width << ": " << columns() << " columns";
+    for (QGroupBox* card : o.widget()->findChildren<QGroupBox*>()) {
+      EXPECT_GE(card->width(), card->minimumWidth()) << width;
+    }
   }
 }
 
