@@ -30,6 +30,9 @@ using Line = std::vector<LatLon>;
 // The area of the offline map: the demo's walk, drive and planned hike with the city around.
 constexpr double kWest = 121.44, kEast = 121.66, kSouth = 24.97, kNorth = 25.21;
 constexpr int kMinZoom = 10, kMaxZoom = 15;
+// Closer zooms only around the walk, which a map window fits at zoom 16 or 17.
+constexpr double kWalkWest = 121.550, kWalkEast = 121.590, kWalkSouth = 25.018, kWalkNorth = 25.042;
+constexpr int kWalkMaxZoom = 17;
 
 const std::vector<Line> kRivers = {
     // The Tamsui and, upstream, the Xindian along the city's west side.
@@ -376,7 +379,7 @@ bool WriteDrawnMbtiles(const std::string& path) {
       {"format", "png"},
       {"bounds", bounds},
       {"minzoom", std::to_string(kMinZoom)},
-      {"maxzoom", std::to_string(kMaxZoom)},
+      {"maxzoom", std::to_string(kWalkMaxZoom)},
       {"attribution", "Drawn map of the demo (scripts/screenshots.sh)"},
   };
   bool ok = Run(db, "BEGIN") && Run(db, "CREATE TABLE metadata(name TEXT, value TEXT)") &&
@@ -396,9 +399,14 @@ bool WriteDrawnMbtiles(const std::string& path) {
   row = nullptr;
   ok = ok && sqlite3_prepare_v2(db, "INSERT INTO tiles VALUES (?1, ?2, ?3, ?4)", -1, &row,
                                 nullptr) == SQLITE_OK;
-  for (int z = kMinZoom; ok && z <= kMaxZoom; ++z) {
-    for (int x = TileX(kWest, z); ok && x <= TileX(kEast, z); ++x) {
-      for (int y = TileY(kNorth, z); ok && y <= TileY(kSouth, z); ++y) {
+  for (int z = kMinZoom; ok && z <= kWalkMaxZoom; ++z) {
+    const bool close = z > kMaxZoom;
+    const int west = TileX(close ? kWalkWest : kWest, z),
+              east = TileX(close ? kWalkEast : kEast, z);
+    const int north = TileY(close ? kWalkNorth : kNorth, z);
+    const int south = TileY(close ? kWalkSouth : kSouth, z);
+    for (int x = west; ok && x <= east; ++x) {
+      for (int y = north; ok && y <= south; ++y) {
         const QByteArray png = DrawnTile(z, x, y);
         sqlite3_bind_int(row, 1, z);
         sqlite3_bind_int(row, 2, x);

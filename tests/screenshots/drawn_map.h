@@ -12,7 +12,8 @@ namespace kv::screenshots {
 // The PNG of tile z/x/y (x, y counted from the north-west, as in tile URLs).
 QByteArray DrawnTile(int z, int x, int y);
 
-// An MBTiles file at `path` with the drawn tiles of the demo's area, zoom 10 to 15, named and
+// An MBTiles file at `path` with the drawn tiles of the demo's area, zoom 10 to 15 (to 17 around
+// the walk), named and
 // attributed as the drawn map; false with the reason on standard error.
 bool WriteDrawnMbtiles(const std::string& path);
 
