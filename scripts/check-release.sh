@@ -42,7 +42,11 @@ cleanup() {
   local status=$?
   # What the test command left running in there (a simulator, a display) holds the mounts.
   set +e
-  [ -n "$child" ] && kill -- "-$child" 2>/dev/null
+  if [ -n "$child" ]; then
+    kill -- "-$child" 2>/dev/null
+    tail -n 25 "$log"
+    echo "check-release.sh: $release: stopped before the test command ended (log: $log)"
+  fi
   local pid
   for pid in /proc/[0-9]*; do
     [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
