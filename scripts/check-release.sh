@@ -93,6 +93,8 @@ fi
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
+# What is mounted below it stays in there, where the host's /dev is shared.
+mount --make-slave "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 # The browser processes of the map windows share memory through /dev/shm.
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
