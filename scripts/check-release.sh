@@ -82,8 +82,9 @@ fi
 rm -rf --one-file-system "$root"
 cp -a "$base" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-git clone --quiet --no-checkout "$source" "$root/root/kvconfig"
-git -C "$root/root/kvconfig" checkout --quiet --detach "$revision"
+# Outside /root (0700), so that the tests that run kvctl as nobody reach the build.
+git clone --quiet --no-checkout "$source" "$root/usr/src/kvconfig"
+git -C "$root/usr/src/kvconfig" checkout --quiet --detach "$revision"
 home=$(getent passwd "${SUDO_USER:-root}" | cut -d: -f6)
 if [ -d "$home/.npm/_cacache" ]; then
   mkdir -p "$root/root/.npm"
@@ -104,7 +105,7 @@ echo "Running ./scripts/test.sh at $revision in a clean $release system (log: $l
 set +e
 setsid env -i HOME=/root LANG=C.UTF-8 TERM=dumb npm_config_prefer_offline=true \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  chroot "$root" /bin/bash -c 'cd /root/kvconfig && ./scripts/test.sh' >"$log" 2>&1 &
+  chroot "$root" /bin/bash -c 'cd /usr/src/kvconfig && ./scripts/test.sh' >"$log" 2>&1 &
 child=$!
 wait "$child"
 status=$?

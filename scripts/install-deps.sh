@@ -18,11 +18,12 @@ packages=(
   fonts-noto-cjk
   locales dpkg-dev man-db lintian bash-completion ca-certificates
 )
-# Named by release: the sanitizers' runtime of the release's clang.
+# Named by release: the sanitizers' runtime of the release's clang, and on Debian 13 the SVG
+# image plugin, which left libqt6svg6 for a package of its own.
 release_packages() {
   case "$1" in
     debian:12) echo libclang-rt-14-dev ;;
-    debian:13) echo libclang-rt-19-dev ;;
+    debian:13) echo libclang-rt-19-dev qt6-svg-plugins ;;
     *) return 1 ;;
   esac
 }

@@ -37,6 +37,10 @@ for library in libc6 libserialport0 'libcurl4(t64)?' libqt6widgets6 libqt6webeng
   libqt6webenginecore6-bin libqt6svg6 'libexiv2-2[78]'; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The SVG icons' plugin, a package of its own from Debian 13 on.
+if [[ $suffix =~ ^~deb([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 13)); then
+  grep -qE "(^|, )qt6-svg-plugins( |,|$)" <<<"$depends" || fail "Depends lacks qt6-svg-plugins"
+fi
 # The Chinese and Japanese windows need a CJK font.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qE "(^|, )fonts-noto-cjk( |,|$)" <<<"$recommends" ||
