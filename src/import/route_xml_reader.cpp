@@ -150,10 +150,12 @@ struct RouteXmlReader::State {
     const char* longitude = Attribute(attributes, "lon");
     auto lat = latitude ? ParseDecimal(latitude) : std::nullopt;
     auto lon = longitude ? ParseDecimal(longitude) : std::nullopt;
-    pendingFault.reset();
+    // One write of the fault per branch: GCC 14 takes a reset followed by an assignment for a
+    // read of a string never made.
     if (!lat || !lon) {
-      pendingFault = "lat and lon must be decimal degrees";
+      pendingFault = std::string("lat and lon must be decimal degrees");
     } else {
+      pendingFault.reset();
       pending.latitude = *lat;
       pending.longitude = *lon;
     }
@@ -326,6 +328,19 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
   return XML_STATUS_OK;
 }
 
+// Where the parser stopped, line and column from 1. Expat 2.9 counts them in 64 bits and
+// deprecates the older forms, which wrap around on 32-bit systems.
+std::string ErrorPosition(XML_Parser parser) {
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 9)
+  const uint64_t line = XML_GetCurrentLineNumber64(parser);
+  const uint64_t column = XML_GetCurrentColumnNumber64(parser);
+#else
+  const uint64_t line = XML_GetCurrentLineNumber(parser);
+  const uint64_t column = XML_GetCurrentColumnNumber(parser);
+#endif
+  return "line " + std::to_string(line) + ", column " + std::to_string(column + 1);
+}
+
 }  // namespace
 
 RouteXmlReader::RouteXmlReader(std::optional<RouteChoice> choice)
@@ -355,9 +370,7 @@ bool RouteXmlReader::Feed(const char* data, size_t size, bool last) {
   }
   if (XML_Parse(s.parser, data, static_cast<int>(size), last) != XML_STATUS_ERROR) return true;
   s.wellFormed = {ReadProblem::WrongFormat,
-                  "line " + std::to_string(XML_GetCurrentLineNumber(s.parser)) + ", column " +
-                      std::to_string(XML_GetCurrentColumnNumber(s.parser) + 1) + ": " +
-                      XML_ErrorString(XML_GetErrorCode(s.parser))};
+                  ErrorPosition(s.parser) + ": " + XML_ErrorString(XML_GetErrorCode(s.parser))};
   return false;
 }
 

@@ -22,13 +22,25 @@ fail() {
 # The package, named as Debian names it, with the dependencies of its binaries.
 (cd "$build" && "$cpack" -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack"; }
-deb=$work/out/kvconfig_${version}_amd64.deb
+# Built on Debian N, it is for Debian N and says so: kvconfig_1.0.0~debN_amd64.deb.
+release=$( (. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}") 2>/dev/null || true)
+suffix=""
+[[ $release =~ ^debian:([0-9]+)$ ]] && suffix="~deb${BASH_REMATCH[1]}"
+deb=$work/out/kvconfig_${version}${suffix}_amd64.deb
 [ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$work/out")"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version$suffix" ] ||
+  fail "Version: $(dpkg-deb -f "$deb" Version)"
+# The libraries under the release's names (Debian 13 renamed some, as libcurl4t64, and carries
+# libexiv2-28 where Debian 12 has libexiv2-27).
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libserialport0 libcurl4 libqt6widgets6 libqt6webenginecore6 \
-  libqt6webenginecore6-bin libqt6svg6; do
+for library in libc6 libserialport0 'libcurl4(t64)?' libqt6widgets6 libqt6webenginecore6 \
+  libqt6webenginecore6-bin libqt6svg6 'libexiv2-2[78]'; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The SVG icons' plugin, a package of its own from Debian 13 on.
+if [[ $suffix =~ ^~deb([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 13)); then
+  grep -qE "(^|, )qt6-svg-plugins( |,|$)" <<<"$depends" || fail "Depends lacks qt6-svg-plugins"
+fi
 # The Chinese and Japanese windows need a CJK font.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qE "(^|, )fonts-noto-cjk( |,|$)" <<<"$recommends" ||
