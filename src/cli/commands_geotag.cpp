@@ -142,10 +142,9 @@ int RunRuns(const Invocation& in) {
               << (run.undone ? "\t" + LoadText(kTextRunUndone) : std::string()) << "\n";
     total += run.bytes;
   }
-  std::cout << FillText(
-                   LoadText(kTextJournalTotal),
-                   {MegabytesText(total), std::to_string(runs.size()), std::to_string(limits.runs),
-                    FillText(LoadText(kTextMegabytes), {std::to_string(limits.bytes >> 20)})})
+  std::cout << FillText(LoadText(kTextJournalTotal),
+                        {MegabytesText(total), std::to_string(runs.size()),
+                         std::to_string(limits.runs), WholeMegabytesText(limits.bytes)})
             << "\n";
   return kExitOk;
 }
@@ -294,10 +293,9 @@ int RunGeotag(const Invocation& in) {
   if (!journal.Run().empty()) {
     const JournalLimits limits = JournalLimitsInForce();
     for (const JournalRun& dropped : DropOldRuns(limits, journal.Run())) {
-      std::cout << FillText(
-                       LoadText(kTextRunDropped),
-                       {dropped.id, MegabytesText(dropped.bytes), std::to_string(limits.runs),
-                        FillText(LoadText(kTextMegabytes), {std::to_string(limits.bytes >> 20)})})
+      std::cout << FillText(LoadText(kTextRunDropped),
+                            {dropped.id, MegabytesText(dropped.bytes), std::to_string(limits.runs),
+                             WholeMegabytesText(limits.bytes)})
                 << "\n";
     }
   }

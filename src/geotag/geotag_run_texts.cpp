@@ -15,7 +15,9 @@ std::string DryRunSummaryText(size_t tagged, size_t untagged) {
 std::string MegabytesText(uint64_t bytes) {
   char number[32];
   std::snprintf(number, sizeof number, "%.1f", static_cast<double>(bytes) / (1 << 20));
-  return FillText(LoadText(kTextMegabytes), {number});
+  return std::string(number) + " MB";
 }
+
+std::string WholeMegabytesText(uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
 }  // namespace kv

@@ -19,14 +19,15 @@ enum GeotagRunTextId : int {
   kTextNoSuchRun = 2706,
   kTextUnreadableJournalLine = 2707,
   kTextRunDropped = 2708,
-  kTextMegabytes = 2709,
   kTextJournalTotal = 2710,
   kTextJournalUnusable = 2711,
 };
 
 // "Would tag 1 photo, 3 would stay untagged.": the dry run's last line.
 std::string DryRunSummaryText(size_t tagged, size_t untagged);
-// "12.3 MB" (MB of 1,048,576 bytes, as the setting geotag_journal_mb counts).
-std::string MegabytesText(uint64_t bytes);
+// "12.3 MB" (MB of 1,048,576 bytes, as the setting geotag_journal_mb counts). Sizes read alike in
+// every language, so they are no numbered text.
+std::string MegabytesText(uint64_t bytes);       // to a tenth
+std::string WholeMegabytesText(uint64_t bytes);  // whole
 
 }  // namespace kv

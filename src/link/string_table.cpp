@@ -247,7 +247,6 @@ constexpr Entry kEnglish[] = {
                        "Run %1 (%2) was dropped from the undo journal, which keeps the last %3 "
                        "runs within %4; it can no longer be undone.",
                        "2708"),
-    QT_TRANSLATE_NOOP3("StringTable", "%1 MB", "2709"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "%1 in %2 runs; the journal keeps the last %3 runs within %4.", "2710"),
     QT_TRANSLATE_NOOP3("StringTable",

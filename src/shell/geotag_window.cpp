@@ -379,10 +379,9 @@ void GeotagWindow::WritePhotos() {
   if (!journal.Run().empty()) {
     const JournalLimits limits = JournalLimitsInForce();
     for (const JournalRun& dropped : DropOldRuns(limits, journal.Run())) {
-      lines << Text(
-          FillText(LoadText(kTextRunDropped),
-                   {dropped.id, MegabytesText(dropped.bytes), std::to_string(limits.runs),
-                    FillText(LoadText(kTextMegabytes), {std::to_string(limits.bytes >> 20)})}));
+      lines << Text(FillText(LoadText(kTextRunDropped),
+                             {dropped.id, MegabytesText(dropped.bytes), std::to_string(limits.runs),
+                              WholeMegabytesText(limits.bytes)}));
     }
   }
   // What was written now reads as tagged: read every photo again.

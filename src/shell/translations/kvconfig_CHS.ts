@@ -893,11 +893,6 @@ Please unplug and plug KV-70.</source>
         <translation>撤销记录只保留最近 %3 次运行且不超过 %4，因此已删除运行 %1（%2），它已无法撤销。</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <comment>2709</comment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 in %2 runs; the journal keeps the last %3 runs within %4.</source>
         <comment>2710</comment>
         <translation>%2 次运行共 %1；记录保留最近 %3 次运行，且不超过 %4。</translation>

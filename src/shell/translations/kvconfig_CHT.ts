@@ -893,11 +893,6 @@ Please unplug and plug KV-70.</source>
         <translation>復原記錄只保留最近 %3 次執行且不超過 %4，因此已刪除執行 %1（%2），它已無法復原。</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <comment>2709</comment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 in %2 runs; the journal keeps the last %3 runs within %4.</source>
         <comment>2710</comment>
         <translation>%2 次執行共 %1；記錄保留最近 %3 次執行，且不超過 %4。</translation>

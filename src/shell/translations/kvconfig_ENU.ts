@@ -893,11 +893,6 @@ Please unplug and plug KV-70.</translation>
         <translation>Run %1 (%2) was dropped from the undo journal, which keeps the last %3 runs within %4; it can no longer be undone.</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <comment>2709</comment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 in %2 runs; the journal keeps the last %3 runs within %4.</source>
         <comment>2710</comment>
         <translation>%1 in %2 runs; the journal keeps the last %3 runs within %4.</translation>

@@ -893,11 +893,6 @@ KV-70 を抜き差ししてください。</translation>
         <translation>取り消し用の記録は直近 %3 回分を %4 以内で保持するため、実行 %1（%2）を削除しました。この実行は取り消せなくなりました。</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <comment>2709</comment>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
         <source>%1 in %2 runs; the journal keeps the last %3 runs within %4.</source>
         <comment>2710</comment>
         <translation>%2 回分で合計 %1。記録は直近 %3 回分を %4 以内で保持します。</translation>
