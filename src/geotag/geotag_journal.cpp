@@ -148,18 +148,6 @@ int SyncPath(const std::string& path, bool folder) {
   return error;
 }
 
-// Writes `bytes` whole to `fd`; 0 or the system's error.
-int WriteAll(int fd, const uint8_t* bytes, size_t size) {
-  for (size_t done = 0; done < size;) {
-    const ssize_t put = ::write(fd, bytes + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return errno;
-    if (put == 0) return EIO;
-    done += static_cast<size_t>(put);
-  }
-  return 0;
-}
-
 // Copies the regular file `from` to a new file `to` with its permissions and times, synced.
 int CopyFile(const std::string& from, const std::string& to) {
   std::string bytes;

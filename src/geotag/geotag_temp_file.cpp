@@ -37,6 +37,17 @@ int CreateTempBeside(const std::string& target, mode_t mode, std::string* tempPa
   return -1;
 }
 
+int WriteAll(int fd, const uint8_t* bytes, size_t size) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t put = ::write(fd, bytes + done, size - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return EIO;
+    done += static_cast<size_t>(put);
+  }
+  return 0;
+}
+
 bool IsTempName(const std::string& name) {
   if (name.size() < 1 + 1 + kMarkLength + kSuffixLength || name[0] != '.') return false;
   const size_t mark = name.size() - kSuffixLength - kMarkLength;

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -18,6 +19,9 @@ inline constexpr std::time_t kLeftoverAgeS = 3600;
 
 // Creates the new file beside `target`; its descriptor, or -1 with errno set.
 int CreateTempBeside(const std::string& target, mode_t mode, std::string* tempPath);
+
+// Writes `bytes` whole to `fd`; 0 or the system's error.
+int WriteAll(int fd, const uint8_t* bytes, size_t size);
 
 // Whether `name` (a file name, no folder) has the form of these files.
 bool IsTempName(const std::string& name);

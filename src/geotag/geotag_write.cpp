@@ -51,17 +51,6 @@ int ReadWhole(int fd, const struct stat& info, std::vector<uint8_t>* bytes) {
   return 0;
 }
 
-int WriteAll(int fd, const uint8_t* bytes, size_t size) {
-  for (size_t done = 0; done < size;) {
-    const ssize_t put = ::write(fd, bytes + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return errno;
-    if (put == 0) return EIO;
-    done += static_cast<size_t>(put);
-  }
-  return 0;
-}
-
 // The photo's file (or the sidecar's) with the position added, written to `fd`; false with
 // `reason`. A new sidecar when `original` is null. Into the photo itself, `place` says whether
 // the new bytes keep every tag the photo had; when they would not, nothing is written.
