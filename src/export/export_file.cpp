@@ -88,24 +88,6 @@ FileResult WriteDirectly(const std::string& path, const std::function<void(std::
   return {true, {}};
 }
 
-// Creates a new file "<folder>/.<name>.XXXXXX" that did not exist before (O_EXCL, never through
-// a symbolic link). Returns its descriptor, or -1 with errno set.
-int CreateTempBeside(const std::filesystem::path& target, unsigned mode, std::string* tempPath) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string suffix(8, ' ');
-    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-    *tempPath = (folder / ("." + target.filename().string() + "." + suffix)).string();
-    const int fd = ::open(tempPath->c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 void SyncFolder(const std::filesystem::path& target) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -115,6 +97,24 @@ void SyncFolder(const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+int CreateFileBeside(const std::string& target, unsigned mode, const std::string& mark,
+                     std::string* tempPath) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::minstd_rand random{std::random_device{}()};
+  const std::filesystem::path path = target;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(8, ' ');
+    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+    *tempPath = (folder / ("." + path.filename().string() + mark + suffix)).string();
+    const int fd = ::open(tempPath->c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
 
 FileResult WriteExportFile(const std::string& path, const std::function<void(std::ostream&)>& write,
                            const FileWriteOptions& options) {
@@ -132,7 +132,8 @@ FileResult WriteExportFile(const std::string& path, const std::function<void(std
     if (!error) target = resolved;
   }
   std::string tempPath;
-  const int fd = CreateTempBeside(target, exists ? 0600 : options.newFileMode, &tempPath);
+  const int fd =
+      CreateFileBeside(target.string(), exists ? 0600 : options.newFileMode, ".", &tempPath);
   if (fd < 0) return Failure(path, errno);
   int error = 0;
   if (exists && ::fchmod(fd, info.st_mode & 07777) != 0) error = errno;

@@ -42,6 +42,12 @@ inline FileWriteOptions CancelledBy(const Feedback& feedback) {
 FileResult WriteExportFile(const std::string& path, const std::function<void(std::ostream&)>& write,
                            const FileWriteOptions& options = {});
 
+// Creates a new file "<folder>/.<name><mark>XXXXXXXX" (eight of a-z and 0-9) beside `target`
+// that did not exist before (O_EXCL, never through a symbolic link), open for reading and
+// writing. Its descriptor, or -1 with errno set.
+int CreateFileBeside(const std::string& target, unsigned mode, const std::string& mark,
+                     std::string* tempPath);
+
 // Whether `path` could be written now: its folder exists and may be written, and it is not a
 // folder itself. Run before the unit is asked for the data, so that a wrong path fails at once.
 FileResult CheckOutputPath(const std::string& path);

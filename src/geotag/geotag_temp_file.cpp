@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <random>
+
+#include "export/export_file.h"
 
 namespace kv {
 namespace {
@@ -15,26 +16,13 @@ namespace {
 constexpr const char kMark[] = ".kvgeotag-";
 constexpr size_t kMarkLength = sizeof kMark - 1;
 constexpr size_t kSuffixLength = 8;
-constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 bool IsSuffixLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
 
 int CreateTempBeside(const std::string& target, mode_t mode, std::string* tempPath) {
-  thread_local std::minstd_rand random{std::random_device{}()};
-  const std::filesystem::path path = target;
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string suffix(kSuffixLength, ' ');
-    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-    *tempPath = (folder / ("." + path.filename().string() + kMark + suffix)).string();
-    const int fd = ::open(tempPath->c_str(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
+  return CreateFileBeside(target, mode, kMark, tempPath);
 }
 
 int WriteAll(int fd, const uint8_t* bytes, size_t size) {
