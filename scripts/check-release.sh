@@ -6,7 +6,7 @@
 # run works on a fresh copy of it. Needs root, debootstrap and the Debian archive. The map
 # pages' libraries (npm ci) come from the npm cache of the user who runs it where that cache
 # holds them, else from the npm registry. Not part of CI: it builds everything from scratch,
-# twice.
+# twice (a compiler cache kept beside the system makes later runs shorter).
 set -euo pipefail
 usage="usage: check-release.sh trixie|bookworm"
 release=${1:-}
@@ -30,8 +30,10 @@ cache=/var/cache/kvconfig-releases/$release
 base=$cache/base
 root=$cache/run
 archives=$cache/apt-archives
+# Compiled objects kept for the next run of the same release (the clone's paths are the same).
+compiler_cache=$cache/ccache
 log=$cache/test.log
-mkdir -p "$cache" "$archives"
+mkdir -p "$cache" "$archives" "$compiler_cache"
 
 # Mount points below the run's root, deepest first.
 mounted() {
@@ -100,10 +102,13 @@ mount --bind /dev/pts "$root/dev/pts"
 # The browser processes of the map windows share memory through /dev/shm.
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
 mount --bind "$archives" "$root/var/cache/apt/archives"
+mkdir -p "$root/var/cache/ccache"
+mount --bind "$compiler_cache" "$root/var/cache/ccache"
 
 echo "Running ./scripts/test.sh at $revision in a clean $release system (log: $log)"
 set +e
 setsid env -i HOME=/root LANG=C.UTF-8 TERM=dumb npm_config_prefer_offline=true \
+  CCACHE_DIR=/var/cache/ccache \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   chroot "$root" /bin/bash -c 'cd /usr/src/kvconfig && ./scripts/test.sh' >"$log" 2>&1 &
 child=$!
