@@ -28,7 +28,7 @@ std::optional<GeotagOptions> ReadOptions(const Invocation& in, std::string* prob
   if (auto zone = in.Option("time-zone")) {
     std::optional<CameraZone> parsed = ParseCameraZone(*zone);
     if (!parsed) {
-      *problem = "--time-zone is +HH:MM, -HH:MM or a zone name such as Europe/Berlin";
+      *problem = "--time-zone is +HH:MM, -HH:MM, a zone name such as Europe/Berlin, local or track";
       return std::nullopt;
     }
     options.zone = *parsed;
@@ -102,13 +102,16 @@ std::string Number(double value, int decimals) {
   return text;
 }
 
-// One line of the dry run: file, camera time, UTC, then the trip, the distance to the nearest
+// One line of the dry run: file, camera time, UTC, the zone the camera time was read in, then
+// the trip, the distance to the nearest
 // fix, the position and which of two such times it was, or the reason it stays untagged.
 // Names are escaped: nothing in them steers the terminal or splits the line.
 std::string DryRunLine(const PhotoPlan& plan) {
   std::string line = EscapedText(plan.path) + "\t";
   line += plan.metadata.taken ? WallTimeText(*plan.metadata.taken) : "-";
   line += "\t" + (plan.utcMs ? UtcText(*plan.utcMs) : std::string("-")) + "\t";
+  const std::string zone = ZoneUsedText(plan);
+  line += (zone.empty() ? std::string("-") : zone) + "\t";
   if (plan.outcome != PhotoPlan::Tag) return line + EscapedText(UntaggedText(plan));
   const Fix& at = plan.match.position;
   line += FillText(LoadText(kTextTripNumber), {plan.match.trip}) + "\t" +
@@ -320,7 +323,9 @@ const bool kRegistered = RegisterCommand(
      .details =
          "PATH is a photo or a folder (its photos; -r descends into its folders). A photo's time\n"
          "is its DateTimeOriginal (else CreateDate) in the zone of its OffsetTimeOriginal,\n"
-         "else of --time-zone, else the computer's zone at that date. The position is\n"
+         "else of --time-zone, else the local time of where the unit was: each fix's time in\n"
+         "the zone of its own position (--time-zone local: the computer's zone). The dry run\n"
+         "names the zone used for each photo. The position is\n"
          "interpolated between the two fixes of one trip around that time when they are at\n"
          "most --max-gap seconds apart, or the nearest fix at a trip's end within 60 s.\n"
          "A time the clocks passed twice (the night they went back) takes the instant a trip\n"
@@ -336,7 +341,8 @@ const bool kRegistered = RegisterCommand(
          "geotag_journal_mb (2048 MB), dropping the oldest first. One run or undo at a time.",
      .options = {{"dry-run", "", "list what would be written, one line per photo; write nothing"},
                  {"time-zone", "ZONE",
-                  "the camera's zone: +HH:MM, -HH:MM or a name (Europe/Berlin)"},
+                  "the camera's zone: +HH:MM, -HH:MM, a name (Europe/Berlin), local (the "
+                  "computer's) or track (where the unit was; the default)"},
                  {"offset", "SECONDS", "add SECONDS to the camera's time (its clock was behind)"},
                  {"clock-photo", "PHOTO=TIME",
                   "work the offset out from PHOTO of a clock showing TIME (YYYY-MM-DDTHH:MM:SS)"},

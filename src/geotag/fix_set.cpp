@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geotag/place_zone.h"
+
 namespace kv {
 namespace {
 
@@ -47,6 +49,22 @@ void FixSet::AddTrip(std::string label, std::string identity, std::vector<Fix> f
   trip.count = fixes.size();
   trip.start = fixes.front().milliseconds;
   trip.end = fixes.back().milliseconds;
+  // The zones the trip passes through, for matching photos by the clock of the place; a fix
+  // where the one before was looks nothing up.
+  const Fix* previous = nullptr;
+  std::optional<std::string_view> zone;
+  for (const Fix& fix : fixes) {
+    if (!previous || fix.latitude != previous->latitude || fix.longitude != previous->longitude) {
+      zone = ZoneOfPlace(fix.latitude, fix.longitude);
+    }
+    previous = &fix;
+    if (!zone) continue;
+    if (trip.startZone.empty()) trip.startZone = *zone;
+    trip.endZone = *zone;
+    if (std::find(trip.zones.begin(), trip.zones.end(), *zone) == trip.zones.end()) {
+      trip.zones.push_back(*zone);
+    }
+  }
   firstTime_ = std::min(firstTime_, trip.start);
   lastTime_ = std::max(lastTime_, trip.end);
   fixes_.insert(fixes_.end(), fixes.begin(), fixes.end());
@@ -111,6 +129,31 @@ FixMatch FixSet::Match(int64_t t, int64_t maxGapMs) const {
     none.kind = FixMatch::BetweenTrips;
   }
   return none;
+}
+
+std::vector<std::string_view> FixSet::ZonesNear(int64_t t, int64_t reachMs) const {
+  std::vector<std::string_view> zones;
+  const Trip* nearest = nullptr;
+  int64_t nearestDistance = INT64_MAX;
+  bool nearestIsStart = true;
+  for (const Trip& trip : trips_) {
+    if (trip.zones.empty()) continue;
+    const int64_t distance = t < trip.start ? trip.start - t : t > trip.end ? t - trip.end : 0;
+    if (distance <= reachMs) {
+      for (std::string_view zone : trip.zones) {
+        if (std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
+      }
+    }
+    if (distance < nearestDistance) {
+      nearest = &trip;
+      nearestDistance = distance;
+      nearestIsStart = t < trip.start;
+    }
+  }
+  if (zones.empty() && nearest) {
+    zones.push_back(nearestIsStart ? nearest->startZone : nearest->endZone);
+  }
+  return zones;
 }
 
 std::vector<FixSet::TripView> FixSet::Trips() const {

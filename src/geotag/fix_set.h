@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -50,6 +51,11 @@ class FixSet {
 
   FixMatch Match(int64_t utcMilliseconds, int64_t maxGapMs) const;
 
+  // The zones the fixes of the trips within `reachMs` of `utcMilliseconds` lie in, each once;
+  // when no trip is that near, the zone at the nearest trip's nearest end. Empty when no fix
+  // has a zone (no fixes, or none at a possible position).
+  std::vector<std::string_view> ZonesNear(int64_t utcMilliseconds, int64_t reachMs) const;
+
   // A trip's fixes for a map: the trips photos fall in.
   struct TripView {
     const std::string& label;
@@ -67,6 +73,8 @@ class FixSet {
     size_t count = 0;
     int64_t start = 0;
     int64_t end = 0;
+    std::vector<std::string_view> zones;  // of its fixes, each once, in the order reached
+    std::string_view startZone, endZone;  // of its first and last fix with a zone
   };
   FixMatch MatchInTrip(const Trip& trip, int64_t t, int64_t maxGapMs) const;
 

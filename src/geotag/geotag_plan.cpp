@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <variant>
 
+#include "geotag/place_zone.h"
 #include "link/regular_file.h"
 
 namespace kv {
@@ -88,6 +89,92 @@ TimeMatch MatchWallTime(const ZoneAnswer& answer, int64_t wall, const FixSet& fi
   result.utcMs = useSecond ? secondUtc : firstUtc;
   result.match = useSecond ? std::move(second) : std::move(first);
   return result;
+}
+
+TimeMatch MatchTrackTime(int64_t wall, const FixSet& fixes, int64_t maxGapMs) {
+  // Offsets run from -12 h to +14 h: the instant of a wall time lies within 14 h of it.
+  constexpr int64_t kReachMs = 14 * 3600 * 1000 + kTripEndReachMs;
+  const std::vector<std::string_view> zones = fixes.ZonesNear(wall, kReachMs);
+  TimeMatch none;
+  if (zones.empty()) {
+    none.match = fixes.Match(wall, maxGapMs);
+    if (fixes.FixCount() > 0) none.problem = PhotoPlan::NoZone;
+    return none;
+  }
+  std::vector<TimeMatch> found;
+  TimeMatch nearest;  // the first reading that found no fix, for its reason
+  bool haveNearest = false, skipped = false, zoneless = false;
+  // Whether the fix at `utc` lies in `zone`; notes a fix with no zone.
+  auto fixInZone = [&](const FixMatch& match, std::string_view zone) {
+    if (!match.Tagged()) return false;
+    const std::optional<std::string_view> at =
+        ZoneOfPlace(match.position.latitude, match.position.longitude);
+    if (!at) zoneless = true;
+    return at && *at == zone;
+  };
+  for (std::string_view zone : zones) {
+    const ZoneAnswer answer =
+        ZoneAnswerAt(CameraZone{CameraZone::Named, 0, std::string(zone)}, wall);
+    if (const auto* gap = std::get_if<ZoneSkipped>(&answer)) {
+      for (int offset : {gap->before, gap->after}) {
+        if (fixInZone(fixes.Match(wall - int64_t{offset} * 1000, maxGapMs), zone)) {
+          skipped = true;
+          none.zone = zone;
+          none.zoneOffset = gap->before;
+        }
+      }
+      continue;
+    }
+    std::vector<std::pair<int, PhotoPlan::Pass>> readings;
+    if (const auto* one = std::get_if<ZoneOffset>(&answer)) {
+      readings.push_back({one->seconds, PhotoPlan::OnlyPass});
+    } else {
+      const auto& twice = std::get<ZoneAmbiguous>(answer);
+      readings.push_back({twice.earlier, PhotoPlan::FirstPass});
+      readings.push_back({twice.later, PhotoPlan::SecondPass});
+    }
+    for (const auto& [offset, pass] : readings) {
+      TimeMatch time;
+      time.zone = zone;
+      time.zoneOffset = offset;
+      time.pass = pass;
+      time.utcMs = wall - int64_t{offset} * 1000;
+      time.match = fixes.Match(*time.utcMs, maxGapMs);
+      if (fixInZone(time.match, zone)) {
+        found.push_back(std::move(time));
+      } else if (!haveNearest || (nearest.match.Tagged() && !time.match.Tagged())) {
+        nearest = std::move(time);
+        haveNearest = true;
+      }
+    }
+  }
+  // One reading with a fix of its own zone (one pass of a doubled hour, when trips hold only
+  // that one).
+  if (found.size() == 1) return std::move(found[0]);
+  if (found.size() > 1) {
+    TimeMatch both = std::move(found[0]);
+    both.utcMs.reset();
+    both.pass = PhotoPlan::OnlyPass;
+    both.problem = PhotoPlan::BothPasses;
+    return both;
+  }
+  if (skipped) {
+    none.problem = PhotoPlan::SkippedHour;
+    return none;
+  }
+  if (zoneless || !haveNearest) {
+    none.match = haveNearest ? nearest.match : fixes.Match(wall, maxGapMs);
+    none.problem = PhotoPlan::NoZone;
+    return none;
+  }
+  // A reading that found a fix of another zone: that zone's own reading of the wall time
+  // found none there, so the time falls where no trip was by that clock.
+  if (nearest.match.Tagged()) {
+    nearest.match = FixMatch();
+    nearest.match.kind = FixMatch::BetweenTrips;
+  }
+  nearest.utcMs.reset();
+  return nearest;
 }
 
 std::string SidecarOf(const std::string& path, bool* exists) {
@@ -182,10 +269,24 @@ void Replan(PhotoPlan* plan, const FixSet& fixes, const GeotagOptions& options) 
   }
   const int64_t wall = WallMilliseconds(*plan->metadata.taken) + options.clockOffsetMs;
   plan->zoneFromPhoto = plan->metadata.offsetSeconds.has_value();
-  const ZoneAnswer answer = plan->zoneFromPhoto
-                                ? ZoneAnswer{ZoneOffset{*plan->metadata.offsetSeconds}}
-                                : ZoneAnswerAt(options.zone, wall);
-  TimeMatch time = MatchWallTime(answer, wall, fixes, options.maxGapMs);
+  TimeMatch time;
+  plan->zoneName.clear();
+  if (plan->zoneFromPhoto) {
+    plan->zoneSource = PhotoPlan::FromPhoto;
+    time = MatchWallTime(ZoneOffset{*plan->metadata.offsetSeconds}, wall, fixes, options.maxGapMs);
+  } else if (options.zone.kind == CameraZone::Track) {
+    plan->zoneSource = PhotoPlan::FromTrack;
+    time = MatchTrackTime(wall, fixes, options.maxGapMs);
+    plan->zoneName = time.zone;
+  } else {
+    plan->zoneSource = PhotoPlan::Chosen;
+    time = MatchWallTime(ZoneAnswerAt(options.zone, wall), wall, fixes, options.maxGapMs);
+    if (options.zone.kind == CameraZone::Named) plan->zoneName = options.zone.name;
+    if (options.zone.kind == CameraZone::Computer) {
+      plan->zoneSource = PhotoPlan::OfComputer;
+      plan->zoneName = ComputerZoneName();
+    }
+  }
   plan->zoneOffset = time.zoneOffset;
   plan->utcMs = time.utcMs;
   plan->pass = time.pass;

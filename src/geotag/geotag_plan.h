@@ -39,7 +39,11 @@ struct PhotoPlan {
     SkippedHour,  // the camera time is one the clocks skipped
     BothPasses,   // the clocks went back over it, and trips hold both of its instants
     ReadOnly,     // the file to write is write-protected
+    NoZone,       // read by the track's clock, but the fix there is at an impossible position
   };
+  // Where the zone the camera time was read in came from: the photo's OffsetTimeOriginal, the
+  // zone of the unit's position at that moment, the zone chosen for the run, or the computer's.
+  enum ZoneSource { FromPhoto, FromTrack, Chosen, OfComputer };
   // Which instant of the camera time was used: the only one, or one of the two of a time
   // the clocks passed twice.
   enum Pass { OnlyPass, FirstPass, SecondPass };
@@ -51,6 +55,8 @@ struct PhotoPlan {
   std::optional<int64_t> utcMs;  // the time used
   int zoneOffset = 0;            // seconds east of UTC used
   bool zoneFromPhoto = false;    // OffsetTimeOriginal decided it
+  ZoneSource zoneSource = Chosen;
+  std::string zoneName;  // the named zone used ("Asia/Tokyo"); empty for a fixed offset
   Pass pass = OnlyPass;
   FixMatch match;
   std::string sidecar;  // the sidecar the tags go to; empty: into the photo itself
@@ -68,9 +74,18 @@ struct TimeMatch {
   PhotoPlan::Pass pass = PhotoPlan::OnlyPass;
   PhotoPlan::Why problem = PhotoPlan::Matched;  // SkippedHour or BothPasses when it is one
   FixMatch match;
+  std::string_view zone;  // MatchTrackTime: the zone of the place the time was read in
 };
 TimeMatch MatchWallTime(const ZoneAnswer& answer, int64_t wall, const FixSet& fixes,
                         int64_t maxGapMs);
+
+// The same by the clock of the place: the camera showed the local time of wherever the unit
+// was. Each zone the trips within a day of `wall` pass through reads the wall time as its
+// instant (or its two, the night its clocks went back); an instant counts when the fix there
+// lies in that same zone. One such instant is used; two leave the photo untagged (BothPasses);
+// none, with a zone whose clocks skipped the wall time there, is SkippedHour, with a fix at an
+// impossible position NoZone, else the reason the nearest reading gives.
+TimeMatch MatchTrackTime(int64_t wall, const FixSet& fixes, int64_t maxGapMs);
 
 // The files of `paths`: files as given, folders' photos by their names (descending with
 // `recursive`), sorted within each folder. Anything else is refused as "<path>: <reason>".

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "geotag/photo_time.h"
 #include "link/string_table.h"
 
 namespace kv {
@@ -32,6 +33,8 @@ std::string UntaggedText(const PhotoPlan& plan) {
       return LoadText(kTextClocksWentBack);
     case PhotoPlan::ReadOnly:
       return LoadText(kTextReadOnly);
+    case PhotoPlan::NoZone:
+      return LoadText(kTextNoZone);
     case PhotoPlan::Matched:
     case PhotoPlan::NoMatch:
       break;
@@ -81,6 +84,22 @@ std::string PassText(const PhotoPlan& plan) {
 
 std::string SidecarInsteadText(const std::string& sidecar, size_t lost) {
   return FillText(LoadText(kTextSidecarInstead), {sidecar, std::to_string(lost)});
+}
+
+std::string ZoneUsedText(const PhotoPlan& plan) {
+  if (plan.outcome == PhotoPlan::Failed || !plan.metadata.taken) return {};
+  const std::string zone = plan.zoneName.empty() ? OffsetText(plan.zoneOffset) : plan.zoneName;
+  switch (plan.zoneSource) {
+    case PhotoPlan::FromPhoto:
+      return FillText(LoadText(kTextZoneFromPhoto), {zone});
+    case PhotoPlan::FromTrack:
+      return plan.zoneName.empty() ? std::string() : FillText(LoadText(kTextZoneFromTrack), {zone});
+    case PhotoPlan::OfComputer:
+      return FillText(LoadText(kTextZoneOfComputer), {zone});
+    case PhotoPlan::Chosen:
+      break;
+  }
+  return zone;
 }
 
 std::string GeotagSummaryText(size_t tagged, size_t untagged, size_t failed) {

@@ -1,5 +1,5 @@
-// What a geotagging run tells its user, in the language in force (numbered texts 2500-2549
-// and 2650-2699):
+// What a geotagging run tells its user, in the language in force (numbered texts 2500-2549,
+// 2650-2699 and 2800-2809):
 // the reason a photo stays untagged, durations, and the closing count.
 #pragma once
 
@@ -40,6 +40,10 @@ enum GeotagTextId : int {
   kTextFirstPass = 2653,
   kTextSecondPass = 2654,
   kTextSidecarInstead = 2655,
+  kTextZoneFromTrack = 2800,
+  kTextZoneFromPhoto = 2801,
+  kTextZoneOfComputer = 2802,
+  kTextNoZone = 2803,
 };
 
 // "40 s", "14 min", "2 h 5 min", "3 days": a duration as people say it, rounded down.
@@ -52,6 +56,9 @@ std::string AltitudeText(const std::optional<double>& metres);
 // Which of the two instants of a camera time the clocks passed twice was used ("first of the
 // two: before the clocks went back"); empty for a time passed once.
 std::string PassText(const PhotoPlan& plan);
+// The zone a photo's camera time was read in: "Asia/Tokyo, from the track", "+09:00, from the
+// photo", "Europe/Berlin, the computer's zone", "Europe/Berlin" as chosen; empty without a time.
+std::string ZoneUsedText(const PhotoPlan& plan);
 // "Tagged N photos, M left untagged, K failed."
 std::string GeotagSummaryText(size_t tagged, size_t untagged, size_t failed);
 // The position went into `sidecar` because the photo would have lost `lost` Exif tags.

@@ -87,15 +87,19 @@ std::string CameraZone::Text() const {
     case Named:
       return name;
     case Computer:
+      return "local";
+    case Track:
       break;
   }
-  return {};
+  return "track";
 }
 
 std::optional<CameraZone> ParseCameraZone(const std::string& text) {
   if (std::optional<int> offset = ParseUtcOffset(text); offset && text != "Z") {
     return CameraZone{CameraZone::Fixed, *offset, {}};
   }
+  if (text == "local") return CameraZone{CameraZone::Computer, 0, {}};
+  if (text == "track") return CameraZone{CameraZone::Track, 0, {}};
   if (!LooksLikeZoneName(text) || !ZoneNamed(text)) return std::nullopt;
   return CameraZone{CameraZone::Named, 0, text};
 }
@@ -106,10 +110,29 @@ ZoneAnswer ZoneAnswerAt(const CameraZone& zone, int64_t wallMilliseconds) {
       return ZoneOffset{zone.offsetSeconds};
     case CameraZone::Named:
       return AnswerOf(ZoneNamed(zone.name), wallMilliseconds);
+    case CameraZone::Track:
+      return ZoneOffset{0};
     case CameraZone::Computer:
       break;
   }
   return AnswerOf(ComputerZone(), wallMilliseconds);
+}
+
+std::string ComputerZoneName() {
+  const date::time_zone* zone = ComputerZone();
+  return zone ? std::string(zone->name()) : std::string("UTC");
+}
+
+std::optional<int> ZoneOffsetAt(const std::string& name, int64_t utcMilliseconds) {
+  const date::time_zone* zone = ZoneNamed(name);
+  if (!zone) return std::nullopt;
+  const int64_t seconds =
+      utcMilliseconds >= 0 ? utcMilliseconds / 1000 : -((-utcMilliseconds + 999) / 1000);
+  try {
+    return Seconds(zone->get_info(date::sys_seconds{std::chrono::seconds{seconds}}).offset);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 std::vector<std::string> SystemZoneNames() {

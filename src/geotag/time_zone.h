@@ -13,18 +13,20 @@
 namespace kv {
 
 struct CameraZone {
-  enum Kind { Computer, Fixed, Named };
-  Kind kind = Computer;
+  // Track: the camera showed the local time of wherever the unit was, each fix's own zone.
+  enum Kind { Track, Computer, Fixed, Named };
+  Kind kind = Track;
   int offsetSeconds = 0;  // Fixed: seconds east of UTC
   std::string name;       // Named
 
-  // "+09:00", "Europe/Berlin", or empty for the computer's zone.
+  // "+09:00", "Europe/Berlin", "local" for the computer's zone, "track" for the track's.
   std::string Text() const;
   bool operator==(const CameraZone&) const = default;
 };
 
-// "+09:00", "-03:30" or a zone the system's database holds; nullopt for anything else (the
-// database's own files, such as "leapseconds" or "zone.tab", are no zones).
+// "+09:00", "-03:30", a zone the system's database holds, "local" (the computer's zone) or
+// "track" (each fix's own); nullopt for anything else (the database's own files, such as
+// "leapseconds" or "zone.tab", are no zones).
 std::optional<CameraZone> ParseCameraZone(const std::string& text);
 
 // What a zone says of a wall time: one offset, or none because the clocks went forward over
@@ -47,8 +49,15 @@ struct ZoneAmbiguous {
 using ZoneAnswer = std::variant<ZoneOffset, ZoneSkipped, ZoneAmbiguous>;
 
 // The zone's answer for the wall time `wallMilliseconds` (milliseconds since 1970 read as if
-// UTC).
+// UTC). The track's zone has no answer of its own: it answers as UTC (see MatchTrackTime).
 ZoneAnswer ZoneAnswerAt(const CameraZone& zone, int64_t wallMilliseconds);
+
+// The name of the computer's zone ("Europe/Berlin"; "UTC" when it names none).
+std::string ComputerZoneName();
+
+// The offset of the zone of the database named `name` at the instant `utcMilliseconds`, in
+// seconds east of UTC; nullopt for a name the database does not hold.
+std::optional<int> ZoneOffsetAt(const std::string& name, int64_t utcMilliseconds);
 
 // The named zones of the system's database, sorted ("Africa/Abidjan", ...), for a zone chooser.
 std::vector<std::string> SystemZoneNames();

@@ -251,6 +251,11 @@ constexpr Entry kEnglish[] = {
                        "%1 in %2 runs; the journal keeps the last %3 runs within %4.", "2710"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "The undo journal cannot be kept, so no photo was written: %1", "2711"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1, from the track", "2800"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1, from the photo", "2801"),
+    QT_TRANSLATE_NOOP3("StringTable", "%1, the computer's zone", "2802"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "the unit's position there is impossible, so its zone is unknown", "2803"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -81,12 +81,19 @@ AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
   auto* licence = new QLabel(
       tr("Free software under the %1 licence; there is no warranty.").arg(kLicenceName), panel);
   licence->setObjectName("LicenceLabel");
+  // The zone boundaries built into the program are OpenStreetMap data, which asks for this.
+  auto* zoneData = new QLabel(tr("Time-zone boundaries (c) OpenStreetMap contributors, under "
+                                 "the Open Database License (ODbL)."),
+                              panel);
+  zoneData->setObjectName("ZoneDataLabel");
+  zoneData->setWordWrap(true);
 
   auto* text = new QVBoxLayout;
   text->addWidget(name);
   text->addWidget(versionLabel);
   text->addWidget(copyright);
   text->addWidget(licence);
+  text->addWidget(zoneData);
   text->addWidget(details);
   auto* inner = new QHBoxLayout(panel);
   inner->setContentsMargins(16, 16, 16, 16);
