@@ -2,9 +2,10 @@
 // from the trip library, the same photos tagged by `exiftool -geotag` from the GPX export of
 // the same trip, and copied with `cp -r` then `sync` (the disk's own speed), three rounds side
 // by side; then a dry run over 10,000 photos (matching alone) with its rate and peak
-// memory. Both programs keep the photos' modification times (exiftool -P) and write in place
-// (exiftool -overwrite_original; kvctl keeps its undo journal). Wall and CPU times, peak
-// memory and the load average are printed, since other programs share the machine.
+// memory, in a fixed zone, a named zone and by the clock of the place (zones from the track). Both
+// programs keep the photos' modification times (exiftool -P) and write in place (exiftool
+// -overwrite_original; kvctl keeps its undo journal). Wall and CPU times, peak memory and the load
+// average are printed, since other programs share the machine.
 #include <unistd.h>
 
 #include <QBuffer>
@@ -157,6 +158,11 @@ int main() {
                                                    " geotag --dry-run --time-zone Europe/Zurich " +
                                                    (scratch / "many").string());
   Report("the same, --time-zone Europe/Zurich", dryNamed, 10000);
+  // No zone given: each photo read by the clock of the place, the zone of each fix looked up.
+  const auto dryTrack =
+      kv::bench::TimeCommand(scratch.string(), "env " + env + " " + kvctl + " geotag --dry-run " +
+                                                   (scratch / "many").string());
+  Report("the same, zones from the track", dryTrack, 10000);
   fs::remove_all(scratch);
   return 0;
 }

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -24,18 +26,34 @@
 #include "geotag/geotag_write.h"
 #include "library/library_sync.h"
 #include "library/library_trip_set.h"
+#include "link/app_settings.h"
 #include "link/string_table.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
 namespace {
 
-enum Column { ColumnPhoto, ColumnCameraTime, ColumnTimeUsed, ColumnResult, ColumnCount };
+enum Column {
+  ColumnPhoto,
+  ColumnCameraTime,
+  ColumnTimeUsed,
+  ColumnZone,
+  ColumnResult,
+  ColumnCount
+};
 
 constexpr int kThumbnailWidth = 64;
 constexpr int kLargestOffsetS = 400 * 86400;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The zone chosen last, in a file of its own beside the settings file (which is only read).
+QSettings ZoneChoiceFile() {
+  return QSettings(QFileInfo(QString::fromStdString(AppSettingsPath())).absolutePath() +
+                       QStringLiteral("/kvconfig-geotag.ini"),
+                   QSettings::IniFormat);
+}
+constexpr const char* kZoneChoiceKey = "zone";
 
 // A small picture of the photo: JPEG decoders scale while decoding, so this stays quick.
 QIcon Thumbnail(const std::string& path) {
@@ -78,7 +96,9 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
   ButtonAddFolder->setObjectName("ButtonAddFolder");
   ComboZone = new QComboBox(this);
   ComboZone->setObjectName("ComboZone");
-  ComboZone->addItem(tr("The computer's zone"), QString());
+  ComboZone->addItem(tr("From the track (where the unit was)"), QStringLiteral("track"));
+  ComboZone->addItem(tr("The computer's zone (%1)").arg(Text(ComputerZoneName())),
+                     QStringLiteral("local"));
   for (int half = -24; half <= 28; ++half) {
     const QString offset = Text(OffsetText(half * 1800));
     ComboZone->addItem(QStringLiteral("UTC") + offset, offset);
@@ -101,11 +121,15 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
   top->addWidget(new QLabel(tr("Clock offset:"), this));
   top->addWidget(SpinOffset);
   top->addWidget(ButtonClockPhoto);
+  LabelZoneHint = new QLabel(this);
+  LabelZoneHint->setObjectName("LabelZoneHint");
+  LabelZoneHint->setWordWrap(true);
+  LabelZoneHint->setVisible(false);
 
   PhotoTable = new QTableWidget(0, ColumnCount, this);
   PhotoTable->setObjectName("PhotoTable");
   PhotoTable->setHorizontalHeaderLabels(
-      {tr("Photo"), tr("Camera time"), tr("Time used (UTC)"), tr("Result")});
+      {tr("Photo"), tr("Camera time"), tr("Time used (UTC)"), tr("Zone"), tr("Result")});
   PhotoTable->setIconSize(QSize(kThumbnailWidth, kThumbnailWidth));
   PhotoTable->verticalHeader()->setDefaultSectionSize(kThumbnailWidth * 3 / 4 + 4);
   PhotoTable->horizontalHeader()->setStretchLastSection(true);
@@ -137,6 +161,7 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(LabelZoneHint);
   layout->addWidget(PhotoTable, 1);
   layout->addLayout(bottom);
 
@@ -150,7 +175,10 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Folder"));
     if (!folder.isEmpty()) AddPaths({folder});
   });
-  connect(ComboZone, &QComboBox::currentIndexChanged, this, &GeotagWindow::Replan);
+  connect(ComboZone, &QComboBox::currentIndexChanged, this, [this] {
+    ZoneChoiceFile().setValue(kZoneChoiceKey, ComboZone->currentData().toString());
+    Replan();
+  });
   connect(SpinOffset, &QSpinBox::valueChanged, this, &GeotagWindow::Replan);
   connect(ButtonClockPhoto, &QPushButton::clicked, this, &GeotagWindow::ChooseClockPhoto);
   connect(ButtonShowOnMap, &QPushButton::clicked, this, [this] {
@@ -161,7 +189,69 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
   connect(ButtonUndo, &QPushButton::clicked, this, &GeotagWindow::UndoLastRun);
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
   LoadFixes();
+  AddUnitZones();
+  {
+    // The last choice, when it is still one; else the track's clock.
+    const int last = ComboZone->findData(ZoneChoiceFile().value(kZoneChoiceKey).toString());
+    const QSignalBlocker quiet(ComboZone);
+    ComboZone->setCurrentIndex(std::max(last, 0));
+  }
   ShowSummary();
+}
+
+void GeotagWindow::AddUnitZones() {
+  Library library;
+  LibraryFault fault;
+  std::vector<LibraryUnit> units;
+  if (!library.Open(LibraryPath(), Library::Check::Quick, &fault, Library::Access::Read) ||
+      !library.Units(&units, &fault)) {
+    return;  // LoadFixes told why
+  }
+  std::set<int> zones;
+  for (const LibraryUnit& unit : units) zones.insert(unit.timeZone);
+  int at = 1;
+  for (int halfHours : zones) {
+    const QString offset = Text(OffsetText(halfHours * 1800));
+    ComboZone->insertItem(at++, tr("The unit's zone (GMT%1)").arg(offset), offset);
+  }
+}
+
+void GeotagWindow::ShowZoneHint() {
+  // When most photos read in the chosen zone fall between trips, the camera's zone or clock is
+  // probably off: the whole-hour or half-hour offset that places most of them says by how much.
+  size_t timed = 0, placed = 0;
+  for (const PhotoPlan& plan : plans_) {
+    if (!plan.metadata.taken || plan.zoneFromPhoto || !plan.failure.empty()) continue;
+    ++timed;
+    if (plan.outcome == PhotoPlan::Tag || plan.why == PhotoPlan::HasPosition) ++placed;
+  }
+  LabelZoneHint->setVisible(false);
+  if (timed < 2 || placed * 2 >= timed) return;
+  const GeotagOptions options = Options();
+  int bestOffset = 0;
+  size_t best = 0;
+  for (int half = -24; half <= 28; ++half) {
+    size_t count = 0;
+    for (const PhotoPlan& plan : plans_) {
+      if (!plan.metadata.taken || plan.zoneFromPhoto || !plan.failure.empty()) continue;
+      const int64_t wall = WallMilliseconds(*plan.metadata.taken) + options.clockOffsetMs;
+      count +=
+          MatchWallTime(ZoneOffset{half * 1800}, wall, fixes_, options.maxGapMs).match.Tagged();
+    }
+    if (count > best) {
+      best = count;
+      bestOffset = half * 1800;
+    }
+  }
+  LabelZoneHint->setText(
+      best * 2 > timed && best > placed
+          ? tr("Most photos fall between trips: the camera's zone or clock is probably off. "
+               "At UTC%1, %2 of %3 photos would be placed.")
+                .arg(Text(OffsetText(bestOffset)))
+                .arg(best)
+                .arg(timed)
+          : tr("Most photos fall between trips: the camera's zone or clock is probably off."));
+  LabelZoneHint->setVisible(true);
 }
 
 void GeotagWindow::closeEvent(QCloseEvent* event) {
@@ -268,6 +358,7 @@ void GeotagWindow::ShowRow(int row) {
   QString used = plan.utcMs ? Text(UtcText(*plan.utcMs)) : QStringLiteral("-");
   if (plan.utcMs) used += QStringLiteral(" (%1)").arg(Text(OffsetText(plan.zoneOffset)));
   set(ColumnTimeUsed, used);
+  set(ColumnZone, Text(ZoneUsedText(plan)));
   set(ColumnResult, ResultText(plan));
 }
 
@@ -286,6 +377,7 @@ void GeotagWindow::ShowSummary() {
   ButtonWrite->setEnabled(tag > 0);
   ButtonShowOnMap->setEnabled(tag > 0);
   ButtonUndo->setEnabled(!ListJournalRuns().empty());
+  ShowZoneHint();
 }
 
 std::vector<PhotoMarker> GeotagWindow::PhotoMarkers() const {

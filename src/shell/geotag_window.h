@@ -64,6 +64,7 @@ class GeotagWindow : public QWidget {
   QPushButton* ButtonCancel;
   QProgressBar* Progress;
   QLabel* LabelSummary;
+  QLabel* LabelZoneHint;  // the camera's zone or clock is probably off
 
  signals:
   // "Show on map": the trips the photos fall in, to be drawn on the Library Map.
@@ -78,6 +79,10 @@ class GeotagWindow : public QWidget {
   void LoadFixes();
   void ShowRow(int row);
   void ShowSummary();
+  // The zones of the units the library knows, among the choices after the track's.
+  void AddUnitZones();
+  // Says so when most photos fall between trips, with the offset that would place most.
+  void ShowZoneHint();
   // Runs `step` for 0..count-1 with the progress bar and Cancel; false when cancelled.
   bool WithProgress(int count, const std::function<void(int)>& step);
   void ChooseClockPhoto();

@@ -4,6 +4,7 @@
 #include "shell/geotag_window.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -80,9 +81,9 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
   EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
   EXPECT_EQ(window.PhotoTable->item(0, 1)->text(), QStringLiteral("2024-03-31 01:30:05"));
   EXPECT_EQ(window.PhotoTable->item(0, 2)->text(), QStringLiteral("2024-03-31T00:30:05Z (+01:00)"));
-  EXPECT_TRUE(window.PhotoTable->item(0, 3)->text().startsWith(QStringLiteral("trip 1")))
-      << window.PhotoTable->item(0, 3)->text().toStdString();
-  EXPECT_EQ(window.PhotoTable->item(1, 3)->text(),
+  EXPECT_TRUE(window.PhotoTable->item(0, 4)->text().startsWith(QStringLiteral("trip 1")))
+      << window.PhotoTable->item(0, 4)->text().toStdString();
+  EXPECT_EQ(window.PhotoTable->item(1, 4)->text(),
             QStringLiteral("the photo does not say when it was taken"));
   EXPECT_FALSE(window.PhotoTable->item(0, 0)->icon().isNull()) << "a thumbnail";
 
@@ -94,7 +95,7 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
   // A zone two hours further east puts the photo before the first fix.
   ChooseZone(window, QStringLiteral("+03:00"));
   EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Untagged);
-  EXPECT_EQ(window.PhotoTable->item(0, 3)->text(),
+  EXPECT_EQ(window.PhotoTable->item(0, 4)->text(),
             QStringLiteral("1 h 29 min before the first fix"));
   window.SpinOffset->setValue(7200);
   EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
@@ -113,7 +114,7 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
       QStringLiteral("Tagged 1 photos, 1 left untagged, 0 failed.")))
       << s.dialogs.messages.last().toStdString();
   EXPECT_NE(Slurp(s.photo), before);
-  EXPECT_EQ(window.PhotoTable->item(0, 3)->text(), QStringLiteral("has a position already"));
+  EXPECT_EQ(window.PhotoTable->item(0, 4)->text(), QStringLiteral("has a position already"));
 
   s.dialogs.answers.push_back(true);
   window.UndoLastRun();
@@ -121,6 +122,41 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
       << s.dialogs.messages.last().toStdString();
   EXPECT_EQ(Slurp(s.photo), before);
   EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
+}
+
+// The zone choices: the track's clock first and chosen at first, the unit's zone from the
+// library, the computer's; each photo's zone shown; the last choice kept for the next window;
+// and when most photos fall between trips, the offset that would place them.
+TEST(GeotagWindowTest, ZoneChoicesAndTheHintWhenPhotosFallBetweenTrips) {
+  GeotagSession s;
+  EnvironmentValue config{"KVCONFIG_CONFIG", (s.root / "kvconfig.ini").string()};
+  ASSERT_TRUE(test::MakePhoto((s.root / "photos" / "c.jpg").string(),
+                              {{"Exif.Photo.DateTimeOriginal", "2024:03:31 01:40:00"}}));
+  {
+    GeotagWindow window(s.dialogs);
+    EXPECT_EQ(window.ComboZone->currentData().toString(), QStringLiteral("track"));
+    EXPECT_GE(window.ComboZone->findText(QStringLiteral("The unit's zone (GMT+00:00)")), 0);
+    EXPECT_GE(window.ComboZone->findData(QStringLiteral("local")), 0);
+    window.AddPaths({QString::fromStdString((s.root / "photos").string())});
+    ASSERT_EQ(window.Plans().size(), 3u);
+    // 01:30:05 near Berlin that night was 00:30:05 UTC, before the clocks went forward.
+    EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
+    EXPECT_EQ(window.PhotoTable->item(0, 2)->text(),
+              QStringLiteral("2024-03-31T00:30:05Z (+01:00)"));
+    EXPECT_EQ(window.PhotoTable->item(0, 3)->text(),
+              QStringLiteral("Europe/Berlin, from the track"));
+    EXPECT_FALSE(window.LabelZoneHint->isVisibleTo(&window));
+
+    ChooseZone(window, QStringLiteral("+05:00"));
+    EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Untagged);
+    EXPECT_EQ(window.PhotoTable->item(0, 3)->text(), QStringLiteral("+05:00"));
+    EXPECT_TRUE(window.LabelZoneHint->isVisibleTo(&window));
+    EXPECT_TRUE(window.LabelZoneHint->text().contains(
+        QStringLiteral("At UTC+00:00, 2 of 2 photos would be placed.")))
+        << window.LabelZoneHint->text().toStdString();
+  }
+  GeotagWindow again(s.dialogs);
+  EXPECT_EQ(again.ComboZone->currentData().toString(), QStringLiteral("+05:00"));
 }
 
 // A sync between the list and Write: another unit's older trip comes first in the library, so
@@ -165,8 +201,8 @@ TEST(GeotagWindowTest, WritePlansAgainstTheLibraryAsItIsThen) {
       QStringLiteral("Tagged 2 photos, 1 left untagged, 0 failed.")))
       << s.dialogs.messages.last().toStdString();
   EXPECT_NE(Slurp(early), before);
-  EXPECT_EQ(window.PhotoTable->item(2, 3)->text(), QStringLiteral("has a position already"));
-  EXPECT_EQ(window.PhotoTable->item(0, 3)->text(), QStringLiteral("has a position already"));
+  EXPECT_EQ(window.PhotoTable->item(2, 4)->text(), QStringLiteral("has a position already"));
+  EXPECT_EQ(window.PhotoTable->item(0, 4)->text(), QStringLiteral("has a position already"));
 }
 
 }  // namespace
