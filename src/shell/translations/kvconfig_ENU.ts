@@ -902,6 +902,26 @@ Please unplug and plug KV-70.</translation>
         <comment>2711</comment>
         <translation>The undo journal cannot be kept, so no photo was written: %1</translation>
     </message>
+    <message>
+        <source>%1, from the track</source>
+        <comment>2800</comment>
+        <translation>%1, from the track</translation>
+    </message>
+    <message>
+        <source>%1, from the photo</source>
+        <comment>2801</comment>
+        <translation>%1, from the photo</translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s zone</source>
+        <comment>2802</comment>
+        <translation>%1, the computer&apos;s zone</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s position there is impossible, so its zone is unknown</source>
+        <comment>2803</comment>
+        <translation>the unit&apos;s position there is impossible, so its zone is unknown</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -924,6 +944,10 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Built on %1</source>
         <translation>Built on %1</translation>
+    </message>
+    <message>
+        <source>Time-zone boundaries (c) OpenStreetMap contributors, under the Open Database License (ODbL).</source>
+        <translation>Time-zone boundaries (c) OpenStreetMap contributors, under the Open Database License (ODbL).</translation>
     </message>
 </context>
 <context>
@@ -1072,10 +1096,6 @@ Please unplug and plug KV-70.</translation>
         <translation>Add Folder...</translation>
     </message>
     <message>
-        <source>The computer&apos;s zone</source>
-        <translation>The computer&apos;s zone</translation>
-    </message>
-    <message>
         <source> s</source>
         <translation> s</translation>
     </message>
@@ -1162,6 +1182,30 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Show trips on map</source>
         <translation>Show trips on map</translation>
+    </message>
+    <message>
+        <source>From the track (where the unit was)</source>
+        <translation>From the track (where the unit was)</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s zone (%1)</source>
+        <translation>The computer&apos;s zone (%1)</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s zone (GMT%1)</source>
+        <translation>The unit&apos;s zone (GMT%1)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Most photos fall between trips: the camera&apos;s zone or clock is probably off. At UTC%1, %2 of %3 photos would be placed.</source>
+        <translation>Most photos fall between trips: the camera&apos;s zone or clock is probably off. At UTC%1, %2 of %3 photos would be placed.</translation>
+    </message>
+    <message>
+        <source>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</source>
+        <translation>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</translation>
     </message>
 </context>
 <context>
