@@ -251,6 +251,8 @@ constexpr Entry kEnglish[] = {
                        "%1 in %2 runs; the journal keeps the last %3 runs within %4.", "2710"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "The undo journal cannot be kept, so no photo was written: %1", "2711"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The KV-70 was disconnected before anything was written to it.", "2880"),
 };
 
 #undef QT_TRANSLATE_NOOP3
