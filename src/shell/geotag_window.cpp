@@ -366,7 +366,9 @@ void GeotagWindow::WritePhotos() {
   busy_ = true;
   const bool whole = RunInBackground(
       this, tr("Writing positions into the photos…"), Quitting(), [&](BackgroundWork& work) {
-        for (size_t first = 0; first < toWrite.size() && !work.stop; first += batch) {
+        // A quit is seen at once, not at the box's next look.
+        const auto stopped = [&] { return work.stop || Quitting().Cancelled(); };
+        for (size_t first = 0; first < toWrite.size() && !stopped(); first += batch) {
           const std::vector<const PhotoPlan*> plans(
               toWrite.begin() + static_cast<ptrdiff_t>(first),
               toWrite.begin() + static_cast<ptrdiff_t>(std::min(first + batch, toWrite.size())));

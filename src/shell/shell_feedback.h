@@ -6,6 +6,7 @@
 // stop through Cancelled() and shows no more messages.
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "link/feedback.h"
@@ -50,7 +51,8 @@ class ShellFeedback : public Feedback {
   int pumpDepth_ = 0;
   int messageDepth_ = 0;
   int messageCount_ = 0;
-  bool stopRequested_ = false;  // set and read on the window's thread only
+  // Set on the window's thread; a job on the background worker may read it.
+  std::atomic<bool> stopRequested_{false};
   std::function<void()> afterMessage_;
   std::function<void()> beforeMessage_;
 };

@@ -3,6 +3,9 @@
 // question; a stop ends the job through its cleanup, keeps what it had done, and the program
 // closes, or stays and the job goes on when the answer is Cancel. A unit pulled out ends the
 // job with one message.
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -16,15 +19,24 @@
 #include <QTimer>
 #include <QWindow>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "geotag/geotag_journal.h"
+#include "geotag/geotag_test_support.h"
+#include "geotag/geotag_write.h"
+#include "geotag/photo_maker.h"
 #include "library/library.h"
 #include "library/library_fixture.h"
 #include "protocol/messages.h"
 #include "shell/background_work.h"
 #include "shell/connect_hint.h"
+#include "shell/geotag_window.h"
 #include "shell/library_window.h"
 #include "shell/quit_guard.h"
 #include "shell/shell_feedback.h"
@@ -76,6 +88,11 @@ sim::SimOptions RealLink() {
   options.linkBytesPerSecond = sim::kRealLinkBytesPerSecond;
   options.replyLatencyMs = sim::kRealReplyLatencyMs;
   return options;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int64_t LibraryRecords(const std::string& path) {
@@ -324,6 +341,92 @@ TEST(LongJobTest, AWindowACommandOpensComesToTheFront) {
   EXPECT_EQ(w.MdiArea()->activeSubWindow(), geotagWindow);
   EXPECT_EQ(w.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), geotagWindow);
 }
+
+// ----- The geotag write on the background worker ---------------------------------------------
+
+// The writer's test point raises SIGINT on the worker's thread: it waits there until let pass.
+std::atomic<bool> geotagAtPoint{false};
+std::atomic<bool> geotagPass{false};
+extern "C" void HoldGeotagWriter(int) {
+  geotagAtPoint = true;
+  while (!geotagPass) {
+  }
+}
+
+class GeotagQuitTest : public ::testing::TestWithParam<Way> {};
+
+// Quit while photos are written: asked, the current batch finishes, the program closes, and
+// the journal names exactly the photos written (undo puts back just those).
+TEST_P(GeotagQuitTest, WaitsForTheCurrentPhotosAndCloses) {
+  namespace fs = std::filesystem;
+  const fs::path root =
+      fs::temp_directory_path() / ("kvtest-geotag-quit-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "photos");
+  test::MakeTripLibrary((root / "library.sqlite").string());
+  ScopedVariable libraryPath("KVCONFIG_LIBRARY", (root / "library.sqlite").string());
+  ScopedVariable state("XDG_STATE_HOME", (root / "state").string());
+  // The first batch stops at its first step, the second is never begun.
+  ScopedVariable stopPoint("KVCONFIG_TEST_GEOTAG_STOP", "written:1");
+  const std::string first = (root / "photos" / "p000.jpg").string();
+  ASSERT_TRUE(test::MakePhoto(first, {{"Exif.Photo.DateTimeOriginal", "2024:03:31 01:30:05"}}));
+  const size_t photos = GeotagWriter::kBatchPhotos + 6;
+  for (size_t i = 1; i < photos; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "p%03zu.jpg", i);
+    fs::copy_file(first, root / "photos" / name);
+  }
+  const std::string original = Slurp(first);
+
+  ShellSession s(ShellSession::ReadyUnit(), false);
+  MainWindow& w = *s.window;
+  QuitGuard guard(&w, static_cast<ShellFeedback&>(w.Feedback()), s.dialogs);
+  struct sigaction hold {
+  }, before{};
+  hold.sa_handler = HoldGeotagWriter;
+  sigemptyset(&hold.sa_mask);
+  ::sigaction(SIGINT, &hold, &before);
+  w.show();
+  w.geotagAction->trigger();
+  auto* window = w.findChild<GeotagWindow*>();
+  ASSERT_NE(window, nullptr);
+  window->AddPaths({QString::fromStdString((root / "photos").string())});
+  s.dialogs.confirmAnswers = {{ConfirmAnswer::Proceed, -1}};
+  geotagAtPoint = false;
+  geotagPass = false;
+  QTimer way;
+  way.setInterval(5);
+  QObject::connect(&way, &QTimer::timeout, [&] {
+    if (!geotagAtPoint) return;
+    way.stop();
+    TakeWayOut(GetParam(), w, s);
+    // The worker goes on once the stop is asked for.
+    EXPECT_TRUE(testing::WaitFor([&] { return w.Feedback().Cancelled(); }));
+    geotagPass = true;
+  });
+  way.start();
+  window->WritePhotos();
+  ::sigaction(SIGINT, &before, nullptr);
+
+  EXPECT_EQ(s.dialogs.confirmations.size(), 1);
+  EXPECT_TRUE(s.dialogs.messages.isEmpty()) << s.dialogs.messages.join("|").toStdString();
+  EXPECT_TRUE(testing::WaitFor([&] { return !w.isVisible(); }));
+  size_t written = 0;
+  for (const auto& entry : fs::directory_iterator(root / "photos")) {
+    written += Slurp(entry.path().string()) != original;
+  }
+  EXPECT_EQ(written, GeotagWriter::kBatchPhotos) << "the batch begun, and no photo more";
+  const UndoOutcome undone = UndoJournalRun("");
+  EXPECT_EQ(undone.status, UndoOutcome::Undone);
+  EXPECT_EQ(undone.restored + undone.removed, GeotagWriter::kBatchPhotos);
+  fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GeotagQuitTest, ::testing::Values(Way::QuitKey, Way::CloseButton),
+                         [](const auto& info) {
+                           return std::string(info.param == Way::QuitKey ? "QuitKey"
+                                                                         : "CloseButton");
+                         });
 
 }  // namespace
 }  // namespace kv
