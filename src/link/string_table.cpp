@@ -256,6 +256,8 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable", "%1, the computer's zone", "2802"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "the unit's position there is impossible, so its zone is unknown", "2803"),
+    QT_TRANSLATE_NOOP3("StringTable",
+                       "The KV-70 was disconnected before anything was written to it.", "2880"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -66,6 +66,7 @@ enum TextId : int {
   kTextTilesRemoved = 2554,
   kTextUnitGoneDuringWrite = 2580,
   kTextUnitSilentDuringWrite = 2581,
+  kTextUnitGoneBeforeWrite = 2880,
   kTextPlanTrackUnchanged = 2582,
   kTextPlanTrackMayBeIncomplete = 2583,
   kTextPlanTrackEmptied = 2584,

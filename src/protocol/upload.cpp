@@ -135,7 +135,9 @@ std::string PlanWriteFailureText(const PlanWriteReport& report, int slot) {
       LoadText(report.linkLost ? kTextUnitGoneDuringWrite : kTextUnitSilentDuringWrite);
   switch (report.stage) {
     case PlanWriteStage::NothingSent:
-      return cause + "\n" + FillText(LoadText(kTextPlanTrackUnchanged), {track});
+      // Pulled out before the first request went (while a question was open, say).
+      return LoadText(report.linkLost ? kTextUnitGoneBeforeWrite : kTextUnitSilentDuringWrite) +
+             "\n" + FillText(LoadText(kTextPlanTrackUnchanged), {track});
     case PlanWriteStage::Erased:
       return cause + "\n" +
              FillText(LoadText(kTextPlanTrackEmptied),

@@ -1,9 +1,6 @@
 #include "shell/agps_progress.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QProgressBar>
 #include <QWidget>
@@ -15,39 +12,10 @@ namespace {
 // Room around the bar's text for its frame.
 constexpr int kBarTextPadding = 16;
 
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::Drop:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool Inside(QObject* object, const QWidget* widget) {
-  for (; object; object = object->parent()) {
-    if (object == widget) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-AgpsProgress::AgpsProgress(ShellFeedback& outer, QAbstractButton* cancelButton, QAction* quitAction)
-    : outer_(outer), cancelButton_(cancelButton), quitAction_(quitAction) {
+AgpsProgress::AgpsProgress(ShellFeedback& outer, QAbstractButton* cancelButton)
+    : outer_(outer), cancelButton_(cancelButton), job_(cancelButton) {
   cancelButton_->setEnabled(true);
   if (QWidget* panel = cancelButton_->parentWidget()) panelMinimumWidth_ = panel->minimumWidth();
   FitPanel();
@@ -56,7 +24,7 @@ AgpsProgress::AgpsProgress(ShellFeedback& outer, QAbstractButton* cancelButton, 
     cancelled_ = true;
     cancelButton_->setEnabled(false);  // the cleanup still takes a few seconds
   });
-  qApp->installEventFilter(this);
+  job_.LetThrough(cancelButton_);
 }
 
 AgpsProgress::~AgpsProgress() { End(); }
@@ -64,7 +32,7 @@ AgpsProgress::~AgpsProgress() { End(); }
 void AgpsProgress::End() {
   if (!running_) return;
   running_ = false;
-  qApp->removeEventFilter(this);
+  job_.End();
   if (cancelButton_) {
     cancelButton_->disconnect(this);
     cancelButton_->hide();
@@ -96,31 +64,6 @@ void AgpsProgress::ShowMessage(const std::string& text) {
   outer_.ShowMessage(text);
 }
 
-void AgpsProgress::Pump() {
-  if (running_) {
-    outer_.PumpWithInput();
-  } else {
-    outer_.Pump();
-  }
-}
-
-bool AgpsProgress::eventFilter(QObject* watched, QEvent* event) {
-  if (!running_ || !IsUserInput(event->type()) || LetThrough(watched, event)) return false;
-  // The Quit shortcut asks whether to stop the update, whatever holds the keyboard.
-  if (event->type() == QEvent::KeyPress && quitAction_ && quitAction_->isEnabled() &&
-      !QApplication::activeModalWidget()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (QKeySequence(key->keyCombination()) == quitAction_->shortcut()) quitAction_->trigger();
-  }
-  return true;
-}
-
-bool AgpsProgress::LetThrough(QObject* watched, QEvent* event) const {
-  // A box of the update or the quit question takes all its input, its mnemonics too.
-  if (QWidget* modal = QApplication::activeModalWidget()) return Inside(watched, modal);
-  if (event->type() == QEvent::Shortcut) return watched == quitAction_;
-  return cancelButton_ && cancelButton_->isEnabled() && Inside(watched, cancelButton_) &&
-         event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease;
-}
+void AgpsProgress::Pump() { outer_.Pump(); }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The feedback of the AGPS update in the main window: the window's own, with a Cancel button
-// beside the progress bar. While the update runs, the window's events go on, but the only
-// input let through is that Cancel, the Quit shortcut and the boxes the update or the quit
-// question open: no other command can start while the unit is in pass-through. Cancel and a
+// beside the progress bar. The update is a long job (LongJob): the only input let through is
+// that Cancel, the ways out and the boxes the update or the quit question open, so that no
+// other command can start while the unit is in pass-through. Cancel and a
 // confirmed quit end the update through its cleanup (pass-through left, receiver powered down).
 #pragma once
 
@@ -9,16 +9,16 @@
 #include <QPointer>
 
 #include "link/feedback.h"
+#include "shell/long_job.h"
 #include "shell/shell_feedback.h"
 
 class QAbstractButton;
-class QAction;
 
 namespace kv {
 
 class AgpsProgress : public QObject, public Feedback {
  public:
-  AgpsProgress(ShellFeedback& outer, QAbstractButton* cancelButton, QAction* quitAction);
+  AgpsProgress(ShellFeedback& outer, QAbstractButton* cancelButton);
   ~AgpsProgress() override;
 
   // The Cancel button goes first; an update that was stopped ends without a box.
@@ -31,18 +31,14 @@ class AgpsProgress : public QObject, public Feedback {
   void Pump() override;
   bool Cancelled() const override { return cancelled_ || outer_.Cancelled(); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Hides the Cancel button and lets all input through again.
   void End();
-  bool LetThrough(QObject* watched, QEvent* event) const;
   void FitPanel();
 
   ShellFeedback& outer_;
   QPointer<QAbstractButton> cancelButton_;
-  QPointer<QAction> quitAction_;
+  LongJob job_;
   int panelMinimumWidth_ = 0;  // the panel's own, given back at the end
   bool cancelled_ = false;
   bool running_ = true;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "link/feedback.h"
+#include "shell/long_job.h"
 
 namespace kv {
 namespace {
@@ -24,9 +25,11 @@ bool RunInBackground(QWidget* parent, const QString& text, const Feedback& feedb
   std::unique_ptr<QThread> thread(QThread::create([&] { job(work); }));
   thread->start();
   if (!thread->wait(QDeadlineTimer(kQuietMs))) {
+    // The box's Cancel is all the input taken; the ways out ask to stop the job and quit.
+    LongJob hold(parent);
     QProgressDialog box(parent);
+    hold.LetThrough(&box);
     box.setObjectName(kBackgroundWorkBox);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setLabelText(text);
     box.setRange(0, 0);
     box.setAutoReset(false);

@@ -1,6 +1,7 @@
 // A long job of the desktop program (reading a large route file, running the converter,
 // fitting a route) run on a thread of its own, so that the window stays painted and answers:
-// after a moment a modal box shows what is done, how far it got, and Cancel.
+// after a moment a box shows what is done, how far it got, and Cancel. It is a long job
+// (LongJob): the ways out ask whether to stop it and quit.
 #pragma once
 
 #include <QString>

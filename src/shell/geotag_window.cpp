@@ -27,7 +27,9 @@
 #include "library/library_sync.h"
 #include "library/library_trip_set.h"
 #include "link/app_settings.h"
+#include "link/feedback.h"
 #include "link/string_table.h"
+#include "shell/background_work.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -410,6 +412,11 @@ bool GeotagWindow::TripsOfPhotos(TripSet* set) {
   return false;
 }
 
+const Feedback& GeotagWindow::Quitting() const {
+  static const SilentFeedback never;
+  return quitting_ ? *quitting_ : never;
+}
+
 void GeotagWindow::WritePhotos() {
   if (busy_) return;
   // The list may be minutes old: every photo is planned again before the write begins,
@@ -443,31 +450,40 @@ void GeotagWindow::WritePhotos() {
       ++failed;
     }
   }
+  // The photos are written on the background worker, a batch at a time: Cancel or a quit ends
+  // the run between two batches, each whole on the disk and named in the journal.
   GeotagWriter writer(journal, GeotagWorkersInForce());
   const size_t batch = GeotagWriter::kBatchPhotos;
-  const int batches = static_cast<int>((toWrite.size() + batch - 1) / batch);
+  std::vector<PhotoWrite> writes;
+  busy_ = true;
+  const bool whole = RunInBackground(
+      this, tr("Writing positions into the photos…"), Quitting(), [&](BackgroundWork& work) {
+        // A quit is seen at once, not at the box's next look.
+        const auto stopped = [&] { return work.stop || Quitting().Cancelled(); };
+        for (size_t first = 0; first < toWrite.size() && !stopped(); first += batch) {
+          const std::vector<const PhotoPlan*> plans(
+              toWrite.begin() + static_cast<ptrdiff_t>(first),
+              toWrite.begin() + static_cast<ptrdiff_t>(std::min(first + batch, toWrite.size())));
+          for (PhotoWrite& write : writer.WriteBatch(plans)) writes.push_back(std::move(write));
+          work.percent = static_cast<int>(writes.size() * 100 / toWrite.size());
+        }
+      });
+  busy_ = false;
   size_t tagged = 0;
   QStringList lines;
-  // A batch at a time: Cancel ends the run between two batches, each whole on the disk.
-  WithProgress(batches, [&](int b) {
-    const auto first = toWrite.begin() + static_cast<ptrdiff_t>(b * batch);
-    const std::vector<const PhotoPlan*> plans(
-        first, first + static_cast<ptrdiff_t>(std::min(batch, toWrite.size() - b * batch)));
-    const std::vector<PhotoWrite> writes = writer.WriteBatch(plans);
-    for (size_t i = 0; i < plans.size(); ++i) {
-      if (writes[i].outcome == PhotoWrite::Written) {
-        ++tagged;
-        if (const auto& beside = writes[i].beside) {
-          lines << Text(plans[i]->path + ": " +
-                        SidecarInsteadText(beside->sidecar, beside->lostTags));
-        }
-      } else {
-        ++failed;
-        lines << Text(plans[i]->path + ": " +
-                      FillText(LoadText(kTextCannotWrite), {writes[i].reason}));
+  for (size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i].outcome == PhotoWrite::Written) {
+      ++tagged;
+      if (const auto& beside = writes[i].beside) {
+        lines << Text(toWrite[i]->path + ": " +
+                      SidecarInsteadText(beside->sidecar, beside->lostTags));
       }
+    } else {
+      ++failed;
+      lines << Text(toWrite[i]->path + ": " +
+                    FillText(LoadText(kTextCannotWrite), {writes[i].reason}));
     }
-  });
+  }
   if (!journal.Run().empty()) {
     const JournalLimits limits = JournalLimitsInForce();
     for (const JournalRun& dropped : DropOldRuns(limits, journal.Run())) {
@@ -482,13 +498,21 @@ void GeotagWindow::WritePhotos() {
     ShowRow(static_cast<int>(i));
   }
   ShowSummary();
+  // A quit stopped the run: the program closes without a box.
+  if (!whole && Quitting().Cancelled()) return;
   lines.prepend(Text(GeotagSummaryText(tagged, untagged, failed)));
   dialogs_.Show(lines.join(QLatin1Char('\n')));
 }
 
 void GeotagWindow::UndoLastRun() {
   if (busy_ || !dialogs_.Ask(tr("Put back the photos of the last geotagging run?"))) return;
-  const UndoOutcome outcome = UndoJournalRun("");
+  // Off the window's thread as the write is; it puts the whole run back before a quit goes on.
+  UndoOutcome outcome;
+  busy_ = true;
+  RunInBackground(this, tr("Putting the photos back…"), Quitting(),
+                  [&](BackgroundWork&) { outcome = UndoJournalRun(""); });
+  busy_ = false;
+  if (Quitting().Cancelled()) return;
   QStringList lines;
   for (size_t line : outcome.unreadableLines) {
     lines << Text(FillText(LoadText(kTextUnreadableJournalLine),

@@ -24,6 +24,7 @@ class QTableWidget;
 
 namespace kv {
 
+class Feedback;
 class UserDialogs;
 
 class GeotagWindow : public QWidget {
@@ -31,6 +32,8 @@ class GeotagWindow : public QWidget {
 
  public:
   explicit GeotagWindow(UserDialogs& dialogs, QWidget* parent = nullptr);
+  // The program's stop (a confirmed quit) ends a run of Write after its current batch.
+  void StopWith(const Feedback& quitting) { quitting_ = &quitting; }
 
   // Reads the photos of `paths` (files, or folders with their subfolders) into the list.
   void AddPaths(const QStringList& paths);
@@ -86,10 +89,13 @@ class GeotagWindow : public QWidget {
   // Runs `step` for 0..count-1 with the progress bar and Cancel; false when cancelled.
   bool WithProgress(int count, const std::function<void(int)>& step);
   void ChooseClockPhoto();
+  // What tells that the program is quitting.
+  const Feedback& Quitting() const;
 
   UserDialogs& dialogs_;
   FixSet fixes_;
   std::vector<PhotoPlan> plans_;
+  const Feedback* quitting_ = nullptr;
   bool cancelled_ = false;
   bool busy_ = false;
 };

@@ -74,6 +74,12 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   ButtonGeotag->setObjectName("ButtonGeotag");
   connect(ButtonGeotag, &QPushButton::clicked, this, &LibraryWindow::GeotagRequested);
   exports->addWidget(ButtonGeotag, placed / 2, placed % 2);
+  ++placed;
+  ButtonSync = new QPushButton(tr("Sync"), this);
+  ButtonSync->setObjectName("ButtonSync");
+  ButtonSync->setToolTip(tr("Add the new records of the connected KV-70 to the library"));
+  connect(ButtonSync, &QPushButton::clicked, this, &LibraryWindow::SyncRequested);
+  exports->addWidget(ButtonSync, placed / 2, placed % 2);
   exports->setColumnStretch(2, 1);
   ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
   ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");

@@ -44,6 +44,7 @@ class LibraryWindow : public QWidget {
   QPushButton* ButtonDeleteTrip;
   QPushButton* ButtonShowOnMap;
   QPushButton* ButtonGeotag;
+  QPushButton* ButtonSync;  // enabled by the main window while a unit is connected
 
  signals:
   // The chosen trips' records and figures, for the map that follows the choice.
@@ -52,6 +53,8 @@ class LibraryWindow : public QWidget {
   void ShowOnMapRequested(const kv::TripSet& set);
   // "Geotag Photos...": photos tagged from the library's trips.
   void GeotagRequested();
+  // "Sync": the connected unit's new logger records added to the library.
+  void SyncRequested();
 
  private:
   // The trips chosen in the list, in order.

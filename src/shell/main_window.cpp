@@ -206,9 +206,18 @@ void MainWindow::MapWindowActivated(QMdiSubWindow* window) {
 void MainWindow::ShowMapWindow(MapKind kind) {
   QMdiSubWindow* window = MapWindowOf(kind);
   if (!window) return;
-  window->show();
-  mdiArea_->setActiveSubWindow(window);
+  BringToFront(window);
   windowActions[static_cast<int>(kind)]->setChecked(true);
+}
+
+// A window a command opens is never left behind another, a maximized one included, nor the
+// program behind another program's window.
+void MainWindow::BringToFront(QMdiSubWindow* window) {
+  window->show();
+  window->raise();
+  mdiArea_->setActiveSubWindow(window);
+  raise();
+  activateWindow();
 }
 
 void MainWindow::OpenMapWindow(MapKind kind) {

@@ -147,9 +147,10 @@ class MainWindow : public QMainWindow {
   QAction* loggerNmeaAction;
   QAction* loggerCsvAction;
   QAction* deleteLoggerAction;
-  QAction* libraryAction;  // the trip library on this computer; needs no unit
-  QAction* geotagAction;   // photos tagged from the library; needs no unit
-  QLabel* libraryStatus;   // the last sync's outcome, at the right of the status bar
+  QAction* libraryAction;      // the trip library on this computer; needs no unit
+  QAction* syncLibraryAction;  // the logger's new records into the library
+  QAction* geotagAction;       // photos tagged from the library; needs no unit
+  QLabel* libraryStatus;       // the last sync's outcome, at the right of the status bar
   QMenu* windowMenu;
   QAction* cascadeAction;
   QAction* tileAction;
@@ -207,6 +208,8 @@ class MainWindow : public QMainWindow {
   void onDeletePlanTrack();
   void onDeleteLogger();
   void onLibrary();
+  // Data Logger > Sync Library: adds the logger's new records to the library.
+  void onSyncLibrary();
   void onGeotagPhotos();
   void onCascade();
   void onTile();
@@ -253,6 +256,8 @@ class MainWindow : public QMainWindow {
   // After a connect: reads the logger and adds its new records to the library, unless the
   // setting "library_sync" is 0; the status bar tells the outcome.
   void SyncLibraryAfterConnect();
+  // The same, asked for: reads the logger and adds its new records to the library.
+  void SyncLibraryNow();
   // "All N records are in the library" or "N records are not in the library yet" for the
   // logger already read; empty when the library cannot tell (its message shown).
   QString LibraryCoverageLine();
@@ -275,6 +280,8 @@ class MainWindow : public QMainWindow {
   void FillComList();
   void ShowSplash();
   void ShowMapWindow(MapKind kind);
+  // Shows a child window in front of the others and makes it the active one.
+  void BringToFront(QMdiSubWindow* window);
   void OpenMapWindow(MapKind kind);
   void MapWindowActivated(QMdiSubWindow* window);
   void PrepareTrackSubmenu(bool planned);

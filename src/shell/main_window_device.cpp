@@ -56,6 +56,7 @@ void MainWindow::EnableDeviceCommands(bool enabled) {
   viewLoggerAction->setEnabled(enabled && hasOpener(MapKind::Logger));
   for (QAction* action : loggerExportActions) action->setEnabled(enabled);
   deleteLoggerAction->setEnabled(enabled);
+  syncLibraryAction->setEnabled(enabled);
   cascadeAction->setEnabled(enabled);
   tileAction->setEnabled(enabled);
   closeAllAction->setEnabled(enabled);
@@ -101,6 +102,7 @@ void MainWindow::ConnectProcedure() {
   connectedPortPath_ = state_.portNames[state_.connectedPort];
   UpdateConnectCommand();
   EnableDeviceCommands(true);
+  NoteUnitChanged();  // the main area shows the unit while its logger is synced
   SyncLibraryAfterConnect();
   NoteUnitChanged();
 }
@@ -258,7 +260,7 @@ void MainWindow::onDownloadAgps() {
     toolBar->setEnabled(enabled);
     centralWidget()->setEnabled(enabled);
   };
-  AgpsProgress progress(*feedback_, agpsCancelButton, quitAction);
+  AgpsProgress progress(*feedback_, agpsCancelButton);
   DownloadAgps(state_, progress, options);
 }
 

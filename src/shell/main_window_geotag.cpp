@@ -5,16 +5,18 @@
 
 #include "shell/geotag_window.h"
 #include "shell/main_window.h"
+#include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
 
 void MainWindow::onGeotagPhotos() {
   if (geotagWindow_) {
-    mdiArea_->setActiveSubWindow(geotagWindow_);
+    BringToFront(geotagWindow_);
     return;
   }
   auto* content = new GeotagWindow(*dialogs_);
+  content->StopWith(*feedback_);
   geotagWindow_ = mdiArea_->addSubWindow(content);
   geotagWindow_->setAttribute(Qt::WA_DeleteOnClose);
   geotagWindow_->setWindowTitle(content->windowTitle());
@@ -25,7 +27,7 @@ void MainWindow::onGeotagPhotos() {
           });
   connect(geotagWindow_, &QObject::destroyed, this, [this] { geotagWindow_ = nullptr; });
   geotagWindow_->resize(1000, 520);
-  geotagWindow_->show();
+  BringToFront(geotagWindow_);
 }
 
 }  // namespace kv

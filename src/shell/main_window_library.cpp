@@ -11,13 +11,14 @@
 #include "shell/main_window.h"
 #include "shell/shell_feedback.h"
 #include "shell/sync_progress.h"
+#include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
 
 void MainWindow::onLibrary() {
   if (libraryWindow_) {
-    mdiArea_->setActiveSubWindow(libraryWindow_);
+    BringToFront(libraryWindow_);
     return;
   }
   auto* content = new LibraryWindow(*dialogs_, *feedback_);
@@ -35,18 +36,29 @@ void MainWindow::onLibrary() {
   connect(content, &LibraryWindow::ShowOnMapRequested, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, true); });
   connect(content, &LibraryWindow::GeotagRequested, this, &MainWindow::onGeotagPhotos);
+  connect(content, &LibraryWindow::SyncRequested, this, &MainWindow::onSyncLibrary);
+  content->ButtonSync->setEnabled(state_.linked);
+  connect(this, &MainWindow::unitChanged, content,
+          [this, content] { content->ButtonSync->setEnabled(state_.linked); });
   connect(content, &LibraryWindow::TripsChosen, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, false); });
   // As large as it likes, but never larger than the area it lies in.
   const QSize wanted = QSize(900, 420).expandedTo(libraryWindow_->minimumSizeHint());
   libraryWindow_->resize(wanted.boundedTo(mdiArea_->viewport()->size()));
   libraryWindow_->move(0, 0);
-  libraryWindow_->show();
-  mdiArea_->setActiveSubWindow(libraryWindow_);
+  BringToFront(libraryWindow_);
 }
 
 void MainWindow::SyncLibraryAfterConnect() {
   if (!LibrarySyncEnabled() || (state_.reported.info && state_.loggerRecordCount == 0)) return;
+  SyncLibraryNow();
+}
+
+void MainWindow::onSyncLibrary() {
+  if (state_.linked) SyncLibraryNow();
+}
+
+void MainWindow::SyncLibraryNow() {
   if (!state_.reported.info) {
     // A unit that did not say which it is: the library is not even opened.
     SyncResult unreported;
@@ -66,7 +78,9 @@ void MainWindow::SyncLibraryAfterConnect() {
     }
     return;
   }
+  overview_->ShowSyncing(true);
   const SyncResult result = SyncLibrary(state_, library, progress);
+  overview_->ShowSyncing(false);
   auto reload = [this] {
     if (!libraryWindow_) return;
     if (auto* content = qobject_cast<LibraryWindow*>(libraryWindow_->widget())) content->Reload();
@@ -77,19 +91,31 @@ void MainWindow::SyncLibraryAfterConnect() {
           tr("Library: %1 new records, %2 trips")
               .arg(QString::fromStdString(GroupedNumber(result.counts.newRecords)))
               .arg(QString::fromStdString(GroupedNumber(result.counts.trips))));
+      progress.Tell({});
       reload();
       return;
     case SyncOutcome::LibraryFailed:
       libraryStatus->clear();
+      progress.Tell({});
       dialogs_->Show(QString::fromStdString(SyncResultText(result)));
       return;
     case SyncOutcome::UnitNotReported:
     case SyncOutcome::LoggerUnread:
-    case SyncOutcome::Stopped:
-      // What was read is kept: the window shows it.
-      progress.ShowMessage(SyncResultText(result));
+    case SyncOutcome::Stopped: {
+      // What was read is kept: the window shows it. A unit pulled out is told once: what
+      // stopped, what the library holds, and that the next sync goes on from there.
+      const bool gone = unitLost_ || (state_.Comm() && state_.Comm()->HungUp());
+      progress.Tell(gone ? tr("The KV-70 was disconnected, so the sync stopped. The library "
+                              "keeps the %1 new records read before (%2 trips in all); the next "
+                              "sync goes on from there.")
+                               .arg(QString::fromStdString(GroupedNumber(result.counts.newRecords)))
+                               .arg(QString::fromStdString(GroupedNumber(result.counts.trips)))
+                               .toStdString()
+                         : SyncResultText(result),
+                    gone);
       if (result.counts.newRecords > 0) reload();
       return;
+    }
   }
 }
 

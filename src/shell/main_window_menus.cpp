@@ -201,6 +201,8 @@ void MainWindow::BuildMenus() {
                                &MainWindow::onDeleteLogger, "delete");
   loggerMenu->addSeparator();
   libraryAction = AddItem(loggerMenu, "libraryAction", tr("Library..."), &MainWindow::onLibrary);
+  syncLibraryAction =
+      AddItem(loggerMenu, "syncLibraryAction", tr("Sync Library"), &MainWindow::onSyncLibrary);
   geotagAction =
       AddItem(loggerMenu, "geotagAction", tr("Geotag Photos..."), &MainWindow::onGeotagPhotos);
 

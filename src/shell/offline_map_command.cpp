@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "link/feedback.h"
 #include "link/string_table.h"
 #include "shell/background_work.h"
 #include "shell/user_dialogs.h"
@@ -46,6 +47,7 @@ void AddOfflineMap(QWidget* parent, UserDialogs& dialogs, const Feedback& feedba
                         {added.name.empty() ? file : added.name, std::to_string(added.tiles),
                          std::to_string(added.minZoom), std::to_string(added.maxZoom)});
   });
+  if (feedback.Cancelled()) return;  // the program is closing: no box holds it up
   dialogs.Show(QString::fromStdString(message));
 }
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "shell/confirmation.h"
+#include "shell/long_job.h"
 #include "shell/shell_feedback.h"
 #include "shell/user_dialogs.h"
 
@@ -52,14 +53,16 @@ QuitGuard::~QuitGuard() {
   for (int signo : {SIGINT, SIGTERM, SIGHUP}) ::signal(signo, SIG_DFL);
 }
 
+bool QuitGuard::Busy() const { return feedback_.Pumping() || LongJob::Running(); }
+
 bool QuitGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Close && feedback_.Pumping()) {
+  if (watched == window_ && event->type() == QEvent::Close && Busy()) {
     event->ignore();
     // Quit, the close button or Alt+F4 asks first whether to stop what runs; once stopping
     // (a signal, the session ending, an answered question) the close goes ahead.
     if (asking_) return true;  // the question is open already
     if (!stopping_ && !AskStop()) return true;
-    // The procedure below us is still running: it stops first, then the window closes.
+    // The job below us is still running: it stops first, then the window closes.
     StopAndClose();
     return true;
   }
@@ -68,10 +71,15 @@ bool QuitGuard::eventFilter(QObject* watched, QEvent* event) {
 
 bool QuitGuard::AskStop() {
   Confirmation question;
-  question.question = tr("KVconfig is still working with the KV-70. Stop it and quit?");
-  question.AddLine(
-      tr("The KV-70 is left as after an interrupted command: an update of its GPS data ends "
-         "and the receiver is switched off."));
+  if (feedback_.Pumping()) {
+    question.question = tr("KVconfig is still working with the KV-70. Stop it and quit?");
+    question.AddLine(
+        tr("The KV-70 is left as after an interrupted command: an update of its GPS data ends "
+           "and the receiver is switched off."));
+  } else {
+    question.question = tr("KVconfig is still working. Stop it and quit?");
+    question.AddLine(tr("What is done by then is kept: the work ends after its current step."));
+  }
   question.proceedCaption = QuitCaption();
   asking_ = true;
   const bool stop = Confirm(dialogs_, question);
@@ -82,7 +90,7 @@ bool QuitGuard::AskStop() {
 void QuitGuard::StopAndClose() {
   stopping_ = true;
   feedback_.RequestStop();
-  if (feedback_.Pumping()) {
+  if (Busy()) {
     QTimer::singleShot(kCloseRetryMs, this, [this] { StopAndClose(); });
   } else {
     window_->close();

@@ -1,6 +1,6 @@
-// The desktop program's ways out while a long operation runs: the main window closed by Quit,
-// its close button or the window system (the user is asked first whether to stop it), the
-// session ending, or SIGINT, SIGTERM or SIGHUP. Each
+// The desktop program's ways out while a long job runs (LongJob): the main window closed by
+// Quit, its close button, the window system or a close of the job's box (the user is asked
+// first whether to stop it), the session ending, or SIGINT, SIGTERM or SIGHUP. Each
 // asks the running procedure to stop (it ends its current exchange and runs its cleanup: the AGPS
 // update leaves pass-through, a started planned-track upload is finished) and closes the window
 // once it has returned.
@@ -29,6 +29,8 @@ class QuitGuard : public QObject {
  private:
   void StopAndClose();
   void OnSignal();
+  // A procedure waits on the unit, or another long job runs.
+  bool Busy() const;
   // Whether the user wants the running command stopped to quit.
   bool AskStop();
 

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QProgressBar>
 
+#include "shell/long_job.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -55,12 +56,8 @@ void ShellFeedback::SetBusyCursor(bool busy) {
 
 void ShellFeedback::Pump() {
   ++pumpDepth_;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  --pumpDepth_;
-}
-
-void ShellFeedback::PumpWithInput() {
-  ++pumpDepth_;
+  // The input is held but for the ways out, which ask to stop the procedure.
+  LongJob job(progressBar_);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   --pumpDepth_;
 }

@@ -1,10 +1,12 @@
 // kv::Feedback for the desktop program: message boxes through UserDialogs, the main window's
 // progress bar, the override cursor, and a pump that keeps the window painted (and the port
-// watch running) while a procedure waits, without taking user input. On the way out of the
+// watch running) while a procedure waits, holding the user's input as a long job does (the ways
+// out ask whether to stop it). On the way out of the
 // program (the window closed, the session ending, a signal) it asks the running procedure to
 // stop through Cancelled() and shows no more messages.
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "link/feedback.h"
@@ -27,9 +29,6 @@ class ShellFeedback : public Feedback {
   void SetProgressText(const std::string& text) override;
   void SetBusyCursor(bool busy) override;
   void Pump() override;
-  // The same with user input let through: for a procedure that holds every other input itself
-  // (a modal box, or the AGPS update's own hold) and offers its own Cancel.
-  void PumpWithInput();
   bool Cancelled() const override { return stopRequested_; }
 
   // Asks the running procedure to end at its next step, through its cleanup.
@@ -52,7 +51,8 @@ class ShellFeedback : public Feedback {
   int pumpDepth_ = 0;
   int messageDepth_ = 0;
   int messageCount_ = 0;
-  bool stopRequested_ = false;  // set and read on the window's thread only
+  // Set on the window's thread; a job on the background worker may read it.
+  std::atomic<bool> stopRequested_{false};
   std::function<void()> afterMessage_;
   std::function<void()> beforeMessage_;
 };

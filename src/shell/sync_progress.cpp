@@ -11,15 +11,25 @@ constexpr int kQuietMs = 400;
 }  // namespace
 
 SyncProgress::SyncProgress(QWidget* parent, ShellFeedback& outer, const QString& text)
-    : ForwardingFeedback(outer), parent_(parent), shell_(outer), text_(text) {
+    : ForwardingFeedback(outer), parent_(parent), text_(text), job_(parent) {
   running_.start();
 }
 
 SyncProgress::~SyncProgress() { delete box_; }
 
 void SyncProgress::ShowMessage(const std::string& text) {
+  if (!held_.empty()) held_ += "\n";
+  held_ += text;
+}
+
+void SyncProgress::Tell(const std::string& ending, bool unitGone) {
   if (box_) box_->hide();
-  outer_.ShowMessage(text);
+  job_.End();
+  std::string text = unitGone ? std::string() : held_;
+  held_.clear();
+  if (!text.empty() && !ending.empty()) text += "\n";
+  text += ending;
+  if (!text.empty()) outer_.ShowMessage(text);
 }
 
 void SyncProgress::SetProgress(int percent) {
@@ -31,11 +41,7 @@ void SyncProgress::SetProgress(int percent) {
 
 void SyncProgress::Pump() {
   ShowBoxWhenDue();
-  if (box_) {
-    shell_.PumpWithInput();
-  } else {
-    outer_.Pump();
-  }
+  outer_.Pump();
 }
 
 bool SyncProgress::Cancelled() const {
@@ -45,8 +51,8 @@ bool SyncProgress::Cancelled() const {
 void SyncProgress::ShowBoxWhenDue() {
   if (box_ || running_.elapsed() < kQuietMs) return;
   box_ = new QProgressDialog(parent_);
+  job_.LetThrough(box_);
   box_->setObjectName(kSyncProgressBox);
-  box_->setWindowModality(Qt::ApplicationModal);
   box_->setLabelText(text_);
   box_->setRange(0, 100);
   box_->setAutoReset(false);

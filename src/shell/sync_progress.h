@@ -1,7 +1,8 @@
 // The feedback of the library's sync after a connect: the main window's own, and, once the sync
 // has run for a moment (a first sync of a full logger takes a minute on a real unit's link), a
-// modal box with its progress and Cancel. Cancel ends the read at its next chunk; what was read
-// by then is kept in the library and the next sync goes on from there.
+// box with its progress and Cancel. The sync is a long job (LongJob): the box's Cancel is the
+// only input taken, and the ways out ask whether to stop it and quit. Cancel ends the read at its
+// next chunk; what was read by then is kept in the library and the next sync goes on from there.
 #pragma once
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include "link/feedback.h"
+#include "shell/long_job.h"
 #include "shell/shell_feedback.h"
 
 class QProgressDialog;
@@ -24,10 +26,13 @@ class SyncProgress : public ForwardingFeedback {
   SyncProgress(QWidget* parent, ShellFeedback& outer, const QString& text);
   ~SyncProgress() override;
 
-  // The box goes first: the message tells how the sync ended.
+  // What the procedures say while the sync runs ("Fail to send data") is held, to be told in
+  // the one message that says how the sync ended.
   void ShowMessage(const std::string& text) override;
+  // The box goes; the held messages and `ending` (either may be empty) are told in one box.
+  // `unitGone`: the unit was pulled out, which `ending` tells: the link's words are left out.
+  void Tell(const std::string& ending, bool unitGone = false);
   void SetProgress(int percent) override;
-  // Lets the box's Cancel through as well: the box is modal, so nothing else takes input.
   void Pump() override;
   bool Cancelled() const override;
 
@@ -35,12 +40,13 @@ class SyncProgress : public ForwardingFeedback {
   void ShowBoxWhenDue();
 
   QWidget* parent_;
-  ShellFeedback& shell_;
   QString text_;
   QElapsedTimer running_;
   QPointer<QProgressDialog> box_;
   int percent_ = 0;
   bool cancelled_ = false;
+  std::string held_;
+  LongJob job_;
 };
 
 }  // namespace kv

@@ -355,6 +355,12 @@ void UnitOverview::Refresh() {
   }
 }
 
+void UnitOverview::ShowSyncing(bool syncing) {
+  if (auto* card = findChild<QGroupBox*>(QStringLiteral("loggerCard"))) {
+    card->setTitle(syncing ? tr("Data logger: syncing with the library…") : tr("Data logger"));
+  }
+}
+
 void UnitOverview::RefreshUnit(const UnitOverviewModel& unit) {
   const QString unreported = tr("Not reported by the unit");
   if (unit.infoReported) {

@@ -34,6 +34,8 @@ class UnitOverview : public QScrollArea {
 
   // Shows what DeviceState holds now; hidden and emptied while no unit is connected.
   void Refresh();
+  // Says on the logger's card that its records are being added to the library.
+  void ShowSyncing(bool syncing);
 
   // A recorded or planned track slot: its summary and its commands.
   struct TrackSlotView {

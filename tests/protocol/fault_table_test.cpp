@@ -340,10 +340,11 @@ std::vector<FaultRow> Rows() {
                   .boundMs = kUploadBoundMs,
                   .intact = ExpectNoTrailerBeforePoints});
   // Pulled out while a route is written: the message names the stage the unit was left in.
+  // Pulled out before (while the question to replace the track was open): nothing was sent.
   rows.push_back({.name = "UploadUnitVanishesBeforeErase",
                   .prepare = [](Context& c) { c.s.sim.Stop(); },
                   .act = UploadTellingRow,
-                  .messages = {"The KV-70 was disconnected while it was written to.\n"
+                  .messages = {"The KV-70 was disconnected before anything was written to it.\n"
                                "Planned track 2 was not changed."},
                   .boundMs = kUploadBoundMs,
                   .intact = ExpectNoTrailerBeforePoints});
