@@ -922,6 +922,11 @@ Please unplug and plug KV-70.</source>
         <comment>2803</comment>
         <translation>设备在该时刻的位置无效，无法确定时区</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected before anything was written to it.</source>
+        <comment>2880</comment>
+        <translation>KV-70 在写入任何数据之前已断开连接。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1207,6 +1212,14 @@ Please unplug and plug KV-70.</source>
         <source>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</source>
         <translation>大多数照片落在行程之间：相机的时区或时钟可能不对。</translation>
     </message>
+    <message>
+        <source>Putting the photos back…</source>
+        <translation>正在还原照片…</translation>
+    </message>
+    <message>
+        <source>Writing positions into the photos…</source>
+        <translation>正在将位置写入照片…</translation>
+    </message>
 </context>
 <context>
     <name>kv::ImportRouteWindow</name>
@@ -1320,6 +1333,14 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The trip has changed since it was shown; these are its figures now.</source>
         <translation>该行程在显示之后已发生变化；以下是它现在的数据。</translation>
+    </message>
+    <message>
+        <source>Add the new records of the connected KV-70 to the library</source>
+        <translation>将已连接的 KV-70 中的新记录加入轨迹库</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1536,14 @@ Please unplug and plug KV-70.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Sync Library</source>
+        <translation>同步轨迹库</translation>
+    </message>
+    <message>
+        <source>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</source>
+        <translation>KV-70 已断开连接，同步因此中断。轨迹库保留了此前读取的 %1 条新记录（共 %2 段行程），下次同步将从中断处继续。</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1670,6 +1699,14 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
         <translation>KV-70 将如同命令被中断后一样：GPS 数据的更新会结束，接收器会关闭。</translation>
+    </message>
+    <message>
+        <source>KVconfig is still working. Stop it and quit?</source>
+        <translation>KVconfig 仍在工作。要停止并退出吗？</translation>
+    </message>
+    <message>
+        <source>What is done by then is kept: the work ends after its current step.</source>
+        <translation>已完成的部分会保留：工作将在当前步骤结束后停止。</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1928,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Import a raw track file (.bin) into this slot</source>
         <translation>将原始轨迹文件 (.bin) 导入到此位置</translation>
+    </message>
+    <message>
+        <source>Data logger: syncing with the library…</source>
+        <translation>数据记录器：正在与轨迹库同步…</translation>
     </message>
 </context>
 <context>

@@ -922,6 +922,11 @@ Please unplug and plug KV-70.</source>
         <comment>2803</comment>
         <translation>裝置在該時刻的位置無效，無法確定時區</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected before anything was written to it.</source>
+        <comment>2880</comment>
+        <translation>KV-70 在寫入任何資料之前已中斷連線。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1207,6 +1212,14 @@ Please unplug and plug KV-70.</source>
         <source>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</source>
         <translation>大多數照片落在行程之間：相機的時區或時鐘可能不對。</translation>
     </message>
+    <message>
+        <source>Putting the photos back…</source>
+        <translation>正在還原相片…</translation>
+    </message>
+    <message>
+        <source>Writing positions into the photos…</source>
+        <translation>正在將位置寫入相片…</translation>
+    </message>
 </context>
 <context>
     <name>kv::ImportRouteWindow</name>
@@ -1320,6 +1333,14 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The trip has changed since it was shown; these are its figures now.</source>
         <translation>該行程在顯示之後已有變動；以下是它目前的數據。</translation>
+    </message>
+    <message>
+        <source>Add the new records of the connected KV-70 to the library</source>
+        <translation>將已連線的 KV-70 中的新記錄加入軌跡庫</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1536,14 @@ Please unplug and plug KV-70.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Sync Library</source>
+        <translation>同步軌跡庫</translation>
+    </message>
+    <message>
+        <source>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</source>
+        <translation>KV-70 已中斷連線，同步因此中斷。軌跡庫保留了先前讀取的 %1 筆新記錄（共 %2 段行程），下次同步會從中斷處繼續。</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1670,6 +1699,14 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
         <translation>KV-70 將如同指令被中斷後一樣：GPS 資料的更新會結束，接收器會關閉。</translation>
+    </message>
+    <message>
+        <source>KVconfig is still working. Stop it and quit?</source>
+        <translation>KVconfig 仍在工作。要停止並結束嗎？</translation>
+    </message>
+    <message>
+        <source>What is done by then is kept: the work ends after its current step.</source>
+        <translation>已完成的部分會保留：工作將在目前步驟結束後停止。</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1928,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>Import a raw track file (.bin) into this slot</source>
         <translation>將原始軌跡檔案 (.bin) 匯入到此位置</translation>
+    </message>
+    <message>
+        <source>Data logger: syncing with the library…</source>
+        <translation>資料記錄器：正在與軌跡庫同步…</translation>
     </message>
 </context>
 <context>

@@ -922,6 +922,11 @@ Please unplug and plug KV-70.</translation>
         <comment>2803</comment>
         <translation>the unit&apos;s position there is impossible, so its zone is unknown</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected before anything was written to it.</source>
+        <comment>2880</comment>
+        <translation>The KV-70 was disconnected before anything was written to it.</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1207,6 +1212,14 @@ Please unplug and plug KV-70.</translation>
         <source>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</source>
         <translation>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</translation>
     </message>
+    <message>
+        <source>Putting the photos back…</source>
+        <translation>Putting the photos back…</translation>
+    </message>
+    <message>
+        <source>Writing positions into the photos…</source>
+        <translation>Writing positions into the photos…</translation>
+    </message>
 </context>
 <context>
     <name>kv::ImportRouteWindow</name>
@@ -1320,6 +1333,14 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>The trip has changed since it was shown; these are its figures now.</source>
         <translation>The trip has changed since it was shown; these are its figures now.</translation>
+    </message>
+    <message>
+        <source>Add the new records of the connected KV-70 to the library</source>
+        <translation>Add the new records of the connected KV-70 to the library</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1536,14 @@ Please unplug and plug KV-70.</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Sync Library</source>
+        <translation>Sync Library</translation>
+    </message>
+    <message>
+        <source>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</source>
+        <translation>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1670,6 +1699,14 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
         <translation>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</translation>
+    </message>
+    <message>
+        <source>KVconfig is still working. Stop it and quit?</source>
+        <translation>KVconfig is still working. Stop it and quit?</translation>
+    </message>
+    <message>
+        <source>What is done by then is kept: the work ends after its current step.</source>
+        <translation>What is done by then is kept: the work ends after its current step.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1928,10 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Import a raw track file (.bin) into this slot</source>
         <translation>Import a raw track file (.bin) into this slot</translation>
+    </message>
+    <message>
+        <source>Data logger: syncing with the library…</source>
+        <translation>Data logger: syncing with the library…</translation>
     </message>
 </context>
 <context>

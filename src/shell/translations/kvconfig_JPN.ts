@@ -922,6 +922,11 @@ KV-70 を抜き差ししてください。</translation>
         <comment>2803</comment>
         <translation>その時刻の本機の位置が不正なため、タイムゾーンがわかりません</translation>
     </message>
+    <message>
+        <source>The KV-70 was disconnected before anything was written to it.</source>
+        <comment>2880</comment>
+        <translation>書き込みを始める前に KV-70 の接続が切れました。</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1207,6 +1212,14 @@ KV-70 を抜き差ししてください。</translation>
         <source>Most photos fall between trips: the camera&apos;s zone or clock is probably off.</source>
         <translation>ほとんどの写真がトリップの間に入ります。カメラのタイムゾーンか時計がずれている可能性があります。</translation>
     </message>
+    <message>
+        <source>Putting the photos back…</source>
+        <translation>写真を元に戻しています…</translation>
+    </message>
+    <message>
+        <source>Writing positions into the photos…</source>
+        <translation>写真に位置を書き込んでいます…</translation>
+    </message>
 </context>
 <context>
     <name>kv::ImportRouteWindow</name>
@@ -1320,6 +1333,14 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>The trip has changed since it was shown; these are its figures now.</source>
         <translation>このトリップは表示された後に変わりました。以下が現在の内容です。</translation>
+    </message>
+    <message>
+        <source>Add the new records of the connected KV-70 to the library</source>
+        <translation>接続中の KV-70 の新しい記録をライブラリに追加します</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1536,14 @@ KV-70 を抜き差ししてください。</translation>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Sync Library</source>
+        <translation>ライブラリを同期</translation>
+    </message>
+    <message>
+        <source>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</source>
+        <translation>KV-70 の接続が切れたため、同期を中断しました。それまでに読み込んだ新しい記録 %1 件はライブラリに保存済みです（トリップは合計 %2 件）。次回の同期はその続きから行います。</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1670,6 +1699,14 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>The KV-70 is left as after an interrupted command: an update of its GPS data ends and the receiver is switched off.</source>
         <translation>KV-70 はコマンドを中断したときと同じ状態になります。GPS データの更新は終了し、受信機の電源は切られます。</translation>
+    </message>
+    <message>
+        <source>KVconfig is still working. Stop it and quit?</source>
+        <translation>KVconfig はまだ処理中です。中止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>What is done by then is kept: the work ends after its current step.</source>
+        <translation>それまでに済んだ分は保持されます。処理は現在の手順を終えてから止まります。</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1928,10 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>Import a raw track file (.bin) into this slot</source>
         <translation>生トラックファイル (.bin) をこのスロットにインポート</translation>
+    </message>
+    <message>
+        <source>Data logger: syncing with the library…</source>
+        <translation>データロガー：ライブラリと同期しています…</translation>
     </message>
 </context>
 <context>
