@@ -35,6 +35,11 @@ void MainWindow::onLibrary() {
   connect(content, &LibraryWindow::ShowOnMapRequested, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, true); });
   connect(content, &LibraryWindow::GeotagRequested, this, &MainWindow::onGeotagPhotos);
+  connect(content, &LibraryWindow::ShowHeatRequested, this,
+          [this](const QString& heat, const QString& trips) {
+            OpenMapWindow(MapKind::LibraryMap);
+            if (MapWindowOf(MapKind::LibraryMap)) emit LibraryHeatShown(heat, trips);
+          });
   connect(content, &LibraryWindow::TripsChosen, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, false); });
   // As large as it likes, but never larger than the area it lies in.
