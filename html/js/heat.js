@@ -43,16 +43,29 @@ var KvHeat = (function() {
     var layer = L.layerGroup();
     var byKey = new Map();
     var half = parsed.side / 2;
+    // One shape per colour, each cell a polygon of it, so that thousands of cells are a handful
+    // of layers for the map to draw.
+    var rings = PALETTE.map(function() {
+      return [];
+    });
     parsed.cells.forEach(function(c) {
       var level = Math.log(1 + c[2]) / Math.log(1 + most);
-      var colour = PALETTE[Math.min(PALETTE.length - 1, Math.floor(level * PALETTE.length))];
-      L.rectangle([[c[0] - half, c[1] - half], [c[0] + half, c[1] + half]], {
-         stroke: false,
-         fillColor: colour,
-         fillOpacity: 0.35 + 0.5 * level,
-         interactive: false,
-       }).addTo(layer);
+      var code = Math.min(PALETTE.length - 1, Math.floor(level * PALETTE.length));
+      rings[code].push([[
+        [c[0] - half, c[1] - half], [c[0] + half, c[1] - half], [c[0] + half, c[1] + half],
+        [c[0] - half, c[1] + half]
+      ]]);
       byKey.set(key(Math.floor(c[0] / parsed.side), Math.floor(c[1] / parsed.side)), c);
+    });
+    rings.forEach(function(shape, code) {
+      if (!shape.length) return;
+      L.polygon(shape, {
+         stroke: false,
+         fillColor: PALETTE[code],
+         fillOpacity: 0.4 + 0.45 * code / (PALETTE.length - 1),
+         interactive: false,
+         smoothFactor: 0,
+       }).addTo(layer);
     });
     layer.addTo(map);
     return {side: parsed.side, byKey: byKey, trips: parsed.trips, layer: layer};
