@@ -54,6 +54,8 @@ function LoadTrips(metaJson, data) {
     return false;
   }
   if (!Array.isArray(meta)) return false;
+  // Trips handed over take the place of a heat layer.
+  KvHeat.clear();
   var values = kvDecode(String(data || ''));
   var available = Math.floor(values.length / KV_FIELDS);
   // The old lines go first and the view is fitted before the new ones are added, so that the
@@ -129,6 +131,23 @@ function ShowPhotos(coordinates, names) {
   document.body.dataset.photos = String(kvPhotoLayer.getLayers().length);
   return true;
 }
+
+// Everywhere many trips went, in place of their lines (heat.js); false for input it cannot read,
+// which changes nothing.
+function ShowHeat(heatJson, tripsJson) {
+  if (!KvHeat.show(kvMap, heatJson, tripsJson)) return false;
+  kvBaseLayer.clearLayers();
+  kvShownLayer.clearLayers();
+  kvTrips = [];
+  kvShown = [];
+  document.body.dataset.points = '0';
+  document.getElementById('tripCount').textContent = '0';
+  kvDrawShown(false);
+  return true;
+}
+kvMap.on('click', function(e) {
+  KvHeat.click(kvMap, e.latlng);
+});
 
 function ColourBy(mode) {
   kvColourMode = mode === 'altitude' ? 'altitude' : 'speed';

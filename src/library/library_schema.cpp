@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "library/library_tracks.h"
+
 namespace kv {
 namespace {
 
@@ -132,9 +134,40 @@ ALTER TABLE syncs ADD COLUMN time_zone INTEGER NOT NULL DEFAULT 0;
 UPDATE syncs SET time_zone = (SELECT u.time_zone FROM units AS u WHERE u.serial = syncs.serial);
 )sql";
 
+// Version 5: what the overview reads instead of the records.
+// trip_tracks: each stored trip's last record (as in trips), its highest point (metres) and its
+// decimated track (`dots`, 12
+// bytes a point: latitude and longitude x 1e7 as int32, altitude in metres as int16 and the
+// speed in cm/s as uint16, little-endian), keyed as its trip.
+// trip_cells: the grid cells of 0.01 degree each trip's decimated track passes, to find the
+// trips that passed near a place without reading every track. Filled for the stored trips by
+// the step's own code; a file whose version was set back with the tables in it gets them
+// figured again.
+constexpr const char* kSchemaVersion5 = R"sql(
+CREATE TABLE IF NOT EXISTS trip_tracks(
+  serial INTEGER NOT NULL,
+  first_logger INTEGER NOT NULL,
+  first_position INTEGER NOT NULL,
+  last_logger INTEGER NOT NULL,
+  last_position INTEGER NOT NULL,
+  highest REAL NOT NULL,
+  dots BLOB NOT NULL,
+  PRIMARY KEY(serial, first_logger, first_position)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS trip_cells(
+  cell INTEGER NOT NULL,
+  serial INTEGER NOT NULL,
+  first_logger INTEGER NOT NULL,
+  first_position INTEGER NOT NULL,
+  PRIMARY KEY(cell, serial, first_logger, first_position)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS trip_cells_by_trip ON trip_cells(serial, first_logger, first_position);
+DELETE FROM trip_tracks;
+DELETE FROM trip_cells;
+)sql";
+
 struct MigrationStep {
   int64_t toVersion;
   const char* sql;
+  bool (*fill)(SqliteDb& db) = nullptr;  // what SQL alone cannot figure, after the SQL
 };
 
 // A later version appends its step here; a file is brought up one step at a time.
@@ -143,6 +176,7 @@ constexpr MigrationStep kSteps[] = {
     {2, kSchemaVersion2},
     {3, kSchemaVersion3},
     {4, kSchemaVersion4},
+    {5, kSchemaVersion5, FillTripTracks},
 };
 
 }  // namespace
@@ -151,6 +185,7 @@ bool MigrateLibrary(SqliteDb& db, int64_t fromVersion) {
   for (const MigrationStep& step : kSteps) {
     if (step.toVersion <= fromVersion) continue;
     if (!db.Execute(step.sql)) return false;
+    if (step.fill && !step.fill(db)) return false;
   }
   // PRAGMA takes no bound parameters; both values are the program's own constants.
   const std::string stamp = "PRAGMA application_id = " + std::to_string(kLibraryApplicationId) +

@@ -10,7 +10,7 @@ namespace kv {
 
 // Marks a file as this program's library (PRAGMA application_id): "KVLB".
 inline constexpr int64_t kLibraryApplicationId = 0x4B564C42;
-inline constexpr int64_t kLibrarySchemaVersion = 4;
+inline constexpr int64_t kLibrarySchemaVersion = 5;
 
 // Runs the steps from `fromVersion` to kLibrarySchemaVersion and stamps the file.
 bool MigrateLibrary(SqliteDb& db, int64_t fromVersion);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
+
+#include "library/library_tracks.h"
 
 namespace kv {
 namespace {
@@ -80,9 +83,10 @@ void SetLocalTimes(int timeZone, LibraryTrip* entry) {
 }
 
 // The trips of `serial` from place `from` on, figured from its records; `read` tells how many
-// records they were figured from.
+// records they were figured from. With `tracks`, each trip's summary for the overview too.
 bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const UnitTrips& unit,
-                 std::vector<LibraryTrip>* trips, int64_t* read, LibraryFault* fault) {
+                 std::vector<LibraryTrip>* trips, int64_t* read, LibraryFault* fault,
+                 std::vector<TripTrack>* tracks = nullptr) {
   std::vector<uint8_t> image;
   std::vector<RecordPlace> places;
   if (!library.ReadRecords(serial, from, kLastPlace, &image, fault, &places)) return false;
@@ -102,6 +106,10 @@ bool FigureTrips(Library& library, uint32_t serial, RecordPlace from, const Unit
     entry.startTime = records[trip.first].time;
     entry.endTime = records[trip.last].time;
     entry.miles = unit.miles;
+    if (tracks) {
+      tracks->push_back(
+          TrackOfRecords(std::span(records).subspan(trip.first, trip.last - trip.first + 1)));
+    }
     trip.first = trip.last = 0;
     entry.trip = trip;
     SetLocalTimes(settings.At(entry.first).timeZone, &entry);
@@ -166,9 +174,18 @@ bool Resplit(Library& library, uint32_t serial, RecordPlace from, const UnitTrip
   erase.Bind(3, from.position);
   if (erase.Step() != SQLITE_DONE) return library.Fail(fault);
   std::vector<LibraryTrip> trips;
+  std::vector<TripTrack> tracks;
   int64_t read = 0;
-  if (!FigureTrips(library, serial, from, unit, &trips, &read, fault)) return false;
-  if (!InsertTrips(library, trips)) return library.Fail(fault);
+  if (!FigureTrips(library, serial, from, unit, &trips, &read, fault, &tracks)) return false;
+  std::vector<RecordPlace> firsts, lasts;
+  for (const LibraryTrip& trip : trips) {
+    firsts.push_back(trip.first);
+    lasts.push_back(trip.last);
+  }
+  if (!InsertTrips(library, trips) || !DeleteTripTracks(library.Db(), serial, from, kLastPlace) ||
+      !InsertTripTracks(library.Db(), serial, firsts, lasts, tracks)) {
+    return library.Fail(fault);
+  }
   SqliteStatement stamp = library.Db().Prepare(
       "UPDATE units SET trip_gap = ?2, min_moving_speed = ?3 WHERE serial = ?1");
   stamp.Bind(1, int64_t{serial});
@@ -335,7 +352,8 @@ TripDeletion DeleteStoredTrip(Library& library, const LibraryTrip& shown, Librar
   erase.Bind(1, int64_t{serial});
   erase.Bind(2, first.logger);
   erase.Bind(3, first.position);
-  if (count.Step() != SQLITE_DONE || erase.Step() != SQLITE_DONE) {
+  if (count.Step() != SQLITE_DONE || erase.Step() != SQLITE_DONE ||
+      !DeleteTripTracks(db, serial, first, first)) {
     return library.Fail(fault), TripDeletion::Failed;
   }
   return TripDeletion::Deleted;

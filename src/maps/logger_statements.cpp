@@ -72,6 +72,10 @@ std::string PhotosStatement(const std::vector<PhotoMarker>& photos) {
   return "ShowPhotos(" + coordinates + "]," + names + "])";
 }
 
+std::string HeatStatement(const std::string& heat, const std::string& trips) {
+  return "ShowHeat(" + JsStringLiteral(heat) + "," + JsStringLiteral(trips) + ")";
+}
+
 std::string ColourByStatement(bool altitude) {
   return altitude ? "ColourBy('altitude')" : "ColourBy('speed')";
 }

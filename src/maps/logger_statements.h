@@ -27,6 +27,9 @@ std::string PhotosStatement(const std::vector<PhotoMarker>& photos);
 
 // ColourBy('speed') or ColourBy('altitude').
 std::string ColourByStatement(bool altitude);
+// ShowHeat('<heat>','<trips>'): the heat layer of many trips (HeatJson) and their numbers and
+// local starts.
+std::string HeatStatement(const std::string& heat, const std::string& trips);
 
 // UnitOfKV70(system, distUnit, heightUnit, speedUnit, altitudeWord, speedWord).
 std::string LoggerUnitStatement(bool metric, std::string_view distUnit, std::string_view heightUnit,

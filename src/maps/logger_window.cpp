@@ -83,6 +83,8 @@ bool LoggerWindow::Metric() const { return !set_.source.miles; }
 
 void LoggerWindow::SetTrips(TripSet set) {
   set_ = std::move(set);
+  heat_.clear();
+  heatTrips_.clear();
   FillList();
   if (!set_.trips.empty()) ChooseTrips({0});
   if (pageReady_) SendTrips();
@@ -163,9 +165,20 @@ void LoggerWindow::SendUnits() {
       UnitText(UnitWord::Speed, !metric), LoadText(kTextAltitude), LoadText(kTextSpeed)));
 }
 
+void LoggerWindow::ShowHeat(const QString& heat, const QString& trips) {
+  // The heat takes the place of the trips listed before.
+  SetTrips(TripSet{});
+  heat_ = heat;
+  heatTrips_ = trips;
+  if (pageReady_) SendTrips();
+}
+
 void LoggerWindow::SendTrips() {
   Page().RunPageScript(LoadTripsStatement(set_.records, set_.trips));
   Page().RunPageScript(ShowTripsStatement(ChosenTrips()));
+  if (!heat_.isEmpty()) {
+    Page().RunPageScript(HeatStatement(heat_.toStdString(), heatTrips_.toStdString()));
+  }
   if (!photos_.empty()) Page().RunPageScript(PhotosStatement(photos_));
 }
 

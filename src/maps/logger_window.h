@@ -29,6 +29,10 @@ class LoggerWindow : public MapWindow, public MapPageSetup {
   // Lists the trips like SetTrips and chooses every one of them.
   void ShowTrips(TripSet set);
   const TripSet& Trips() const { return set_; }
+  // Draws everywhere many trips went as a heat layer (now, or once the page has loaded): `heat`
+  // as HeatJson writes it, `trips` the trips' numbers and local starts ([[1,"2026-..."],...]).
+  // Trips handed over later take its place.
+  void ShowHeat(const QString& heat, const QString& trips);
   // Marks photos on the map (now, or once the page has loaded), replacing those marked.
   void ShowPhotos(const std::vector<PhotoMarker>& photos);
 
@@ -60,6 +64,7 @@ class LoggerWindow : public MapWindow, public MapPageSetup {
 
   TripSet set_;
   std::vector<PhotoMarker> photos_;
+  QString heat_, heatTrips_;  // the heat layer shown in place of trips; empty: none
   bool pageReady_ = false;
 };
 

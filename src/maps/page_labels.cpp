@@ -31,6 +31,7 @@ constexpr LabelText kPageTexts[] = {
      QT_TRANSLATE_NOOP("kv::PageLabels", "Elevation lookup failed ({reason}): heights set to 0.")},
     {"noValidPosition", QT_TRANSLATE_NOOP("kv::PageLabels", "This point has no valid position.")},
     {"search", QT_TRANSLATE_NOOP("kv::PageLabels", "Search")},
+    {"tripsPassingHere", QT_TRANSLATE_NOOP("kv::PageLabels", "Trips that passed here")},
     {"directions", QT_TRANSLATE_NOOP("kv::PageLabels", "Directions")},
     {"pathSearch", QT_TRANSLATE_NOOP("kv::PageLabels", "Path search")},
     {"zoomIn", QT_TRANSLATE_NOOP("kv::PageLabels", "Zoom in")},

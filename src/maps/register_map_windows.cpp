@@ -41,6 +41,8 @@ void RegisterLibraryMap() {
     if (window) {
       QObject::connect(&main, &MainWindow::LibraryTripsShown,
                        static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowTrips);
+      QObject::connect(&main, &MainWindow::LibraryHeatShown,
+                       static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowHeat);
       QObject::connect(&main, &MainWindow::LibraryPhotosShown,
                        static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowPhotos);
     }

@@ -1,6 +1,10 @@
-// The Library window: every trip of the library on this computer by date with its figures;
+// The Library window: above the list, an overview of the trips (a calendar of twelve months
+// shaded by distance, the chosen year's totals beside the year before's, and a year selector);
+// under it every trip of the library on this computer by date with its figures;
 // the chosen trips are shown on the Library Map, exported in every format of the export table,
 // and a trip is deleted only after a question.
+// Choosing days in the calendar chooses their trips in the list, and the list's choice is
+// framed in the calendar: one choice, which the Library Map follows.
 // It needs no unit: it reads the library file alone.
 #pragma once
 
@@ -10,9 +14,11 @@
 #include <vector>
 
 #include "library/library_export.h"
+#include "library/library_overview.h"
 #include "library/library_trips.h"
 #include "trips/trip_set.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -20,6 +26,7 @@ class QTreeWidget;
 namespace kv {
 
 class Feedback;
+class TripCalendar;
 class UserDialogs;
 
 class LibraryWindow : public QWidget {
@@ -36,6 +43,9 @@ class LibraryWindow : public QWidget {
   // handed over through TripsChosen. Without it, no map does.
   void SetMapFollows(std::function<bool()> mapFollows);
 
+  // The day the calendar of the last twelve months ends in (the computer's date unless told).
+  void SetToday(LocalDate today);
+
   // The button that exports the chosen trips in `format`.
   QPushButton* ExportButton(LoggerFormat format) const;
 
@@ -45,6 +55,12 @@ class LibraryWindow : public QWidget {
   QPushButton* ButtonShowOnMap;
   QPushButton* ButtonGeotag;
   QPushButton* ButtonSync;  // enabled by the main window while a unit is connected
+  TripCalendar* Calendar;
+  QComboBox* ComboYear;  // "Last 12 months", then each year with trips, the latest first
+  QLabel* LabelYearTotals;
+  QLabel* LabelLastYearTotals;
+  QLabel* LabelNoTrips;  // how trips get into an empty library
+  QPushButton* ButtonShowAll;
 
  signals:
   // The chosen trips' records and figures, for the map that follows the choice.
@@ -55,6 +71,9 @@ class LibraryWindow : public QWidget {
   void GeotagRequested();
   // "Sync": the connected unit's new logger records added to the library.
   void SyncRequested();
+  // "Show all on map" for many trips: everywhere they went, as the Library Map's heat layer
+  // (HeatJson of their decimated tracks), with each trip's number and local start.
+  void ShowHeatRequested(const QString& heat, const QString& trips);
 
  private:
   // The trips chosen in the list, in order.
@@ -70,6 +89,13 @@ class LibraryWindow : public QWidget {
   // The trip of the list that starts at `first`, as listed now.
   std::optional<LibraryTrip> ListedTrip(uint32_t serial, RecordPlace first) const;
   void UpdateButtons();
+  void FillYears();
+  // The calendar and the totals of the year the selector shows.
+  void FillOverview();
+  // Chooses the trips that start from `first` to `last` in the list.
+  void ChooseDays(LocalDate first, LocalDate last);
+  // Every trip of the calendar's span, or the chosen ones: lines for a few, heat for many.
+  void ShowAllOnMap();
   void ShowFault(const LibraryFault& fault);
 
   UserDialogs& dialogs_;
@@ -79,6 +105,7 @@ class LibraryWindow : public QWidget {
   std::vector<LibraryTrip> trips_;
   std::vector<std::pair<LoggerFormat, QPushButton*>> exportButtons_;  // in the table's order
   std::function<bool()> mapFollows_;
+  LocalDate today_;
 };
 
 }  // namespace kv

@@ -173,6 +173,8 @@ class MainWindow : public QMainWindow {
   // Trips of the library for the Library Map to draw (each one shown and chosen): the map
   // window takes them from here while it is open.
   void LibraryTripsShown(const kv::TripSet& set);
+  // Everywhere many trips went, as the Library Map's heat layer.
+  void LibraryHeatShown(const QString& heat, const QString& trips);
   // Photos for the Library Map to mark, replacing those it marks (none: it marks none).
   void LibraryPhotosShown(const std::vector<kv::PhotoMarker>& photos);
 

@@ -40,6 +40,11 @@ void MainWindow::onLibrary() {
   content->ButtonSync->setEnabled(state_.linked);
   connect(this, &MainWindow::unitChanged, content,
           [this, content] { content->ButtonSync->setEnabled(state_.linked); });
+  connect(content, &LibraryWindow::ShowHeatRequested, this,
+          [this](const QString& heat, const QString& trips) {
+            OpenMapWindow(MapKind::LibraryMap);
+            if (MapWindowOf(MapKind::LibraryMap)) emit LibraryHeatShown(heat, trips);
+          });
   connect(content, &LibraryWindow::TripsChosen, this,
           [this](const TripSet& set) { ShowTripsOnLibraryMap(set, false); });
   // As large as it likes, but never larger than the area it lies in.

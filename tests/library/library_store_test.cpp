@@ -267,9 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NewerSchemaVersion",
                     [](const std::string& path) {
                       MakeLibrary(path);
-                      RunSql(path, "PRAGMA user_version = 5; PRAGMA journal_mode = DELETE;");
+                      RunSql(path, "PRAGMA user_version = 99; PRAGMA journal_mode = DELETE;");
                     },
-                    LibraryFault::NewerVersion, "schema version 5"},
+                    LibraryFault::NewerVersion, "schema version 99"},
         BadFileCase{"DamagedPages",
                     [](const std::string& path) {
                       MakeLibrary(path);

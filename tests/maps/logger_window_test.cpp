@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "library/library_heat.h"
 #include "maps/logger_statements.h"
 #include "maps/map_test_env.h"
 
@@ -112,6 +113,24 @@ TEST_F(LoggerWindowTest, ExportsTheChosenTrips) {
   form->ChooseTrips({});
   EXPECT_FALSE(form->ExportChosen(LoggerFormat::Gpx));
   EXPECT_EQ(MapTestEnv::Get().TakeMessages(), std::vector<std::string>{"No data."});
+}
+
+// Last of the window's tests: the heat layer takes the place of the trips.
+TEST_F(LoggerWindowTest, DrawsTheHeatOfManyTripsInPlaceOfTheirLines) {
+  const std::vector<TripTrack> tracks = {
+      TrackOfRecords(form->Trips().records),
+      {0, {{250331000, 1215611000, 10, 100}, {250332000, 1215612000, 10, 100}}}};
+  const std::string heat = HeatJson(HeatOfTracks(tracks, 20000), 20000);
+  StatementLog log(form);
+  form->ShowHeat(QString::fromStdString(heat), R"([[1,"2026-11-28 09:30:00"],[7,"x"]])");
+  EXPECT_EQ(form->tripList->topLevelItemCount(), 0);
+  ASSERT_FALSE(log.statements.empty());
+  EXPECT_TRUE(log.statements.back().starts_with(R"(ShowHeat('{\"cell\":20000,)"))
+      << log.statements.back();
+  EXPECT_TRUE(WaitUntil([] { return PageValue(form, "document.body.dataset.heatCells") != "0"; }));
+  EXPECT_EQ(PageValue(form, "document.getElementById('tripCount').textContent"), "0");
+  MapTestEnv::Get().Screenshot(form, "LibraryHeat", form->parentWidget());
+  EXPECT_TRUE(MapTestEnv::Get().TakeMessages().empty());
 }
 
 // The batch the page receives, byte for byte: one trip of two records around an erased one,

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include "shell/quit_guard.h"
 #include "shell/shell_feedback.h"
 #include "shell/sync_progress.h"
+#include "shell/trip_calendar.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -95,6 +99,87 @@ TEST(LibraryWindowTest, ListsEveryTripWithItsFiguresWithoutAUnit) {
   EXPECT_EQ(window.LabelSummary->text(), "3 trips, 400 records");
   EXPECT_FALSE(window.ButtonDeleteTrip->isEnabled());
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
+}
+
+// The overview: the calendar's day cells for the three trips of 1 December 2026, a click that
+// chooses the day's trips in the list, a drag over days, and the list's choice framed back.
+TEST(LibraryWindowTest, TheCalendarShowsAndChoosesTheDaysTrips) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  window.SetToday({2026, 12, 15});
+  window.resize(900, 600);
+  window.show();
+  TripCalendar& calendar = *window.Calendar;
+  const auto& days = calendar.Days();
+  ASSERT_EQ(days.size(), 365u);  // 1 January to 31 December 2026
+  EXPECT_EQ(days.front().date, (LocalDate{2026, 1, 1}));
+  size_t withTrips = 0;
+  for (const CalendarDay& day : days) withTrips += day.trips > 0;
+  EXPECT_EQ(withTrips, 1u);
+  const size_t december1 = 334;
+  ASSERT_EQ(days[december1].date, (LocalDate{2026, 12, 1}));
+  EXPECT_EQ(days[december1].trips, 3);
+  EXPECT_EQ(days[december1].shade, 4);
+  EXPECT_EQ(days[december1 + 1].shade, 0);
+  EXPECT_TRUE(window.LabelYearTotals->text().startsWith("2026: 3 trips\n"))
+      << window.LabelYearTotals->text().toStdString();
+  EXPECT_TRUE(window.LabelLastYearTotals->text().startsWith("2025: 0 trips\n"));
+  EXPECT_TRUE(window.LabelNoTrips->isHidden());
+
+  // Each cell lies where a click finds it, within the calendar and apart from the others.
+  const QRect cell = calendar.CellOf(december1);
+  ASSERT_TRUE(calendar.rect().contains(cell)) << cell.x() << "," << cell.y();
+  EXPECT_EQ(calendar.DayAt(cell.center()), december1);
+  EXPECT_FALSE(cell.intersects(calendar.CellOf(december1 + 1)));
+  EXPECT_FALSE(cell.intersects(calendar.CellOf(december1 - 1)));
+  QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell.center());
+  int chosen = 0;
+  for (int row = 0; row < window.TripList->topLevelItemCount(); ++row) {
+    chosen += window.TripList->topLevelItem(row)->isSelected();
+  }
+  EXPECT_EQ(chosen, 3);
+  // A drag over days without trips chooses none.
+  QTest::mousePress(&calendar, Qt::LeftButton, {}, calendar.CellOf(10).center());
+  QTest::mouseMove(&calendar, calendar.CellOf(40).center());
+  QTest::mouseRelease(&calendar, Qt::LeftButton, {}, calendar.CellOf(40).center());
+  EXPECT_TRUE(window.TripList->selectedItems().isEmpty());
+
+  // The years: the last twelve months, then 2026 (the trips' and today's).
+  ASSERT_EQ(window.ComboYear->count(), 2);
+  window.ComboYear->setCurrentIndex(1);
+  EXPECT_EQ(calendar.Days().size(), 365u);
+}
+
+TEST(LibraryWindowTest, AnEmptyLibraryShowsAnEmptyCalendarAndHowTripsGetThere) {
+  LibraryFolder folder;
+  EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
+  testing::RecordingDialogs dialogs;
+  RecordingFeedback feedback;
+  LibraryWindow window(dialogs, feedback);
+  window.SetToday({2026, 3, 2});
+  window.show();
+  EXPECT_EQ(window.TripList->topLevelItemCount(), 0);
+  ASSERT_EQ(window.Calendar->Days().size(), 365u);  // April 2025 to March 2026
+  EXPECT_EQ(window.Calendar->Days().front().date, (LocalDate{2025, 4, 1}));
+  for (const CalendarDay& day : window.Calendar->Days()) EXPECT_EQ(day.shade, 0);
+  EXPECT_TRUE(window.LabelNoTrips->isVisible());
+  EXPECT_TRUE(window.LabelNoTrips->text().contains("Connect the unit and sync"));
+  EXPECT_FALSE(window.ButtonShowAll->isEnabled());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// "Show all on map" with a few trips hands their records over as lines.
+TEST(LibraryWindowTest, ShowAllOnMapDrawsAFewTripsAsLines) {
+  LibraryWindowSession s;
+  LibraryWindow window(s.dialogs, s.feedback);
+  window.SetToday({2026, 12, 15});
+  std::vector<size_t> lines;
+  QObject::connect(&window, &LibraryWindow::ShowOnMapRequested,
+                   [&](const TripSet& set) { lines.push_back(set.trips.size()); });
+  QSignalSpy heat(&window, &LibraryWindow::ShowHeatRequested);
+  window.ButtonShowAll->click();
+  EXPECT_EQ(lines, std::vector<size_t>{3});
+  EXPECT_EQ(heat.count(), 0);
 }
 
 TEST(LibraryWindowTest, DeletesATripOnlyAfterYes) {
