@@ -1342,6 +1342,26 @@ Please unplug and plug KV-70.</source>
         <source>Sync</source>
         <translation>同步</translation>
     </message>
+    <message>
+        <source>Show all on map</source>
+        <translation>在地图上显示全部</translation>
+    </message>
+    <message>
+        <source>No trips yet. Connect the unit and sync: the trips of its logger are kept here.</source>
+        <translation>还没有行程。连接设备并同步后，记录器中的行程会保存在这里。</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>最近 12 个月</translation>
+    </message>
+    <message>
+        <source>%1: %2 trips</source>
+        <translation>%1 年：%2 次行程</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 moving</source>
+        <translation>%1 %2，移动 %3</translation>
+    </message>
 </context>
 <context>
     <name>kv::LoggerWindow</name>
@@ -1688,6 +1708,10 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>offline, no network</source>
         <translation>离线，无网络连接</translation>
+    </message>
+    <message>
+        <source>Trips that passed here</source>
+        <translation>经过此处的行程</translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,26 @@ Please unplug and plug KV-70.</translation>
         <source>Sync</source>
         <translation>Sync</translation>
     </message>
+    <message>
+        <source>Show all on map</source>
+        <translation>Show all on map</translation>
+    </message>
+    <message>
+        <source>No trips yet. Connect the unit and sync: the trips of its logger are kept here.</source>
+        <translation>No trips yet. Connect the unit and sync: the trips of its logger are kept here.</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Last 12 months</translation>
+    </message>
+    <message>
+        <source>%1: %2 trips</source>
+        <translation>%1: %2 trips</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 moving</source>
+        <translation>%1 %2, %3 moving</translation>
+    </message>
 </context>
 <context>
     <name>kv::LoggerWindow</name>
@@ -1688,6 +1708,10 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>offline, no network</source>
         <translation>offline, no network</translation>
+    </message>
+    <message>
+        <source>Trips that passed here</source>
+        <translation>Trips that passed here</translation>
     </message>
 </context>
 <context>
