@@ -86,7 +86,7 @@ int RunTrips(const Invocation& in) {
   for (const LibraryTrip& entry : trips) {
     const int date = LocalDateOf(entry.trip);
     if (date < *from || date > *to) continue;
-    std::cout << FormatTripLine(entry.number, entry.trip, entry.miles) << "\n";
+    std::cout << FormatTripLine(entry.trip, entry.miles) << "\n";
   }
   return kExitOk;
 }

@@ -81,10 +81,14 @@ class GeotagWindow : public QWidget {
   // Runs `step` for 0..count-1 with the progress bar and Cancel; false when cancelled.
   bool WithProgress(int count, const std::function<void(int)>& step);
   void ChooseClockPhoto();
+  // The photos the map shows: those just written and those the list would tag.
+  std::vector<const PhotoPlan*> MapPlans() const;
 
   UserDialogs& dialogs_;
   FixSet fixes_;
   std::vector<PhotoPlan> plans_;
+  std::vector<PhotoPlan> written_;  // as planned when written, since the last Undo
+  QString lastWrite_;               // what the last Write did, until the list is planned again
   bool cancelled_ = false;
   bool busy_ = false;
 };
