@@ -64,7 +64,10 @@ void ConnectHint::FitCard() {
   // it the height of a wider guess and cut the last line).
   const int width = std::min(kCardWidth, std::max(200, this->width() - 32));
   card_->setFixedWidth(width);
-  card_->setFixedHeight(card_->layout()->totalHeightForWidth(width));
+  QLayout* layout = card_->layout();
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : layout->totalSizeHint().height();
+  card_->setFixedHeight(height);
 }
 
 QString ConnectHint::Advice() const {

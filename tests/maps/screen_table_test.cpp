@@ -27,6 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QWebEngineView>
 #include <filesystem>
 
 #include "library/library.h"
@@ -300,6 +302,7 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
     ExpectNothingCut(main.Hint(), view + " hint");
     plugged = true;
     main.RefreshPortList();
+    main.onPortChosen(0);
 
     // The unit connected and synced: the overview, the menus and the status bar.
     main.onConnect();
@@ -380,7 +383,7 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
       d.reject();
     });
     main.onSettings();
-    main.CloseWindows(false);
+    main.MdiArea()->closeAllSubWindows();
     main.onConnect();
   }
   QCoreApplication::removeTranslator(&translator);
