@@ -76,6 +76,13 @@ QRect InWindow(const QWidget* widget) {
   return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
+// The part of `widget` that shows, in its window: a control half scrolled out of its area
+// shows only above the area's edge.
+QRect ShownInWindow(const QWidget* widget) {
+  const QRect shown = widget->visibleRegion().boundingRect();
+  return QRect(widget->mapTo(widget->window(), shown.topLeft()), shown.size());
+}
+
 bool IsControl(const QWidget* widget) {
   return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
          qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
@@ -131,7 +138,7 @@ void ExpectNothingCut(QWidget* root, const std::string& view) {
     for (QWidget* other : shown) {
       if (other == label || !IsControl(other) || Related(label, other)) continue;
       if (other->window() != label->window()) continue;
-      EXPECT_FALSE(area.intersects(InWindow(other)))
+      EXPECT_FALSE(area.intersects(ShownInWindow(other)))
           << name << " '" << label->text().toStdString() << "' lies over "
           << other->objectName().toStdString();
     }
