@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < trips.size(); ++i) {
     const kv::Trip& trip = trips[i];
     if (trip.first < next || trip.last < trip.first || trip.last >= records.size()) std::abort();
+    if (trip.number != i + 1) std::abort();  // numbered from 1 in their order
     if (trip.durationSeconds < 0 || trip.movingSeconds < 0 ||
         trip.movingSeconds > trip.durationSeconds || trip.recordCount == 0) {
       std::abort();
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (trip.averageMovingKmh > trip.maxSpeedKmh * (1 + 1e-12)) std::abort();
     covered += trip.recordCount;
     next = trip.last + 1;
-    if (kv::FormatTripLine(i + 1, trip, data[0] & 1).empty()) std::abort();
+    if (kv::FormatTripLine(trip, data[0] & 1).empty()) std::abort();
   }
   size_t data_records = 0;
   for (const kv::LoggerRecord& r : records) data_records += kv::IsErased(r) ? 0 : 1;

@@ -160,7 +160,7 @@ int RunTrips(const Invocation& in) {
   std::vector<LibraryTrip> found;
   if (!ListChosen(opened, chosen.filter, &found)) return LibraryFailure(opened.fault);
   for (const LibraryTrip& entry : found) {
-    std::cout << FormatTripLine(entry.number, entry.trip, chosen.miles.value_or(entry.miles))
+    std::cout << FormatTripLine(entry.trip, chosen.miles.value_or(entry.miles))
               << "\n";
   }
   return kExitOk;

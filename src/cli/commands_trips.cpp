@@ -15,9 +15,7 @@ int RunLoggerTrips(const Invocation& in) {
     if (!records) return false;
     const std::vector<Trip> trips = SplitTrips(*records, TripOptionsOf(state.settings));
     const bool miles = state.settings.distanceUnit != 0;
-    for (size_t i = 0; i < trips.size(); ++i) {
-      std::cout << FormatTripLine(i + 1, trips[i], miles) << "\n";
-    }
+    for (const Trip& trip : trips) std::cout << FormatTripLine(trip, miles) << "\n";
     return true;
   });
 }

@@ -26,7 +26,7 @@ bool AddLibraryFixes(Library& library, FixSet* fixes, LibraryFault* fault) {
       fix.altitude = record.altitude / 100.0;
       trail.push_back(fix);
     }
-    fixes->AddTrip(std::to_string(trip.number), LibraryTripIdentity(trip), std::move(trail));
+    fixes->AddTrip(std::to_string(trip.trip.number), LibraryTripIdentity(trip), std::move(trail));
   }
   return true;
 }

@@ -286,7 +286,7 @@ bool ListTrips(Library& library, std::vector<LibraryTrip>* trips, LibraryFault* 
     }
     if (!earliest) break;
     trips->push_back(*earliest);
-    trips->back().number = trips->size();
+    trips->back().trip.number = trips->size();
     ++next[from];
   }
   return true;

@@ -21,7 +21,6 @@
 namespace kv {
 
 struct LibraryTrip {
-  size_t number = 0;  // from 1, over the whole library in order of start time
   uint32_t serial = 0;
   RecordPlace first;  // where its first and last record stand in the unit's order
   RecordPlace last;
@@ -29,7 +28,9 @@ struct LibraryTrip {
   uint32_t endTime = 0;
   bool miles = false;  // the unit's distance unit at its last sync
   int timeZone = 0;    // half hours from UTC: the unit's zone when its first record was synced
-  Trip trip;           // figures and local times; `first` and `last` are not used
+  // Its number over the whole library, its figures and local times; `first` and `last` are
+  // not used.
+  Trip trip;
 };
 
 // Brings the trips of `serial` up to date inside the caller's transaction; `changed` tells

@@ -16,16 +16,16 @@ std::string LoadTripsStatement(std::span<const LoggerRecord> records, std::span<
   for (const Trip& trip : trips) count += trip.recordCount;
   QByteArray data(static_cast<qsizetype>(count * kTripPointFields * sizeof(int32_t)), '\0');
   char* out = data.data();
-  size_t number = 0;
+  bool first = true;
   for (const Trip& trip : trips) {
     const DateTimeParts& s = trip.startLocal;
     char entry[128];
     std::snprintf(entry, sizeof entry,
                   "%s{\"name\":\"%zu\",\"start\":\"%04d-%02d-%02d %02d:%02d:%02d\",\"count\":%zu}",
-                  number == 0 ? "" : ",", number + 1, s.yearSince2000 + 2000, s.month, s.day,
-                  s.hour, s.minute, s.second, trip.recordCount);
+                  first ? "" : ",", trip.number, s.yearSince2000 + 2000, s.month, s.day, s.hour,
+                  s.minute, s.second, trip.recordCount);
     meta += entry;
-    ++number;
+    first = false;
     for (size_t i = trip.first; i <= trip.last && i < records.size(); ++i) {
       const LoggerRecord& r = records[i];
       if (IsErased(r)) continue;

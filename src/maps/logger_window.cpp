@@ -110,7 +110,7 @@ void LoggerWindow::FillList() {
   QList<QTreeWidgetItem*> items;
   for (size_t i = 0; i < set_.trips.size(); ++i) {
     QStringList row;
-    for (const std::string& cell : TripRowOf(i + 1, set_.trips[i], miles)) {
+    for (const std::string& cell : TripRowOf(set_.trips[i], miles)) {
       row << QString::fromStdString(cell);
     }
     auto* item = new QTreeWidgetItem(row);

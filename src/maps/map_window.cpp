@@ -54,6 +54,10 @@ void MapWindow::ShowOfflineNote() {
   // One line high: the map keeps the rest of the window.
   note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, note, 0);
+  // The selector and the button float over the map's top: below the note, not over it.
+  for (QWidget* control : {static_cast<QWidget*>(combo_), static_cast<QWidget*>(button_)}) {
+    if (control) control->move(control->x(), control->y() + note->sizeHint().height());
+  }
 }
 
 void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {

@@ -46,17 +46,28 @@ ConnectHint::ConnectHint(MainWindow& main) : QWidget(main.MdiArea()->viewport())
   layout->addStretch(2);
   parentWidget()->installEventFilter(this);
   setGeometry(parentWidget()->rect());
-  card_->setFixedWidth(std::min(kCardWidth, std::max(200, width() - 32)));
+  FitCard();
   Refresh();
 }
 
 bool ConnectHint::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());
-    // The advice wraps within the card: as wide as the area allows, up to a reading width.
-    card_->setFixedWidth(std::min(kCardWidth, std::max(200, width() - 32)));
+    FitCard();
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void ConnectHint::FitCard() {
+  // The advice wraps within the card: as wide as the area allows, up to a reading width, and
+  // as high as the wrapped lines need at that width (a layout under an alignment would give
+  // it the height of a wider guess and cut the last line).
+  const int width = std::min(kCardWidth, std::max(200, this->width() - 32));
+  card_->setFixedWidth(width);
+  QLayout* layout = card_->layout();
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : layout->totalSizeHint().height();
+  card_->setFixedHeight(height);
 }
 
 QString ConnectHint::Advice() const {
@@ -96,6 +107,7 @@ void ConnectHint::Refresh() {
   }
   title->setText(tr("No KV-70 is connected"));
   advice->setText(Advice());
+  FitCard();
   if (isHidden()) {
     lower();
     show();

@@ -28,6 +28,8 @@ class ConnectHint : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The card as wide as the area allows and as high as its wrapped text needs.
+  void FitCard();
   QString Advice() const;
 
   MainWindow& main_;

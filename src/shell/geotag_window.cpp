@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +29,7 @@
 #include "link/feedback.h"
 #include "link/string_table.h"
 #include "shell/background_work.h"
+#include "shell/clock_photo_dialog.h"
 #include "shell/user_dialogs.h"
 
 namespace kv {
@@ -114,15 +114,21 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
   ButtonClockPhoto = new QPushButton(tr("Set the clock from a photo..."), this);
   ButtonClockPhoto->setObjectName("ButtonClockPhoto");
 
+  // Two rows, so that the window fits a small screen at a large scale in every language: the
+  // photos and the clock photo, then the zone and the offset. The zone list's long names widen
+  // its drop-down, not the window.
+  ComboZone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboZone->setMinimumContentsLength(16);
   auto* top = new QHBoxLayout;
   top->addWidget(ButtonAddPhotos);
   top->addWidget(ButtonAddFolder);
-  top->addSpacing(16);
-  top->addWidget(new QLabel(tr("Camera's time zone:"), this));
-  top->addWidget(ComboZone, 1);
-  top->addWidget(new QLabel(tr("Clock offset:"), this));
-  top->addWidget(SpinOffset);
   top->addWidget(ButtonClockPhoto);
+  top->addStretch(1);
+  auto* clock = new QHBoxLayout;
+  clock->addWidget(new QLabel(tr("Camera's time zone:"), this));
+  clock->addWidget(ComboZone, 1);
+  clock->addWidget(new QLabel(tr("Clock offset:"), this));
+  clock->addWidget(SpinOffset);
   LabelZoneHint = new QLabel(this);
   LabelZoneHint->setObjectName("LabelZoneHint");
   LabelZoneHint->setWordWrap(true);
@@ -134,7 +140,12 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
       {tr("Photo"), tr("Camera time"), tr("Time used (UTC)"), tr("Zone"), tr("Result")});
   PhotoTable->setIconSize(QSize(kThumbnailWidth, kThumbnailWidth));
   PhotoTable->verticalHeader()->setDefaultSectionSize(kThumbnailWidth * 3 / 4 + 4);
-  PhotoTable->horizontalHeader()->setStretchLastSection(true);
+  // Every column as wide as its caption and texts; the result takes the width that is left.
+  QHeaderView* header = PhotoTable->horizontalHeader();
+  for (int column = 0; column < ColumnResult; ++column) {
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  header->setSectionResizeMode(ColumnResult, QHeaderView::Stretch);
   PhotoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PhotoTable->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -147,6 +158,7 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
   ButtonCancel->setVisible(false);
   LabelSummary = new QLabel(this);
   LabelSummary->setObjectName("LabelSummary");
+  LabelSummary->setWordWrap(true);
   ButtonShowOnMap = new QPushButton(tr("Show trips on map"), this);
   ButtonShowOnMap->setObjectName("ButtonShowOnMap");
   ButtonWrite = new QPushButton(tr("Write"), this);
@@ -163,6 +175,7 @@ GeotagWindow::GeotagWindow(UserDialogs& dialogs, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addLayout(clock);
   layout->addWidget(LabelZoneHint);
   layout->addWidget(PhotoTable, 1);
   layout->addLayout(bottom);
@@ -316,6 +329,7 @@ bool GeotagWindow::WithProgress(int count, const std::function<void(int)>& step)
 
 void GeotagWindow::AddPaths(const QStringList& paths) {
   if (busy_ || paths.isEmpty()) return;
+  lastWrite_.clear();
   std::vector<std::string> list;
   for (const QString& path : paths) list.push_back(path.toStdString());
   const PhotoList photos = ListPhotos(list, true);
@@ -331,12 +345,12 @@ void GeotagWindow::AddPaths(const QStringList& paths) {
     PhotoTable->setItem(row, ColumnPhoto, item);
     ShowRow(row);
   });
-  PhotoTable->resizeColumnsToContents();
   ShowSummary();
 }
 
 void GeotagWindow::Replan() {
   if (busy_) return;
+  lastWrite_.clear();
   const GeotagOptions options = Options();
   for (size_t i = 0; i < plans_.size(); ++i) {
     kv::Replan(&plans_[i], fixes_, options);
@@ -371,23 +385,35 @@ void GeotagWindow::ShowSummary() {
      : plan.outcome == PhotoPlan::Untagged ? untagged
                                            : failed)++;
   }
-  LabelSummary->setText(tr("%1 photos: %2 to tag, %3 untagged, %4 unreadable")
-                            .arg(plans_.size())
-                            .arg(tag)
-                            .arg(untagged)
-                            .arg(failed));
+  // Right after Write the footer says what was written, until the list is planned again.
+  LabelSummary->setText(!lastWrite_.isEmpty()
+                            ? lastWrite_
+                            : tr("%1 photos: %2 to tag, %3 untagged, %4 unreadable")
+                                  .arg(plans_.size())
+                                  .arg(tag)
+                                  .arg(untagged)
+                                  .arg(failed));
   ButtonWrite->setEnabled(tag > 0);
-  ButtonShowOnMap->setEnabled(tag > 0);
+  // The photos just written stay one click away from the map.
+  ButtonShowOnMap->setEnabled(!MapPlans().empty());
   ButtonUndo->setEnabled(!ListJournalRuns().empty());
   ShowZoneHint();
 }
 
+std::vector<const PhotoPlan*> GeotagWindow::MapPlans() const {
+  std::vector<const PhotoPlan*> shown;
+  for (const PhotoPlan& plan : written_) shown.push_back(&plan);
+  for (const PhotoPlan& plan : plans_) {
+    if (plan.outcome == PhotoPlan::Tag) shown.push_back(&plan);
+  }
+  return shown;
+}
+
 std::vector<PhotoMarker> GeotagWindow::PhotoMarkers() const {
   std::vector<PhotoMarker> markers;
-  for (const PhotoPlan& plan : plans_) {
-    if (plan.outcome != PhotoPlan::Tag) continue;
-    markers.push_back({QFileInfo(Text(plan.path)).fileName().toStdString(),
-                       plan.match.position.latitude, plan.match.position.longitude});
+  for (const PhotoPlan* plan : MapPlans()) {
+    markers.push_back({QFileInfo(Text(plan->path)).fileName().toStdString(),
+                       plan->match.position.latitude, plan->match.position.longitude});
   }
   return markers;
 }
@@ -395,9 +421,7 @@ std::vector<PhotoMarker> GeotagWindow::PhotoMarkers() const {
 bool GeotagWindow::TripsOfPhotos(TripSet* set) {
   // By who the trips are: their numbers shift when older trips are synced after the plan.
   std::set<std::string> identities;
-  for (const PhotoPlan& plan : plans_) {
-    if (plan.outcome == PhotoPlan::Tag) identities.insert(plan.match.tripIdentity);
-  }
+  for (const PhotoPlan* plan : MapPlans()) identities.insert(plan->match.tripIdentity);
   Library library;
   LibraryFault fault;
   std::vector<LibraryTrip> trips, chosen;
@@ -474,6 +498,7 @@ void GeotagWindow::WritePhotos() {
   for (size_t i = 0; i < writes.size(); ++i) {
     if (writes[i].outcome == PhotoWrite::Written) {
       ++tagged;
+      written_.push_back(*toWrite[i]);
       if (const auto& beside = writes[i].beside) {
         lines << Text(toWrite[i]->path + ": " +
                       SidecarInsteadText(beside->sidecar, beside->lostTags));
@@ -497,10 +522,11 @@ void GeotagWindow::WritePhotos() {
     plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
     ShowRow(static_cast<int>(i));
   }
+  lastWrite_ = Text(GeotagSummaryText(tagged, untagged, failed));
   ShowSummary();
   // A quit stopped the run: the program closes without a box.
   if (!whole && Quitting().Cancelled()) return;
-  lines.prepend(Text(GeotagSummaryText(tagged, untagged, failed)));
+  lines.prepend(lastWrite_);
   dialogs_.Show(lines.join(QLatin1Char('\n')));
 }
 
@@ -540,6 +566,9 @@ void GeotagWindow::UndoLastRun() {
     lines << Text(path + ": " + LoadText(kTextChangedSinceRun));
   }
   for (const std::string& failure : outcome.failed) lines << Text(failure);
+  // The photos carry no position of this run any more: nothing of it is left to show.
+  written_.clear();
+  lastWrite_.clear();
   const GeotagOptions options = Options();
   for (size_t i = 0; i < plans_.size(); ++i) {
     plans_[i] = PlanPhoto(plans_[i].path, fixes_, options);
@@ -583,11 +612,9 @@ void GeotagWindow::ChooseClockPhoto() {
     shown =
         Text(WallTimeText(*metadata.taken)).left(19).replace(QLatin1Char(' '), QLatin1Char('T'));
   }
-  bool ok = false;
-  shown = QInputDialog::getText(this, tr("Set the clock from a photo"),
-                                tr("The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):"),
-                                QLineEdit::Normal, shown, &ok);
-  if (ok) SetClockFromPhoto(photo, shown);
+  // The photo itself, to read the clock from.
+  ClockPhotoDialog dialog(photo, shown, this);
+  if (dialog.exec() == QDialog::Accepted) SetClockFromPhoto(photo, dialog.Time());
 }
 
 }  // namespace kv

@@ -91,11 +91,15 @@ class GeotagWindow : public QWidget {
   void ChooseClockPhoto();
   // What tells that the program is quitting.
   const Feedback& Quitting() const;
+  // The photos the map shows: those just written and those the list would tag.
+  std::vector<const PhotoPlan*> MapPlans() const;
 
   UserDialogs& dialogs_;
   FixSet fixes_;
   std::vector<PhotoPlan> plans_;
   const Feedback* quitting_ = nullptr;
+  std::vector<PhotoPlan> written_;  // as planned when written, since the last Undo
+  QString lastWrite_;               // what the last Write did, until the list is planned again
   bool cancelled_ = false;
   bool busy_ = false;
 };

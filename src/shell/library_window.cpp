@@ -29,7 +29,7 @@ namespace {
 // The trip's row of the export table's figures, and the unit that recorded it.
 QStringList RowOf(const LibraryTrip& entry, bool miles) {
   QStringList row;
-  for (const std::string& cell : TripRowOf(entry.number, entry.trip, miles)) {
+  for (const std::string& cell : TripRowOf(entry.trip, miles)) {
     row << QString::fromStdString(cell);
   }
   row << QStringLiteral("%1").arg(entry.serial, 9, 10, QLatin1Char('0'));
@@ -363,7 +363,7 @@ std::optional<TripDeletion> LibraryWindow::AskAndDelete(const LibraryTrip& trip,
                                                         const QString& note) {
   Confirmation question;
   question.question = tr("Delete trip %1 of %2 (%3 records) from the library?")
-                          .arg(trip.number)
+                          .arg(trip.trip.number)
                           .arg(QString::fromStdString(TripLocalTime(trip.trip.startLocal)))
                           .arg(trip.trip.recordCount);
   if (!note.isEmpty()) question.AddLine(note);

@@ -195,6 +195,7 @@ void MainWindow::AdoptMapWindow(MapKind kind, QMdiSubWindow* window) {
 
 void MainWindow::MapWindowActivated(QMdiSubWindow* window) {
   showLibraryWindowAction->setChecked(window && window == libraryWindow_);
+  showGeotagWindowAction->setChecked(window && window == geotagWindow_);
   for (int kind = 0; kind < kMapKindCount; ++kind) {
     if (!mapWindows_[kind]) continue;
     const bool active = mapWindows_[kind] == window;

@@ -158,6 +158,7 @@ class MainWindow : public QMainWindow {
   // View POI, Set POI, Active Track, Roads, Trails, Data Logger, Import Route
   std::array<QAction*, kMapKindCount> windowActions;
   QAction* showLibraryWindowAction;  // the Library window, while it is open
+  QAction* showGeotagWindowAction;   // the Geotag Photos window, while it is open
   QMenu* helpMenu;
   QAction* helpAction;
   QMenu* languageMenu;

@@ -25,8 +25,16 @@ void MainWindow::onGeotagPhotos() {
             ShowTripsOnLibraryMap(set, true);
             emit LibraryPhotosShown(photos);
           });
-  connect(geotagWindow_, &QObject::destroyed, this, [this] { geotagWindow_ = nullptr; });
-  geotagWindow_->resize(1000, 520);
+  connect(geotagWindow_, &QObject::destroyed, this, [this] {
+    geotagWindow_ = nullptr;
+    showGeotagWindowAction->setVisible(false);
+    showGeotagWindowAction->setChecked(false);
+  });
+  showGeotagWindowAction->setVisible(true);
+  // As large as it likes, never larger than the area it lies in, and wholly inside it.
+  const QSize wanted = QSize(1000, 520).expandedTo(geotagWindow_->minimumSizeHint());
+  geotagWindow_->resize(wanted.boundedTo(mdiArea_->viewport()->size()));
+  geotagWindow_->move(0, 0);
   BringToFront(geotagWindow_);
 }
 

@@ -16,6 +16,7 @@
 #include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
+#include "shell/geotag_window.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/offline_map_command.h"
@@ -26,9 +27,26 @@ namespace kv {
 namespace {
 
 // User name, serial number, firmware version, progress, spare: wide enough for their texts.
-// The least width of each panel; the progress bar's panel also takes what is left.
+// The width of each panel where there is room; the progress bar's panel also takes what is left.
 constexpr int kPanelWidths[5] = {110, 150, 110, 160, 40};
 constexpr int kProgressPanel = 3;
+constexpr int kLeastProgressWidth = 60;
+
+// A status panel at its width where the bar has room; on a narrow screen (a large scale) it
+// gives way down to its text, so that no panel is cut or drawn over its neighbour.
+class StatusPanel : public QLabel {
+ public:
+  StatusPanel(int width, int least, QWidget* parent)
+      : QLabel(parent), width_(width), least_(least) {}
+  QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(width_, 0)); }
+  QSize minimumSizeHint() const override {
+    return QLabel::minimumSizeHint().expandedTo(QSize(least_, 0));
+  }
+
+ private:
+  int width_;
+  int least_;
+};
 
 // Captions of the string table: the commands carry the captions of what they open.
 constexpr int kTextViewPoi = 1001;
@@ -246,6 +264,10 @@ void MainWindow::BuildMenus() {
                                     LibraryWindow::tr("Library"), &MainWindow::onLibrary);
   showLibraryWindowAction->setCheckable(true);
   showLibraryWindowAction->setVisible(false);
+  showGeotagWindowAction = AddItem(windowMenu, "showGeotagWindowAction",
+                                   GeotagWindow::tr("Geotag Photos"), &MainWindow::onGeotagPhotos);
+  showGeotagWindowAction->setCheckable(true);
+  showGeotagWindowAction->setVisible(false);
 
   helpMenu = bar->addMenu(tr("&Help"));
   helpMenu->setObjectName("helpMenu");
@@ -319,11 +341,9 @@ void MainWindow::BuildStatusBar() {
   bar->setObjectName("StatusBar");
   bar->setSizeGripEnabled(false);
   for (int i = 0; i < 5; ++i) {
-    auto* panel = new QLabel(bar);
+    auto* panel =
+        new StatusPanel(kPanelWidths[i], i == kProgressPanel ? kLeastProgressWidth : 0, bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    // At least the panel's width; a longer text (a larger font, another language) widens it
-    // rather than being cut.
-    panel->setMinimumWidth(kPanelWidths[i]);
     panel->setFrameShape(QFrame::StyledPanel);
     bar->addWidget(panel, i == kProgressPanel ? 1 : 0);
     statusPanels_[i] = panel;

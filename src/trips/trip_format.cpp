@@ -64,9 +64,9 @@ std::string TripColumnCaption(const TripColumnSpec& column, bool miles) {
   return caption;
 }
 
-TripRow TripRowOf(size_t number, const Trip& trip, bool miles) {
+TripRow TripRowOf(const Trip& trip, bool miles) {
   TripRow row;
-  Cell(row, TripColumn::Number) = std::to_string(number);
+  Cell(row, TripColumn::Number) = std::to_string(trip.number);
   Cell(row, TripColumn::Start) = TripLocalTime(trip.startLocal);
   Cell(row, TripColumn::Duration) = TripClock(trip.durationSeconds);
   SetFigure(row, TripColumn::Distance, ShownDistance(trip.distanceMetres, miles));
@@ -79,8 +79,8 @@ TripRow TripRowOf(size_t number, const Trip& trip, bool miles) {
   return row;
 }
 
-std::string FormatTripLine(size_t number, const Trip& trip, bool miles) {
-  TripRow row = TripRowOf(number, trip, miles);
+std::string FormatTripLine(const Trip& trip, bool miles) {
+  TripRow row = TripRowOf(trip, miles);
   // kvctl's own short words, in English like the rest of its output.
   return Format(
       "%4s  %s  %9s  %9s %s  %6s %s ascent  %6s records",

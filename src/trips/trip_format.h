@@ -49,16 +49,16 @@ const std::array<TripColumnSpec, kTripColumnCount>& TripColumns();
 // "Distance (KM)": the caption in the language in force with the unit word of the system.
 std::string TripColumnCaption(const TripColumnSpec& column, bool miles);
 
-// The texts of trip `number`'s row, without unit words: distances in km or miles, heights in
-// metres or feet, speeds in km/h or miles per hour, each with its column's decimals; times as
-// TripClock and TripLocalTime.
+// The texts of a trip's row (its own number first), without unit words: distances in km or miles,
+// heights in metres or feet, speeds in km/h or miles per hour, each with its column's decimals;
+// times as TripClock and TripLocalTime.
 using TripRow = std::array<std::string, kTripColumnCount>;
-TripRow TripRowOf(size_t number, const Trip& trip, bool miles);
+TripRow TripRowOf(const Trip& trip, bool miles);
 
 // "   1  2026-11-28 09:30:00   0:14:55     1.47 km     174 m ascent     180 records":
-// kvctl's line of a trip, the row's number, local start, duration, distance, ascent and record
+// kvctl's line of a trip: its number, local start, duration, distance, ascent and record
 // count.
-std::string FormatTripLine(size_t number, const Trip& trip, bool miles);
+std::string FormatTripLine(const Trip& trip, bool miles);
 
 // Trips numbered from 1 as the user gives them: "N" or "N-M" (N <= M).
 struct TripRange {

@@ -119,14 +119,20 @@ std::vector<Trip> SplitTrips(std::span<const LoggerRecord> records, const TripOp
     const bool newTrip =
         !meter || seconds < lastSeconds || seconds - lastSeconds > options.gapSeconds;
     if (newTrip) {
-      if (meter) trips.push_back(meter->Finish());
+      if (meter) {
+        trips.push_back(meter->Finish());
+        trips.back().number = trips.size();
+      }
       meter.emplace(options, i, record);
     } else {
       meter->Add(i, record, seconds);
     }
     lastSeconds = seconds;
   }
-  if (meter) trips.push_back(meter->Finish());
+  if (meter) {
+    trips.push_back(meter->Finish());
+    trips.back().number = trips.size();
+  }
   return trips;
 }
 

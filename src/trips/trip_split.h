@@ -32,6 +32,10 @@ struct TripOptions {
 };
 
 struct Trip {
+  // The one number the owner knows the trip by, in every window and in kvctl, from 1: its place
+  // among the trips it was cut with (SplitTrips), or in the whole library (ListTrips). A trip
+  // chosen out of a list keeps it.
+  size_t number = 0;
   // Indices of the first and last record of the trip in the sequence given to SplitTrips;
   // the trip's records are the records between them (inclusive) that are not erased.
   size_t first = 0;

@@ -82,7 +82,7 @@ TEST_F(KvctlExportTest, TripsListsOneLinePerTrip) {
   const std::vector<Trip> trips = SplitTrips(records, TripOptionsOf(sim_.Settings()));
   ASSERT_EQ(trips.size(), 2u);
   EXPECT_EQ(run.out,
-            FormatTripLine(1, trips[0], false) + "\n" + FormatTripLine(2, trips[1], false) + "\n");
+            FormatTripLine(trips[0], false) + "\n" + FormatTripLine(trips[1], false) + "\n");
   EXPECT_TRUE(run.out.starts_with("   1  2013-05-14 07:50:30    0:09:35")) << run.out;
   EXPECT_EQ(run.err, "");
 

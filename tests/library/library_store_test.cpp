@@ -60,7 +60,7 @@ void ExpectTrips(Library& library, const std::vector<Trip>& expected) {
   ASSERT_EQ(trips.size(), expected.size());
   for (size_t i = 0; i < trips.size(); ++i) {
     const Trip& got = trips[i].trip;
-    EXPECT_EQ(trips[i].number, i + 1);
+    EXPECT_EQ(trips[i].trip.number, i + 1);
     EXPECT_EQ(got.recordCount, expected[i].recordCount) << "trip " << i + 1;
     EXPECT_EQ(got.startUtc, expected[i].startUtc);
     EXPECT_EQ(got.endUtc, expected[i].endUtc);

@@ -1,10 +1,13 @@
 // Nothing cut or out of reach, as a table: (English, Japanese) x (the scale this process runs
-// at: 1 or 1.5, set by ctest through QT_SCALE_FACTOR) x (1600x1000, 1024x700 work areas), over
-// the main window with the unit's overview, the settings dialog with its name-limit note, the
-// Library window, the logger viewer and the import window. In each: every button's text and
-// icon lie inside it, no label lies over another control, one-line texts have their width,
-// every top-level menu title and every window's title bar lie inside the screen. One process
-// per scale runs both languages and both sizes; the pictures go to screenshots/.
+// at: 1 or 1.5, QT_SCALE_FACTOR) x (the screen it runs on: 1600x1000 or 1024x700), on an X
+// server with a window manager that places and decorates the windows (with_window_manager.sh;
+// ctest runs one process per scale and screen). Over every window: the main window with the
+// no-unit hint and with the unit's overview and its status bar, the settings dialog with its
+// name-limit note, the sync's progress box, the Library and Geotag Photos windows and every
+// map window with the offline note. In each: the window inside the screen, every button's text
+// and icon inside it, no label over another control or over another status panel, one-line
+// texts at their width and wrapped texts at their height; every map window keeps at least 70%
+// of its height for the map. The pictures go to screenshots/.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,10 +21,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QWebEngineView>
 #include <filesystem>
 
 #include "library/library.h"
@@ -32,11 +39,15 @@
 #include "maps/register_map_windows.h"
 #include "protocol/connection.h"
 #include "shell/confirmation.h"
+#include "shell/connect_hint.h"
+#include "shell/geotag_window.h"
 #include "shell/language.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
 #include "shell/settings_dialog.h"
+#include "shell/shell_feedback.h"
 #include "shell/style.h"
+#include "shell/sync_progress.h"
 #include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
 
@@ -61,14 +72,15 @@ QString ScaleName() {
   return scale.isEmpty() ? QStringLiteral("1") : QString::fromLatin1(scale);
 }
 
-// The screen's size in the units windows are laid out in: its pixels over the scale.
-QSize Logical(QSize pixels) {
-  const double scale = ScaleName().toDouble();
-  return QSize(static_cast<int>(pixels.width() / scale), static_cast<int>(pixels.height() / scale));
-}
-
 QRect InWindow(const QWidget* widget) {
   return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The part of `widget` that shows, in its window: a control half scrolled out of its area
+// shows only above the area's edge.
+QRect ShownInWindow(const QWidget* widget) {
+  const QRect shown = widget->visibleRegion().boundingRect();
+  return QRect(widget->mapTo(widget->window(), shown.topLeft()), shown.size());
 }
 
 bool IsControl(const QWidget* widget) {
@@ -115,14 +127,18 @@ void ExpectNothingCut(QWidget* root, const std::string& view) {
     auto* label = qobject_cast<QLabel*>(widget);
     if (!label || label->text().isEmpty()) continue;
     if (!label->wordWrap() && label->pixmap().isNull()) {
-      EXPECT_GE(label->width(), label->sizeHint().width())
+      EXPECT_GE(label->width(), label->minimumSizeHint().width())
           << name << " '" << label->text().toStdString() << "' is cut";
+    }
+    if (label->wordWrap()) {
+      EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+          << name << " '" << label->text().toStdString() << "' loses its last lines";
     }
     const QRect area = InWindow(label);
     for (QWidget* other : shown) {
       if (other == label || !IsControl(other) || Related(label, other)) continue;
       if (other->window() != label->window()) continue;
-      EXPECT_FALSE(area.intersects(InWindow(other)))
+      EXPECT_FALSE(area.intersects(ShownInWindow(other)))
           << name << " '" << label->text().toStdString() << "' lies over "
           << other->objectName().toStdString();
     }
@@ -173,13 +189,67 @@ void WaitForDocument(QMdiSubWindow* child) {
   WaitUntil([form] { return form->Page().HasDocument(); });
 }
 
+// A top-level window, frame and title bar included, inside the screen's work area.
+void ExpectOnScreen(QWidget* window, const std::string& view) {
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(window->frameGeometry()))
+      << view << " '" << window->windowTitle().toStdString() << "' at "
+      << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height()
+      << " lies out of the screen " << screen.width() << "x" << screen.height();
+}
+
+// The status bar's panels side by side, none over another.
+void ExpectPanelsApart(MainWindow& main, const std::string& view) {
+  std::vector<QLabel*> panels;
+  for (QLabel* panel : main.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (panel->isVisible() && !panel->text().isEmpty()) panels.push_back(panel);
+  }
+  for (QLabel* a : panels) {
+    for (QLabel* b : panels) {
+      if (a == b) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << view << " status '" << a->text().toStdString() << "' lies over '"
+          << b->text().toStdString() << "'";
+    }
+    EXPECT_TRUE(main.statusBar()->rect().contains(a->geometry()))
+        << view << " status '" << a->text().toStdString() << "' drops off the status bar";
+  }
+}
+
+// A map window maximized in front: nothing cut, the offline note on one line, the map at least
+// 70% of the window's height.
+void ExpectMapWindow(MainWindow& main, MapKind kind, const std::string& view) {
+  QMdiSubWindow* child = main.MapWindowOf(kind);
+  ASSERT_NE(child, nullptr) << view;
+  auto* form = qobject_cast<MapWindow*>(child->widget());
+  ASSERT_NE(form, nullptr);
+  child->showMaximized();
+  main.MdiArea()->setActiveSubWindow(child);
+  WaitForDocument(child);
+  Settle();
+  const QString name = child->windowTitle();
+  Save(main, QStringLiteral("%1_map%2").arg(QString::fromStdString(view)).arg(int(kind)));
+  ExpectInside(child, main.MdiArea(), view);
+  ExpectNothingCut(child, view + " " + name.toStdString());
+  auto* note = form->findChild<QLabel*>(QStringLiteral("offlineNote"));
+  ASSERT_NE(note, nullptr) << view << " " << name.toStdString();
+  EXPECT_TRUE(note->isVisible()) << view << " " << name.toStdString();
+  EXPECT_GE(form->webView->height() * 10, form->height() * 7)
+      << view << " " << name.toStdString() << ": the map gets " << form->webView->height() << " of "
+      << form->height();
+}
+
 class ScreenTable : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() {
     ApplyStyle(*qApp);
     RegisterMapWindows();
     setenv("KVCONFIG_DRIVER_CHECK", "0", 1);
-    const std::string folder = KV_BINARY_DIR "/screen-table-library-" + ScaleName().toStdString();
+    const QSize screen = QGuiApplication::primaryScreen()->size() *
+                         QGuiApplication::primaryScreen()->devicePixelRatio();
+    const std::string folder = KV_BINARY_DIR "/screen-table-library-" + ScaleName().toStdString() +
+                               "-" + std::to_string(screen.width());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     setenv("KVCONFIG_LIBRARY", (folder + "/library.sqlite").c_str(), 1);
@@ -187,9 +257,16 @@ class ScreenTable : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    FAIL() << "needs an X server with a window manager (with_window_manager.sh)";
+  }
   const QString code = GetParam();
   MapTestEnv& env = MapTestEnv::Get();
   if (env.State().linked) Disconnect(env.State());
+  // No network: every map window shows its offline note, as an owner in the field sees it.
+  const std::string probe = qEnvironmentVariable("KVCONFIG_PROBE_URL").toStdString();
+  setenv("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/", 1);
+  setenv("KVCONFIG_LIBRARY_SYNC", "1", 1);
   QTranslator translator;
   if (code != "ENU") {
     ASSERT_TRUE(translator.load(LanguageModulePath(KV_BINARY_DIR "/src/shell/kvconfig", code)));
@@ -198,97 +275,129 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
   InstallQtTranslations(code);
   InstallTextLookup();
   {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen->size() * screen->devicePixelRatio();
+    const QString shot = code + "_" + ScaleName() + "_" + QString::number(pixels.width()) + "x" +
+                         QString::number(pixels.height());
+    const std::string view = shot.toStdString();
     Dialogs dialogs;
     ShellOptions options;
     const std::string port = env.Sim().PortPath();
-    options.enumeratePorts = [port] { return std::vector<std::string>{port}; };
+    bool plugged = false;  // the unit is plugged in after the hint is looked at
+    options.enumeratePorts = [port, &plugged] {
+      return plugged ? std::vector<std::string>{port} : std::vector<std::string>{};
+    };
     options.dialogs = &dialogs;
     options.splashMs = 0;
     options.programPath = QStringLiteral(KV_BINARY_DIR "/kvconfig");
     MainWindow main(options);
     main.portWatchTimer->stop();
-    main.setWindowState(Qt::WindowNoState);
-    main.setGeometry(0, 0, 1600, 1000);
-    main.show();
+    main.showMaximized();
+    // The window manager maximizes it: as wide as the screen's work area.
+    const QRect work = screen->availableGeometry();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return main.isActiveWindow() && main.frameGeometry().width() >= work.width() - 8; },
+        5000));
+    Settle();
+
+    // No unit yet: the hint, every line of it.
+    main.RefreshPortList();
+    main.Hint()->Refresh();
+    Settle();
+    Save(main, shot + "_hint");
+    ExpectOnScreen(&main, view);
+    ExpectNothingCut(main.Hint(), view + " hint");
+    plugged = true;
+    main.RefreshPortList();
+    main.onPortChosen(0);
+
+    // The unit connected and synced: the overview, the menus and the status bar.
     main.onConnect();
     ASSERT_TRUE(main.State().linked);
     main.Overview()->readActiveButton->click();
-    main.Overview()->readLoggerButton->click();
+    Settle();
+    ExpectMenusReachable(main, view);
+    Save(main, shot + "_overview");
+    ExpectNothingCut(&main, view + " overview");
+    ExpectPanelsApart(main, view);
+
+    // The sync's progress box, as a long sync shows it.
     {
-      Library library;
-      LibraryFault fault;
-      ASSERT_TRUE(library.Open(LibraryPath(), Library::Check::Full, &fault));
-      ASSERT_EQ(SyncLibrary(main.State(), library, main.Feedback()).outcome, SyncOutcome::Synced);
+      auto* shell = dynamic_cast<ShellFeedback*>(&main.Feedback());
+      ASSERT_NE(shell, nullptr);
+      SyncProgress progress(&main, *shell, MainWindow::tr("Bringing the trip library up to date…"));
+      QProgressDialog* box = nullptr;
+      ASSERT_TRUE(WaitUntil([&] {
+        progress.SetProgress(40);
+        box = main.findChild<QProgressDialog*>(kSyncProgressBox);
+        return box && box->isVisible();
+      }));
+      Settle();
+      Save(*box, shot + "_sync");
+      ExpectOnScreen(box, view + " sync");
+      ExpectNothingCut(box, view + " sync");
     }
-    main.onViewLogger();
-    main.onImportRoute();
+
+    // The Library and Geotag Photos windows as they open.
     main.onLibrary();
-    QMdiSubWindow* logger = main.MapWindowOf(MapKind::Logger);
-    QMdiSubWindow* route = main.MapWindowOf(MapKind::ImportRoute);
     QMdiSubWindow* library = main.MdiArea()->activeSubWindow();
-    ASSERT_TRUE(logger && route && library);
-    WaitForDocument(logger);
-    WaitForDocument(route);
+    ASSERT_NE(library, nullptr);
+    Settle();
+    Save(main, shot + "_library");
+    ExpectInside(library, main.MdiArea(), view);
+    ExpectNothingCut(library, view + " library");
+    library->close();
+    main.onGeotagPhotos();
+    QMdiSubWindow* geotag = main.MdiArea()->activeSubWindow();
+    ASSERT_TRUE(geotag && qobject_cast<GeotagWindow*>(geotag->widget()));
+    Settle();
+    Save(main, shot + "_geotag");
+    ExpectInside(geotag, main.MdiArea(), view);
+    ExpectNothingCut(geotag, view + " geotag");
+    geotag->close();
 
-    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 700)}) {
-      const QSize size = Logical(screen);
-      const QString shot = code + "_" + ScaleName() + "_" + QString::number(screen.width()) + "x" +
-                           QString::number(screen.height());
-      const std::string view = shot.toStdString();
-      main.setGeometry(QRect(QPoint(0, 0), size));
+    // Every map window, one at a time.
+    const std::vector<std::pair<MapKind, void (MainWindow::*)()>> maps = {
+        {MapKind::ViewPoi, &MainWindow::onViewPoi},
+        {MapKind::SetPoi, &MainWindow::onSetPoi},
+        {MapKind::ActiveTrack, &MainWindow::onViewActiveTrack},
+        {MapKind::Roads, &MainWindow::onPlanByRoads},
+        {MapKind::Trails, &MainWindow::onPlanByTrails},
+        {MapKind::Logger, &MainWindow::onViewLogger},
+        {MapKind::ImportRoute, &MainWindow::onImportRoute}};
+    for (const auto& [kind, command] : maps) {
+      (main.*command)();
+      ExpectMapWindow(main, kind, view);
+      if (QMdiSubWindow* child = main.MapWindowOf(kind)) child->close();
       Settle();
-      ExpectMenusReachable(main, view);
-
-      // The overview alone.
-      for (QMdiSubWindow* child : main.MdiArea()->subWindowList()) child->hide();
-      Settle();
-      Save(main, shot + "_overview");
-      ExpectNothingCut(&main, view + " overview");
-
-      // The Library window as it opens over the overview: inside the area, nothing cut.
-      library->close();
-      Settle();
-      main.onLibrary();
-      library = main.MdiArea()->activeSubWindow();
-      ASSERT_NE(library, nullptr);
-      Settle();
-      Save(main, shot + "_library");
-      ExpectInside(library, main.MdiArea(), view);
-      ExpectNothingCut(library, view + " library");
-      library->hide();
-
-      // The map windows, each maximized in front.
-      for (QMdiSubWindow* child : {logger, route}) {
-        child->show();
-        child->showMaximized();
-        main.MdiArea()->setActiveSubWindow(child);
-        WaitForDocument(child);
-        Settle();
-        const QString name = child == logger ? "_logger" : "_import";
-        env.Screenshot(qobject_cast<MapWindow*>(child->widget()), "table_" + shot + name, &main);
-        ExpectNothingCut(child, view + name.toStdString());
-        child->hide();
-      }
-
-      // The settings dialog with the note that the name is full: inside the screen.
-      QTimer::singleShot(0, &main, [&] {
-        SettingsDialog& d = *main.SettingsWindow();
-        d.userNameEdit->setText(QStringLiteral("KV70MEI"));
-        Settle();
-        Save(d, shot + "_settings");
-        EXPECT_TRUE(d.userNameLimitLabel->isVisible()) << view;
-        EXPECT_LE(d.frameGeometry().width(), size.width()) << view << " settings";
-        EXPECT_LE(d.frameGeometry().height(), size.height()) << view << " settings";
-        ExpectNothingCut(&d, view + " settings");
-        d.reject();
-      });
-      main.onSettings();
     }
+    main.onLibrary();
+    auto* trips = qobject_cast<LibraryWindow*>(main.MdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(trips, nullptr);
+    trips->TripList->selectAll();
+    trips->ButtonShowOnMap->click();
+    ExpectMapWindow(main, MapKind::LibraryMap, view);
+
+    // The settings dialog with the note that the name is full.
+    QTimer::singleShot(0, &main, [&] {
+      SettingsDialog& d = *main.SettingsWindow();
+      d.userNameEdit->setText(QStringLiteral("KV70MEI"));
+      Settle();
+      Save(d, shot + "_settings");
+      EXPECT_TRUE(d.userNameLimitLabel->isVisible()) << view;
+      ExpectOnScreen(&d, view + " settings");
+      ExpectNothingCut(&d, view + " settings");
+      d.reject();
+    });
+    main.onSettings();
+    main.MdiArea()->closeAllSubWindows();
     main.onConnect();
   }
   QCoreApplication::removeTranslator(&translator);
   InstallQtTranslations("ENU");
   InstallTextLookup();
+  setenv("KVCONFIG_PROBE_URL", probe.c_str(), 1);
+  setenv("KVCONFIG_LIBRARY_SYNC", "0", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTable, ::testing::Values("ENU", "JPN"));

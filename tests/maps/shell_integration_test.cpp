@@ -233,6 +233,9 @@ TEST_F(MapWindowsInMainWindow, LibraryTripsAreDrawnOnTheLibraryMapWithoutTheUnit
   library->TripList->topLevelItem(1)->setSelected(true);
   EXPECT_EQ(map->tripList->topLevelItemCount(), 1);
   EXPECT_EQ(map->tripList->topLevelItem(0)->text(9), "120");
+  // Trip 2 of the Library is trip 2 on the map: one trip, one number in every list.
+  EXPECT_EQ(map->tripList->topLevelItem(0)->text(0), "2");
+  EXPECT_EQ(library->TripList->topLevelItem(1)->text(0), "2");
   EXPECT_TRUE(WaitUntil([&] { return PageValue(map, "document.body.dataset.points") == "120"; }));
 
   main->onConnect();  // disconnects
@@ -282,7 +285,8 @@ TEST_F(MapWindowsInMainWindow, GeotaggedPhotosAreMarkedOnTheLibraryMapWithTheirT
 
   auto* map = FormOf<LoggerWindow>(MapKind::LibraryMap);
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(map->tripList->topLevelItemCount(), 1);
+  ASSERT_EQ(map->tripList->topLevelItemCount(), 1);
+  EXPECT_EQ(map->tripList->topLevelItem(0)->text(0).toStdString(), geotag->Plans()[0].match.trip);
   EXPECT_TRUE(WaitUntil([&] {
     return PageValue(map, "document.body.dataset.photos") == "1" &&
            PageValue(map, "document.getElementById('shownTrips').textContent") == "0";

@@ -4,10 +4,15 @@
 #include "shell/geotag_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +22,8 @@
 #include "geotag/geotag_test_support.h"
 #include "geotag/photo_maker.h"
 #include "library/library.h"
+#include "shell/clock_photo_dialog.h"
+#include "shell/language.h"
 #include "shell_fixture.h"
 
 namespace kv {
@@ -115,6 +122,13 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
       << s.dialogs.messages.last().toStdString();
   EXPECT_NE(Slurp(s.photo), before);
   EXPECT_EQ(window.PhotoTable->item(0, 4)->text(), QStringLiteral("has a position already"));
+  // The footer says what was written, and the map still shows where.
+  EXPECT_EQ(window.LabelSummary->text(),
+            QStringLiteral("Tagged 1 photos, 1 left untagged, 0 failed."));
+  EXPECT_TRUE(window.ButtonShowOnMap->isEnabled());
+  ASSERT_TRUE(window.TripsOfPhotos(&trips));
+  EXPECT_EQ(trips.trips.size(), 1u);
+  EXPECT_EQ(window.PhotoMarkers().size(), 1u);
 
   s.dialogs.answers.push_back(true);
   window.UndoLastRun();
@@ -122,6 +136,82 @@ TEST(GeotagWindowTest, PlansAgainAtOnceAndWritesAndUndoes) {
       << s.dialogs.messages.last().toStdString();
   EXPECT_EQ(Slurp(s.photo), before);
   EXPECT_EQ(window.Plans()[0].outcome, PhotoPlan::Tag);
+  EXPECT_EQ(window.LabelSummary->text(),
+            QStringLiteral("2 photos: 1 to tag, 1 untagged, 0 unreadable"));
+}
+
+// On a 1024x700 screen at 1.5x the main window's area leaves a child window about 660 by 290
+// of the screen's units: the window fits there in every language, with every button's text
+// and every column's caption whole, and the result taking the width the others leave.
+TEST(GeotagWindowTest, FitsASmallScreenInEveryLanguage) {
+  GeotagSession s;
+  const QSize room(660, 290);
+  for (const char* code : {"ENU", "CHS", "CHT", "JPN"}) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(LanguageModulePath(KV_SHELL_BINARY_DIR "/kvconfig", code)));
+    QCoreApplication::installTranslator(&translator);
+    InstallTextLookup();
+    {
+      GeotagWindow window(s.dialogs);
+      ChooseZone(window, QStringLiteral("+01:00"));
+      window.AddPaths({QString::fromStdString((s.root / "photos").string())});
+      const QSize least = window.minimumSizeHint();
+      EXPECT_LE(least.width(), room.width()) << code;
+      EXPECT_LE(least.height(), room.height()) << code;
+      window.resize(room);
+      window.show();
+      QCoreApplication::processEvents();
+      for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_GE(button->width(), button->sizeHint().width())
+            << code << " '" << button->text().toStdString() << "' is cut";
+      }
+      QHeaderView* header = window.PhotoTable->horizontalHeader();
+      for (int column = 0; column < header->count(); ++column) {
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+            << code << " column " << column;
+      }
+      const int last = header->count() - 1;
+      EXPECT_EQ(header->sectionPosition(last) + header->sectionSize(last),
+                header->viewport()->width())
+          << code << ": the result takes the free width";
+    }
+    QCoreApplication::removeTranslator(&translator);
+  }
+  InstallTextLookup();
+}
+
+// The clock photo is shown as large as the screen allows, never larger than twice its size.
+TEST(GeotagWindowTest, TheClockPhotoIsShownLargeEnoughToReadTheClock) {
+  struct Case {
+    QSize photo, room, shown;
+  };
+  const Case cases[] = {
+      {{4000, 3000}, {800, 400}, {533, 400}},  // a camera's photo: as high as the room
+      {{3000, 4000}, {800, 400}, {300, 400}},  // upright
+      {{4000, 1000}, {800, 400}, {800, 200}},  // a panorama: as wide as the room
+      {{200, 150}, {800, 400}, {400, 300}},    // a small one: twice its size at most
+      {{600, 450}, {800, 400}, {533, 400}},    // somewhat smaller than the room
+      {{0, 0}, {800, 400}, {}},                // no picture
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClockPictureSize(c.photo, c.room), c.shown)
+        << c.photo.width() << "x" << c.photo.height();
+  }
+
+  GeotagSession s;
+  const std::string clock = (s.root / "clock.jpg").string();
+  QImage image(2400, 1800, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  ASSERT_TRUE(image.save(QString::fromStdString(clock), "JPG"));
+  ClockPhotoDialog dialog(QString::fromStdString(clock), QStringLiteral("2024-03-31T01:30:05"));
+  const QRect screen = dialog.screen()->availableGeometry();
+  const QPixmap shown = dialog.Picture->pixmap();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_GE(shown.height() * 2, screen.height()) << "at least half the screen's height";
+  EXPECT_LE(dialog.sizeHint().height(), screen.height());
+  EXPECT_LE(dialog.sizeHint().width(), screen.width());
+  EXPECT_EQ(dialog.Time(), QStringLiteral("2024-03-31T01:30:05"));
 }
 
 // The zone choices: the track's clock first and chosen at first, the unit's zone from the

@@ -70,7 +70,10 @@ TEST(TripSplit, CutsWhereTheGapIsExceededOrTimeGoesBack) {
        {{0, 0, 1}, {2, 2, 1}}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BoundsOf(SplitTrips(c.records, TripOptions{})), c.expected) << c.name;
+    const std::vector<Trip> trips = SplitTrips(c.records, TripOptions{});
+    EXPECT_EQ(BoundsOf(trips), c.expected) << c.name;
+    // Numbered from 1 in their order: the number every list shows.
+    for (size_t i = 0; i < trips.size(); ++i) EXPECT_EQ(trips[i].number, i + 1) << c.name;
   }
 }
 
@@ -162,7 +165,7 @@ TEST(TripSplit, SampleTripListedAt282Km) {
   }
   const std::vector<Trip> trips = SplitTrips(records, TripOptions{});
   ASSERT_EQ(trips.size(), 1u);
-  EXPECT_EQ(TripRowOf(1, trips[0], false)[3], "2.82");
+  EXPECT_EQ(TripRowOf(trips[0], false)[3], "2.82");
 }
 
 TEST(TripSplit, AscentIgnoresNoiseBelowTheHysteresis) {
@@ -228,14 +231,15 @@ TEST(TripSplit, OptionsFollowTheUnitAndTheGapSetting) {
 
 TEST(TripFormat, LineAndRanges) {
   Trip trip;
+  trip.number = 3;
   trip.startLocal = {26, 11, 28, 9, 30, 0};
   trip.durationSeconds = 3600 * 26 + 14 * 60 + 55;
   trip.distanceMetres = 1609.344 * 2;
   trip.ascentMetres = 174;
   trip.recordCount = 180;
-  EXPECT_EQ(FormatTripLine(3, trip, false),
+  EXPECT_EQ(FormatTripLine(trip, false),
             "   3  2026-11-28 09:30:00   26:14:55       3.22 km     174 m ascent     180 records");
-  EXPECT_EQ(FormatTripLine(3, trip, true),
+  EXPECT_EQ(FormatTripLine(trip, true),
             "   3  2026-11-28 09:30:00   26:14:55       2.00 mi     571 ft ascent     180 records");
 
   // The same figures in the row every trip list shows, with the unit words in the captions.
@@ -243,10 +247,10 @@ TEST(TripFormat, LineAndRanges) {
   trip.descentMetres = 20.4;
   trip.maxSpeedKmh = 16.09344;
   trip.averageMovingKmh = 8.04672;
-  const TripRow km = TripRowOf(3, trip, false);
+  const TripRow km = TripRowOf(trip, false);
   EXPECT_EQ(km, (TripRow{"3", "2026-11-28 09:30:00", "26:14:55", "3.22", "0:50:00", "174", "20",
                          "16.1", "8.0", "180"}));
-  const TripRow mi = TripRowOf(3, trip, true);
+  const TripRow mi = TripRowOf(trip, true);
   EXPECT_EQ(mi, (TripRow{"3", "2026-11-28 09:30:00", "26:14:55", "2.00", "0:50:00", "571", "67",
                          "10.0", "5.0", "180"}));
   const auto& columns = TripColumns();
