@@ -990,6 +990,21 @@ Please unplug and plug KV-70.</source>
     </message>
 </context>
 <context>
+    <name>kv::ClockPhotoDialog</name>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>依相片校正時鐘</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>相片中時鐘顯示的時間 (YYYY-MM-DDTHH:MM:SS)：</translation>
+    </message>
+    <message>
+        <source>The photo cannot be shown.</source>
+        <translation>無法顯示這張相片。</translation>
+    </message>
+</context>
+<context>
     <name>kv::CommonText</name>
     <message>
         <source>Length</source>
@@ -1175,14 +1190,6 @@ Please unplug and plug KV-70.</source>
     <message>
         <source>A photo of a clock</source>
         <translation>拍有時鐘的相片</translation>
-    </message>
-    <message>
-        <source>Set the clock from a photo</source>
-        <translation>依相片校正時鐘</translation>
-    </message>
-    <message>
-        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
-        <translation>相片中時鐘顯示的時間 (YYYY-MM-DDTHH:MM:SS)：</translation>
     </message>
     <message>
         <source>Show trips on map</source>

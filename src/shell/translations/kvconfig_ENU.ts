@@ -990,6 +990,21 @@ Please unplug and plug KV-70.</translation>
     </message>
 </context>
 <context>
+    <name>kv::ClockPhotoDialog</name>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>Set the clock from a photo</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>The photo cannot be shown.</source>
+        <translation>The photo cannot be shown.</translation>
+    </message>
+</context>
+<context>
     <name>kv::CommonText</name>
     <message>
         <source>Length</source>
@@ -1175,14 +1190,6 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>A photo of a clock</source>
         <translation>A photo of a clock</translation>
-    </message>
-    <message>
-        <source>Set the clock from a photo</source>
-        <translation>Set the clock from a photo</translation>
-    </message>
-    <message>
-        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
-        <translation>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</translation>
     </message>
     <message>
         <source>Show trips on map</source>

@@ -990,6 +990,21 @@ KV-70 を抜き差ししてください。</translation>
     </message>
 </context>
 <context>
+    <name>kv::ClockPhotoDialog</name>
+    <message>
+        <source>Set the clock from a photo</source>
+        <translation>写真から時計を合わせる</translation>
+    </message>
+    <message>
+        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
+        <translation>写真の時計が示している時刻 (YYYY-MM-DDTHH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>The photo cannot be shown.</source>
+        <translation>この写真は表示できません。</translation>
+    </message>
+</context>
+<context>
     <name>kv::CommonText</name>
     <message>
         <source>Length</source>
@@ -1175,14 +1190,6 @@ KV-70 を抜き差ししてください。</translation>
     <message>
         <source>A photo of a clock</source>
         <translation>時計を写した写真</translation>
-    </message>
-    <message>
-        <source>Set the clock from a photo</source>
-        <translation>写真から時計を合わせる</translation>
-    </message>
-    <message>
-        <source>The time the clock in the photo shows (YYYY-MM-DDTHH:MM:SS):</source>
-        <translation>写真の時計が示している時刻 (YYYY-MM-DDTHH:MM:SS):</translation>
     </message>
     <message>
         <source>Show trips on map</source>
