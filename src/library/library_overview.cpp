@@ -381,7 +381,7 @@ std::vector<PeriodTotals> TotalsOf(const std::vector<LibraryTrip>& trips,
     PeriodTotals& row = periods[period];
     row.period = period;
     // The figures exactly as the trip's row shows them.
-    const TripRow shown = TripRowOf(trip.number, trip.trip, miles);
+    const TripRow shown = TripRowOf(trip.trip, miles);
     const int64_t distance = ShownHundredths(shown[static_cast<size_t>(TripColumn::Distance)]);
     const int64_t ascent = ShownHundredths(shown[static_cast<size_t>(TripColumn::Ascent)]) / 100;
     const auto height =

@@ -289,7 +289,7 @@ void LibraryWindow::ShowAllOnMap() {
   for (size_t i = 0; i < shown.size(); ++i) {
     names += QStringLiteral("%1[%2,\"%3\"]")
                  .arg(i ? QStringLiteral(",") : QString())
-                 .arg(shown[i].number)
+                 .arg(shown[i].trip.number)
                  .arg(QString::fromStdString(TripLocalTime(shown[i].trip.startLocal)));
   }
   names += QLatin1Char(']');

@@ -139,7 +139,7 @@ std::map<std::string, RowSums> SumsOfRows(const std::vector<LibraryTrip>& trips,
                                           bool miles) {
   std::map<std::string, RowSums> sums;
   for (const LibraryTrip& trip : trips) {
-    const TripRow row = TripRowOf(trip.number, trip.trip, miles);
+    const TripRow row = TripRowOf(trip.trip, miles);
     RowSums& sum = sums[PeriodOf(TripLocalDate(trip), by)];
     ++sum.trips;
     sum.distance += ShownHundredths(row[static_cast<size_t>(TripColumn::Distance)]);
@@ -235,7 +235,7 @@ TEST(LibraryOverviewTest, ATripCountsInTheMonthOfItsOwnLocalStart) {
   std::vector<LibraryTrip> found;
   ASSERT_TRUE(FilterTrips(library, trips, february, &found, &fault));
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].number, 2u);
+  EXPECT_EQ(found[0].trip.number, 2u);
 }
 
 TEST(LibraryOverviewTest, ALibraryWithoutTheOverviewsTablesIsBroughtUpToDate) {
