@@ -251,6 +251,14 @@ constexpr Entry kEnglish[] = {
                        "%1 in %2 runs; the journal keeps the last %3 runs within %4.", "2710"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "The undo journal cannot be kept, so no photo was written: %1", "2711"),
+    QT_TRANSLATE_NOOP3("StringTable", "Offline map replaced: %1 (%2 tiles, zoom %3 to %4)", "2950"),
+    QT_TRANSLATE_NOOP3("StringTable", "An offline map named %1 is held already; nothing was added.",
+                       "2951"),
+    QT_TRANSLATE_NOOP3("StringTable", "Use --replace to replace it.", "2952"),
+    QT_TRANSLATE_NOOP3("StringTable", "Offline map removed: %1", "2953"),
+    QT_TRANSLATE_NOOP3("StringTable", "No offline map is named or numbered %1.", "2954"),
+    QT_TRANSLATE_NOOP3("StringTable", "The offline map could not be removed: ", "2955"),
+    QT_TRANSLATE_NOOP3("StringTable", "No offline maps are held.", "2956"),
 };
 
 #undef QT_TRANSLATE_NOOP3
