@@ -7,6 +7,7 @@ var KvPage = (function() {
   var NOTE_MS = 6000;
   var noteTimer = null;
   var busyCount = 0;
+  var noteHost = null;  // the map's container, which holds the tile note
 
   // The texts the scripts build; the texts of the elements stay in the page's markup.
   var texts = Object.assign(Object.create(null), {
@@ -108,19 +109,19 @@ var KvPage = (function() {
                    maxZoom: 19,
                    attribution: '&copy; OpenStreetMap contributors',
                  }).addTo(map);
-    // A failed tile stays told in a small corner note until a round of tiles loads without a
-    // failure ("load" also comes when the round's last tile has failed).
-    var tileFailed = false;
-    tiles.on('loading', function() {
-      tileFailed = false;
-    });
+    // The note tells of a tile missing from the view: it shows while a tile the view covers
+    // has failed, and goes once the view holds none (loaded again, or moved away). It lies in
+    // the map's own corner, never over what the page shows beside the map (a profile).
+    noteHost = map.getContainer();
+    var follow = function() {
+      tileNote(visibleTileMissing(tiles, map));
+    };
+    tiles.on('tileload tileunload load', follow);
+    // The failed tile is marked after its event.
     tiles.on('tileerror', function() {
-      tileFailed = true;
-      tileNote(true);
+      setTimeout(follow, 0);
     });
-    tiles.on('load', function() {
-      if (!tileFailed) tileNote(false);
-    });
+    map.on('moveend zoomend resize', follow);
     kvServiceListeners.push(function(config) {
       tiles.setUrl(config.tileUrl);
     });
@@ -130,30 +131,50 @@ var KvPage = (function() {
     return map;
   }
 
-  // The offline maps the program named (window.KVOFFLINE.maps): each one's attribution shows
-  // while the view is inside its bounds and zoom levels. Their tiles come with the others.
+  // The offline maps the program named (window.KVOFFLINE.maps, later kvSetOfflineMaps): each
+  // one's attribution shows while the view is inside its bounds and zoom levels. Their tiles
+  // come with the others.
+  var offlineMaps = window.KVOFFLINE && Array.isArray(window.KVOFFLINE.maps) ?
+      window.KVOFFLINE.maps : [];
+  var followAttributions = null;
   function followOfflineMaps(map) {
-    var maps = window.KVOFFLINE && Array.isArray(window.KVOFFLINE.maps) ? window.KVOFFLINE.maps : [];
-    if (!maps.length || !map.attributionControl) return;
-    var shown = [];
-    var update = function() {
+    if (!map.attributionControl) return;
+    var shown = Object.create(null);  // attribution markup -> shown
+    followAttributions = function() {
       var view = map.getBounds();
       var zoom = map.getZoom();
-      maps.forEach(function(offline, i) {
-        var b = offline.bounds;
-        var text = String(offline.attribution || '').replace(/[&<>"']/g, function(c) {
+      var wanted = Object.create(null);
+      offlineMaps.forEach(function(offline) {
+        var b = offline && offline.bounds;
+        var text = String((offline && offline.attribution) || '').replace(/[&<>"']/g, function(c) {
           return '&#' + c.charCodeAt(0) + ';';
         });
         if (!text || !Array.isArray(b) || b.length !== 4) return;
-        var inside = zoom >= offline.minZoom && zoom <= offline.maxZoom &&
-            view.intersects(L.latLngBounds([b[1], b[0]], [b[3], b[2]]));
-        if (inside && !shown[i]) map.attributionControl.addAttribution(text);
-        if (!inside && shown[i]) map.attributionControl.removeAttribution(text);
-        shown[i] = inside;
+        if (zoom >= offline.minZoom && zoom <= offline.maxZoom &&
+            view.intersects(L.latLngBounds([b[1], b[0]], [b[3], b[2]])))
+          wanted[text] = true;
+      });
+      Object.keys(shown).forEach(function(text) {
+        if (wanted[text]) return;
+        map.attributionControl.removeAttribution(text);
+        delete shown[text];
+      });
+      Object.keys(wanted).forEach(function(text) {
+        if (shown[text]) return;
+        map.attributionControl.addAttribution(text);
+        shown[text] = true;
       });
     };
-    map.on('moveend', update);
-    update();
+    map.on('moveend', followAttributions);
+    followAttributions();
+  }
+
+  // The offline maps after one was added or removed: the attributions follow at once.
+  function setOfflineMaps(maps) {
+    if (!Array.isArray(maps)) return false;
+    offlineMaps = maps;
+    if (followAttributions) followAttributions();
+    return true;
   }
 
   // A view fitted to the page's content stays fitted when the window changes size (opened
@@ -183,6 +204,19 @@ var KvPage = (function() {
     });
   }
 
+  // Whether a tile of the layer that failed lies inside the view (a tile only touching its
+  // edge does not count).
+  function visibleTileMissing(layer, map) {
+    var view = map.getBounds();
+    var held = layer._tiles || {};
+    return Object.keys(held).some(function(key) {
+      var tile = held[key];
+      if (!tile.current || !tile.loaded || tile.el.classList.contains('leaflet-tile-loaded'))
+        return false;
+      return view.overlaps(layer._tileCoordsToBounds(tile.coords));
+    });
+  }
+
   // Whether the program found the network gone, or the browser knows it is.
   function offline() {
     return Boolean(window.KVOFFLINE && window.KVOFFLINE.offline) || navigator.onLine === false;
@@ -196,7 +230,7 @@ var KvPage = (function() {
       box.id = 'tileNote';
       box.className = 'kv-tile-note';
       box.setAttribute('role', 'status');
-      document.body.appendChild(box);
+      (noteHost || document.body).appendChild(box);
     }
     box.textContent = text('tileFailed');
     box.hidden = !show;
@@ -291,6 +325,7 @@ var KvPage = (function() {
     onLabels: onLabels,
     createMap: createMap,
     offline: offline,
+    setOfflineMaps: setOfflineMaps,
     note: note,
     busy: busy,
     toE7: toE7,
@@ -305,4 +340,10 @@ var KvPage = (function() {
 // The program hands the page's texts in the chosen language: SetLabels({key: text, ...}, lang).
 function SetLabels(labels, language) {
   return KvPage.setLabels(labels, language);
+}
+
+// The program hands the offline maps anew after one was added or removed:
+// kvSetOfflineMaps([{bounds: [w, s, e, n], minZoom, maxZoom, attribution}, ...]).
+function kvSetOfflineMaps(maps) {
+  return KvPage.setOfflineMaps(maps);
 }

@@ -1,9 +1,10 @@
-// kvctl tiles stats/clear/import: the map tile store on this computer, which keeps the tiles
-// the map windows showed and the offline maps the user added.
+// kvctl tiles stats/clear/import/list/remove: the map tile store on this computer, which keeps the
+// tiles the map windows showed and the offline maps the user added.
 #include <ctime>
 #include <iostream>
 
 #include "cli/cli_common.h"
+#include "geotag/geotag_run_texts.h"
 #include "link/string_table.h"
 #include "tiles/mbtiles_import.h"
 #include "tiles/tile_service.h"
@@ -88,16 +89,59 @@ int RunImport(const Invocation& in) {
   // The store is checked whole before anything is added to it.
   std::unique_ptr<TileStore> store = OpenStore(TileStore::Access::Write, TileStore::Check::Full);
   if (!store) return kExitFailure;
-  OfflineMap added;
-  std::string problem;
-  if (!ImportMbtiles(*store, path, TileService::SystemClockMs(), &added, &problem)) {
-    std::cerr << LoadText(kTextMbtilesRefused) << path << "\n" << problem << "\n";
+  const MbtilesImport result =
+      ImportMbtiles(*store, path, TileService::SystemClockMs(),
+                    in.Has("replace") ? WhenHeld::Replace : WhenHeld::Keep);
+  switch (result.outcome) {
+    case MbtilesImport::Added:
+    case MbtilesImport::Replaced:
+      std::cout << ImportOutcomeText(result, path) << "\n";
+      return kExitOk;
+    case MbtilesImport::AlreadyHeld:
+      std::cerr << ImportOutcomeText(result, path) << "\n" << LoadText(kTextUseReplace) << "\n";
+      return kExitFailure;
+    case MbtilesImport::Refused:
+      break;
+  }
+  std::cerr << ImportOutcomeText(result, path) << "\n";
+  return kExitFailure;
+}
+
+int RunList(const Invocation&) {
+  std::unique_ptr<TileStore> store = OpenStore(TileStore::Access::Read, TileStore::Check::Quick);
+  if (!store) return kExitFailure;
+  const std::vector<OfflineMap> maps = store->OfflineMaps();
+  if (maps.empty()) {
+    std::cout << LoadText(kTextNoOfflineMaps) << "\n";
+    return kExitOk;
+  }
+  // The number each map is removed by, and its figures under it.
+  for (size_t i = 0; i < maps.size(); ++i) {
+    const OfflineMap& map = maps[i];
+    std::cout << i + 1 << ". " << map.name << "\n"
+              << "   area: " << OfflineMapAreaText(map) << "\n"
+              << "   zoom: " << map.minZoom << " to " << map.maxZoom << "\n"
+              << "   size: " << map.tiles << " tiles, " << MegabytesText(map.bytes) << "\n"
+              << "   attribution: " << (map.attribution.empty() ? "-" : map.attribution) << "\n";
+  }
+  return kExitOk;
+}
+
+int RunRemove(const Invocation& in) {
+  std::unique_ptr<TileStore> store = OpenStore(TileStore::Access::Write, TileStore::Check::Quick);
+  if (!store) return kExitFailure;
+  const std::vector<OfflineMap> maps = store->OfflineMaps();
+  const OfflineMap* map = ChooseOfflineMap(maps, in.args[0]);
+  if (!map) {
+    std::cerr << FillText(LoadText(kTextNoSuchOfflineMap), {in.args[0]}) << "\n";
     return kExitFailure;
   }
-  std::cout << FillText(LoadText(kTextOfflineMapAdded),
-                        {added.name.empty() ? path : added.name, std::to_string(added.tiles),
-                         std::to_string(added.minZoom), std::to_string(added.maxZoom)})
-            << "\n";
+  if (!store->RemoveOfflineMap(map->id)) {
+    std::cerr << LoadText(kTextOfflineMapNotRemoved) << map->name << "\n"
+              << store->Path() << ": " << store->Db().LastError() << "\n";
+    return kExitFailure;
+  }
+  std::cout << FillText(LoadText(kTextOfflineMapRemoved), {map->name}) << "\n";
   return kExitOk;
 }
 
@@ -124,10 +168,28 @@ bool RegisterCommands() {
        .details = where +
                   "\nInside its bounds and zoom levels the map windows show its tiles before\n"
                   "the online map's, with its attribution. The file is checked whole first:\n"
-                  "a file with any fault is refused with the reason and nothing is added.",
+                  "a file with any fault is refused with the reason and nothing is added.\n"
+                  "A map is known by its name (the file's metadata, else the file's name): a\n"
+                  "map of a name held already is refused unless --replace is given.",
+       .options = {{"replace", "", "replace the offline map of the same name"}},
        .minArgs = 1,
        .maxArgs = 1,
        .run = RunImport,
+       .needsUnit = false});
+  RegisterCommand({.words = {"tiles", "list"},
+                   .summary = "list the offline maps with their area, zoom levels, size and "
+                              "attribution",
+                   .details = where + "\nEach map's number is the one 'kvctl tiles remove' takes.",
+                   .run = RunList,
+                   .needsUnit = false});
+  RegisterCommand(
+      {.words = {"tiles", "remove"},
+       .arguments = "NAME|N",
+       .summary = "remove an offline map, by its name or its number in 'kvctl tiles list'",
+       .details = where + "\nA name is matched whole; the map's tiles go with it.",
+       .minArgs = 1,
+       .maxArgs = 1,
+       .run = RunRemove,
        .needsUnit = false});
   return true;
 }

@@ -258,6 +258,14 @@ constexpr Entry kEnglish[] = {
                        "the unit's position there is impossible, so its zone is unknown", "2803"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "The KV-70 was disconnected before anything was written to it.", "2880"),
+    QT_TRANSLATE_NOOP3("StringTable", "Offline map replaced: %1 (%2 tiles, zoom %3 to %4)", "2950"),
+    QT_TRANSLATE_NOOP3("StringTable", "An offline map named %1 is held already; nothing was added.",
+                       "2951"),
+    QT_TRANSLATE_NOOP3("StringTable", "Use --replace to replace it.", "2952"),
+    QT_TRANSLATE_NOOP3("StringTable", "Offline map removed: %1", "2953"),
+    QT_TRANSLATE_NOOP3("StringTable", "No offline map is named or numbered %1.", "2954"),
+    QT_TRANSLATE_NOOP3("StringTable", "The offline map could not be removed: ", "2955"),
+    QT_TRANSLATE_NOOP3("StringTable", "No offline maps are held.", "2956"),
 };
 
 #undef QT_TRANSLATE_NOOP3

@@ -75,6 +75,13 @@ enum TextId : int {
   kTextTileStoreNewer = 2602,
   kTextTileStoreDamaged = 2603,
   kTextNoLibraryAt = 2604,
+  kTextOfflineMapReplaced = 2950,
+  kTextOfflineMapHeld = 2951,
+  kTextUseReplace = 2952,
+  kTextOfflineMapRemoved = 2953,
+  kTextNoSuchOfflineMap = 2954,
+  kTextOfflineMapNotRemoved = 2955,
+  kTextNoOfflineMaps = 2956,
 };
 
 // The built-in English text of a number; empty for numbers the table does not hold.

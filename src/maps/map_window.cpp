@@ -24,6 +24,18 @@ MapWindow::MapWindow(const MapHost& host, QWidget* parent) : QWidget(parent), ho
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(webView);
+  // The note says that the saved tiles show while the tile server cannot be reached. One line
+  // high: the map keeps the rest of the window.
+  auto* note = new QLabel(tr("Offline: showing saved map tiles"), this);
+  note->setObjectName(QStringLiteral("offlineNote"));
+  note->setContentsMargins(8, 3, 8, 3);
+  note->setStyleSheet(QStringLiteral("background: #fff4c2; color: #3a3000;"));
+  note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  layout->insertWidget(0, note, 0);
+  offlineNote_ = note;
+  TileSourceWatch& watch = TileSourceWatch::Get();
+  note->setVisible(watch.Unreachable());
+  connect(&watch, &TileSourceWatch::Changed, note, &QWidget::setVisible);
   page_ = new MapPage(webView, *host_.feedback, this);
   // Connected before the windows' own handlers, so the texts are in place before their
   // captions and units arrive.
@@ -40,24 +52,17 @@ void MapWindow::SendPageLabels() {
 
 void MapWindow::Navigate(const QString& path) {
   const std::string notice = UseTileSettings();
-  page_->SetOfflineState(offline_, OfflineMapAreas());
+  page_->SetOfflineState(servicesOffline_, OfflineMapAreas());
   page_->Navigate(path, MapServicesFromSettings());
   if (!notice.empty()) Messages().ShowMessage(notice);
 }
 
-void MapWindow::ShowOfflineNote() {
-  offline_ = true;
-  auto* note = new QLabel(tr("Offline: showing saved map tiles"), this);
-  note->setObjectName(QStringLiteral("offlineNote"));
-  note->setContentsMargins(8, 3, 8, 3);
-  note->setStyleSheet(QStringLiteral("background: #fff4c2; color: #3a3000;"));
-  // One line high: the map keeps the rest of the window.
-  note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, note, 0);
-  // The selector and the button float over the map's top: below the note, not over it.
-  for (QWidget* control : {static_cast<QWidget*>(combo_), static_cast<QWidget*>(button_)}) {
-    if (control) control->move(control->x(), control->y() + note->sizeHint().height());
-  }
+void MapWindow::FollowOfflineMaps() {
+  if (!page_->HasDocument()) return;
+  page_->RunPageScript(SetOfflineMapsStatement(OfflineMapAreas()));
+  // The tiles named anew, so that the browser asks for them again rather than keep those of
+  // the map that went.
+  page_->RunPageScript("kvSetServices({tileUrl:" + JsStringLiteral(PageTileTemplate()) + "})");
 }
 
 void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {

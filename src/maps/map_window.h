@@ -44,9 +44,9 @@ class MapWindow : public QWidget {
   // the settings (a store that had to be moved aside is reported).
   void Navigate(const QString& path);
 
-  // The network was found gone: a note above the map says that the saved tiles show, and the
-  // page's services say they are offline when used. Before Navigate.
-  void ShowOfflineNote();
+  // The connectivity probe failed: the page's services say they are offline when used.
+  // Before Navigate. (The note above the map follows the tile server, TileSourceWatch.)
+  void SetServicesOffline(bool offline) { servicesOffline_ = offline; }
 
   // Hands the page its own texts in the language in force (SetLabels).
   void SendPageLabels();
@@ -55,6 +55,9 @@ class MapWindow : public QWidget {
   // The unit was connected or disconnected, or what it holds changed: a window whose work
   // needs the unit offers it only while one is connected.
   virtual void FollowUnit() {}
+  // An offline map was added or removed: the page names the maps' attributions anew and asks
+  // for its tiles again.
+  void FollowOfflineMaps();
 
  public:
  protected:
@@ -74,7 +77,8 @@ class MapWindow : public QWidget {
   MapPage* page_;
   SlotComboBox* combo_ = nullptr;
   QPushButton* button_ = nullptr;
-  bool offline_ = false;
+  QWidget* offlineNote_ = nullptr;  // "Offline: showing saved map tiles", while unreachable
+  bool servicesOffline_ = false;
 };
 
 }  // namespace kv

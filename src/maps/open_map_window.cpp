@@ -27,10 +27,11 @@ QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,
   }
 
   // Without a network the window still opens: the owner's data on this computer stay
-  // viewable, on the tiles saved earlier.
+  // viewable, on the tiles saved earlier. The probe is for the services that need the
+  // internet (routing, search, elevation); the tiles may come from the owner's own network.
   const bool offline = !ProbeConnection(AppSetting(kSettingProbeUrl));
   MapWindow* form = create();
-  if (offline) form->ShowOfflineNote();
+  form->SetServicesOffline(offline);
   QMdiSubWindow* window = host.mdiArea->addSubWindow(form);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(spec.caption);

@@ -25,8 +25,8 @@ struct MapWindowSpec {
 QString MapPagePath(const MapHost& host, const char* page);
 
 // Shows "Failed to open the file: " (Set POI: "Cannot find the file: ") and the path when the
-// page is missing, and returns null. Otherwise probes the network (setting probe_url), creates
-// the form with `create` (with its offline note when the probe failed), puts it in a new child
+// page is missing, and returns null. Otherwise probes the network (setting probe_url) for the
+// page's services, creates the form with `create`, puts it in a new child
 // window of host.mdiArea, navigates to the page and shows the window. The child window is
 // deleted when it is closed.
 QMdiSubWindow* OpenMapWindow(const MapHost& host, const MapWindowSpec& spec,

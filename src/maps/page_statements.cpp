@@ -149,24 +149,37 @@ std::string ServicesStatement(const MapServices& services) {
          ",elevationUrl:" + JsStringLiteral(services.elevationUrl) + "};";
 }
 
-std::string OfflineStatement(bool offline, const std::vector<OfflineMapArea>& maps) {
+namespace {
+
+// "[{bounds:[w,s,e,n],minZoom:1,maxZoom:9,attribution:'…'},…]"
+std::string OfflineMapsArray(const std::vector<OfflineMapArea>& maps) {
   auto number = [](double value) {
     char buffer[32];
     auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
   };
-  std::string statement =
-      std::string("window.KVOFFLINE={offline:") + (offline ? "true" : "false") + ",maps:[";
+  std::string array = "[";
   for (size_t i = 0; i < maps.size(); ++i) {
     const OfflineMapArea& map = maps[i];
-    statement += std::string(i ? "," : "") + "{bounds:[" + number(map.west) + ',' +
-                 number(map.south) + ',' + number(map.east) + ',' + number(map.north) +
-                 "],minZoom:" + std::to_string(map.minZoom) +
-                 ",maxZoom:" + std::to_string(map.maxZoom) +
-                 ",attribution:" + JsStringLiteral(map.attribution) + '}';
+    array += std::string(i ? "," : "") + "{bounds:[" + number(map.west) + ',' + number(map.south) +
+             ',' + number(map.east) + ',' + number(map.north) +
+             "],minZoom:" + std::to_string(map.minZoom) +
+             ",maxZoom:" + std::to_string(map.maxZoom) +
+             ",attribution:" + JsStringLiteral(map.attribution) + '}';
   }
-  return statement + "]};";
+  return array + "]";
+}
+
+}  // namespace
+
+std::string OfflineStatement(bool offline, const std::vector<OfflineMapArea>& maps) {
+  return std::string("window.KVOFFLINE={offline:") + (offline ? "true" : "false") +
+         ",maps:" + OfflineMapsArray(maps) + "};";
+}
+
+std::string SetOfflineMapsStatement(const std::vector<OfflineMapArea>& maps) {
+  return "kvSetOfflineMaps(" + OfflineMapsArray(maps) + ")";
 }
 
 std::string ShowRouteStatement(const std::vector<RoutePoint>& points,

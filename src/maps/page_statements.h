@@ -82,5 +82,8 @@ struct OfflineMapArea {
 // "window.KVOFFLINE={offline:true,maps:[{bounds:[w,s,e,n],minZoom:1,maxZoom:9,
 // attribution:'…'}]};".
 std::string OfflineStatement(bool offline, const std::vector<OfflineMapArea>& maps);
+// The offline maps after one was added or removed, for a page already open:
+// "kvSetOfflineMaps([…])" (the same array as above).
+std::string SetOfflineMapsStatement(const std::vector<OfflineMapArea>& maps);
 
 }  // namespace kv

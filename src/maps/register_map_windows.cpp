@@ -29,6 +29,7 @@ void Register(MapKind kind, Opener open) {
     QMdiSubWindow* window = open(HostOf(main));
     if (auto* form = window ? qobject_cast<MapWindow*>(window->widget()) : nullptr) {
       QObject::connect(&main, &MainWindow::unitChanged, form, &MapWindow::FollowUnit);
+      QObject::connect(&main, &MainWindow::OfflineMapsChanged, form, &MapWindow::FollowOfflineMaps);
     }
     return window;
   });
@@ -39,6 +40,8 @@ void RegisterLibraryMap() {
   RegisterMapWindow(MapKind::LibraryMap, [](MainWindow& main) {
     QMdiSubWindow* window = OpenLibraryMapWindow(HostOf(main));
     if (window) {
+      QObject::connect(&main, &MainWindow::OfflineMapsChanged,
+                       static_cast<MapWindow*>(window->widget()), &MapWindow::FollowOfflineMaps);
       QObject::connect(&main, &MainWindow::LibraryTripsShown,
                        static_cast<LoggerWindow*>(window->widget()), &LoggerWindow::ShowTrips);
       QObject::connect(&main, &MainWindow::LibraryHeatShown,

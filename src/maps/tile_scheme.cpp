@@ -62,7 +62,12 @@ class TileSchemeHandler : public QWebEngineUrlSchemeHandler {
       if (const std::string aside = MovedAsideText(*source->store); !aside.empty()) notice = aside;
     }
     source->service = std::make_unique<TileService>(*source->store, urlTemplate);
+    const bool otherServer = !source_ || source_->urlTemplate != urlTemplate;
     source_ = std::move(source);
+    if (otherServer) {
+      QMetaObject::invokeMethod(
+          this, [] { TileSourceWatch::Get().Forget(); }, Qt::QueuedConnection);
+    }
     return notice;
   }
 
@@ -86,7 +91,11 @@ class TileSchemeHandler : public QWebEngineUrlSchemeHandler {
       // The job belongs to the user-interface thread; it may be gone by now (the view moved).
       QMetaObject::invokeMethod(
           this,
-          [waiting, answer] {
+          [this, source, waiting, answer] {
+            // A fetch begun for a server the user has since left tells nothing of the new one.
+            if (answer->reach != TileAnswer::NotAsked && source == Current()) {
+              TileSourceWatch::Get().Note(answer->reach == TileAnswer::Unreachable);
+            }
             if (waiting) Reply(waiting.data(), *answer);
           },
           Qt::QueuedConnection);
@@ -150,6 +159,18 @@ std::string UseTileSettings() {
 }
 
 std::vector<OfflineMapArea> OfflineMapAreas() { return Handler()->Areas(); }
+
+TileSourceWatch& TileSourceWatch::Get() {
+  static QPointer<TileSourceWatch> watch;
+  if (!watch) watch = new TileSourceWatch(QCoreApplication::instance());
+  return *watch;
+}
+
+void TileSourceWatch::Note(bool unreachable) {
+  if (unreachable == unreachable_) return;
+  unreachable_ = unreachable;
+  emit Changed(unreachable);
+}
 
 std::string PageTileTemplate() {
   // The browser keeps the pictures of a page in a memory cache of its own that outlives the

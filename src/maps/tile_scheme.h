@@ -5,6 +5,7 @@
 // it blank with its "Map tiles could not be loaded." note.
 #pragma once
 
+#include <QObject>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,28 @@ std::string UseTileSettings();
 
 // The offline maps of the store in force, as the pages name them.
 std::vector<OfflineMapArea> OfflineMapAreas();
+
+// Whether the tile server of the settings answers, as the last tile asked of it found (the
+// connectivity probe is for the services that need the internet; a tile server may be on the
+// owner's own network). Unknown until a tile is asked, and again after the server changed: a
+// map whose tiles all come from the store is not called offline.
+class TileSourceWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  static TileSourceWatch& Get();
+  bool Unreachable() const { return unreachable_; }
+  // A tile was asked of the server in force: it answered, or could not be reached.
+  void Note(bool unreachable);
+  // Another server is in force: nothing is known of it yet.
+  void Forget() { Note(false); }
+
+ signals:
+  void Changed(bool unreachable);
+
+ private:
+  using QObject::QObject;
+  bool unreachable_ = false;
+};
 
 }  // namespace kv

@@ -75,6 +75,9 @@ MainWindow::MainWindow(ShellOptions options) : options_(std::move(options)) {
 
 MainWindow::~MainWindow() {
   portWatchTimer->stop();
+  // The child windows go after this window's own members (the commands by name): what they
+  // tell on their way out (a window activated, one destroyed) is no longer heard.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
   // Quitting sends nothing to the unit; the link is stopped with DeviceState.
 }
 
@@ -130,8 +133,8 @@ void MainWindow::StartUp() {
   state_.activeTracksRead = state_.planTracksRead = state_.loggerRead = false;
   EnableDeviceCommands(false);
   UpdateConnectCommand();
-  settingsToolAction->setToolTip(Text(2008));
-  agpsToolAction->setToolTip(Text(2009));
+  Action("settingsToolAction")->setToolTip(Text(2008));
+  Action("agpsToolAction")->setToolTip(Text(2009));
   portWatchTimer->start();
   if (options_.connectAtStart) {
     QTimer::singleShot(0, this, [this] {
@@ -143,11 +146,11 @@ void MainWindow::StartUp() {
 // Caption of the connect command and picture and hint of its tool button.
 void MainWindow::UpdateConnectCommand() {
   const QString caption = Text(state_.linked ? kTextDisconnect : kTextConnect);
-  connectAction->setText(caption);
-  connectAction->setIcon(ShellIcon(state_.linked ? "disconnect" : "connect"));
-  connectToolAction->setIcon(ShellIcon(state_.linked ? "disconnect" : "connect"));
-  connectToolAction->setText(caption);
-  connectToolAction->setToolTip(caption);
+  Action("connectAction")->setText(caption);
+  Action("connectAction")->setIcon(ShellIcon(state_.linked ? "disconnect" : "connect"));
+  Action("connectToolAction")->setIcon(ShellIcon(state_.linked ? "disconnect" : "connect"));
+  Action("connectToolAction")->setText(caption);
+  Action("connectToolAction")->setToolTip(caption);
 }
 
 // ----- Window menu and the map windows --------------------------------------------------
@@ -172,8 +175,8 @@ void MainWindow::CloseWindows(bool keepLibrary, bool keepRoutes) {
     for (int kind = 0; kind < kMapKindCount; ++kind) {
       if (mapWindows_[kind] == child) {
         mapWindows_[kind] = nullptr;
-        windowActions[kind]->setChecked(false);
-        windowActions[kind]->setVisible(false);
+        WindowAction(static_cast<MapKind>(kind))->setChecked(false);
+        WindowAction(static_cast<MapKind>(kind))->setVisible(false);
       }
     }
   }
@@ -186,21 +189,21 @@ void MainWindow::AdoptMapWindow(MapKind kind, QMdiSubWindow* window) {
   connect(window, &QObject::destroyed, this, [this, index, window] {
     if (mapWindows_[index] != window) return;
     mapWindows_[index] = nullptr;
-    windowActions[index]->setChecked(false);
-    windowActions[index]->setVisible(false);
+    WindowAction(static_cast<MapKind>(index))->setChecked(false);
+    WindowAction(static_cast<MapKind>(index))->setVisible(false);
   });
-  windowActions[index]->setVisible(true);
-  windowActions[index]->setChecked(mdiArea_->activeSubWindow() == window);
+  WindowAction(static_cast<MapKind>(index))->setVisible(true);
+  WindowAction(static_cast<MapKind>(index))->setChecked(mdiArea_->activeSubWindow() == window);
 }
 
 void MainWindow::MapWindowActivated(QMdiSubWindow* window) {
-  showLibraryWindowAction->setChecked(window && window == libraryWindow_);
-  showGeotagWindowAction->setChecked(window && window == geotagWindow_);
+  Action("showLibraryWindowAction")->setChecked(window && window == libraryWindow_);
+  Action("showGeotagWindowAction")->setChecked(window && window == geotagWindow_);
   for (int kind = 0; kind < kMapKindCount; ++kind) {
     if (!mapWindows_[kind]) continue;
     const bool active = mapWindows_[kind] == window;
-    if (active) windowActions[kind]->setVisible(true);
-    windowActions[kind]->setChecked(active);
+    if (active) WindowAction(static_cast<MapKind>(kind))->setVisible(true);
+    WindowAction(static_cast<MapKind>(kind))->setChecked(active);
   }
 }
 
@@ -208,7 +211,7 @@ void MainWindow::ShowMapWindow(MapKind kind) {
   QMdiSubWindow* window = MapWindowOf(kind);
   if (!window) return;
   BringToFront(window);
-  windowActions[static_cast<int>(kind)]->setChecked(true);
+  WindowAction(kind)->setChecked(true);
 }
 
 // A window a command opens is never left behind another, a maximized one included, nor the

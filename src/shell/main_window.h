@@ -4,6 +4,7 @@
 // DeviceState for the whole run and hosts every command.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -36,6 +37,7 @@ class Feedback;
 class ShellFeedback;
 class AboutDialog;
 class ConnectHint;
+class OfflineMapsWindow;
 struct Confirmation;
 class SettingsDialog;
 class UnitOverview;
@@ -97,78 +99,27 @@ class MainWindow : public QMainWindow {
   // True after the connected unit was pulled out, until it is back or another is connected.
   bool UnitAwaited() const { return lostUnit_.has_value(); }
 
-  // Main menu, tool bar and COM list.
+  // The commands of the menus and the tool bar by their object names (the table of
+  // menu_table.h), or null.
+  QAction* Action(const QString& name) const { return actions_.value(name); }
+  // An item of a slot submenu ("deletePoi", 2: the item that deletes POI 3).
+  QAction* Action(const QString& name, int slot) const {
+    return Action(name + QString::number(slot));
+  }
+  // The Window menu's item of a map window.
+  QAction* WindowAction(MapKind kind) const;
+  // A menu by its object name.
+  QMenu* Menu(const QString& name) const { return menus_.value(name); }
+  // Data Logger > Export in `format`.
+  QAction* LoggerExportAction(LoggerFormat format) const;
+
+  // Tool bar, COM list and status bar.
   QToolBar* toolBar;
   QComboBox* portCombo;
-  QAction* connectToolAction;
-  QAction* settingsToolAction;
-  QAction* agpsToolAction;
   QProgressBar* progressBar;
   QToolButton* agpsCancelButton;  // beside the progress bar while the AGPS update runs
   QTimer* portWatchTimer;
-
-  QMenu* actionMenu;
-  QAction* connectAction;
-  QAction* settingsAction;
-  QAction* downloadAgpsAction;
-  QAction* backUpAction;
-  QAction* restoreAction;
-  QMenu* poiMenu;
-  QAction* viewPoiAction;
-  QAction* setPoiAction;
-  QMenu* deletePoiMenu;
-  std::array<QAction*, 4> deletePoiActions;
-  QMenu* activeTrackMenu;
-  QAction* viewActiveTrackAction;
-  QAction* activeTrackKmlAction;
-  QAction* activeTrackGpxAction;
-  QMenu* activeTrackRawMenu;
-  std::array<QAction*, 2> activeTrackRawActions;
-  QMenu* deleteActiveTrackMenu;
-  std::array<QAction*, 2> deleteActiveTrackActions;
-  QMenu* planTrackMenu;
-  QMenu* planByMenu;
-  QAction* planByRoadsAction;
-  QAction* planByTrailsAction;
-  QAction* importRouteAction;
-  QMenu* importPlanTrackMenu;
-  std::array<QAction*, 2> importPlanTrackActions;
-  QMenu* planTrackRawMenu;
-  std::array<QAction*, 2> planTrackRawActions;
-  QMenu* deletePlanTrackMenu;
-  std::array<QAction*, 2> deletePlanTrackActions;
-  QMenu* loggerMenu;
-  QAction* viewLoggerAction;
-  std::vector<QAction*> loggerExportActions;  // one per export format, in the table's order
-  QAction* LoggerExportAction(LoggerFormat format) const;
-  // The same by name.
-  QAction* loggerKmlAction;
-  QAction* loggerGpxAction;
-  QAction* loggerNmeaAction;
-  QAction* loggerCsvAction;
-  QAction* deleteLoggerAction;
-  QAction* libraryAction;      // the trip library on this computer; needs no unit
-  QAction* syncLibraryAction;  // the logger's new records into the library
-  QAction* geotagAction;       // photos tagged from the library; needs no unit
-  QLabel* libraryStatus;       // the last sync's outcome, at the right of the status bar
-  QMenu* windowMenu;
-  QAction* cascadeAction;
-  QAction* tileAction;
-  QAction* closeAllAction;
-  // View POI, Set POI, Active Track, Roads, Trails, Data Logger, Import Route
-  std::array<QAction*, kMapKindCount> windowActions;
-  QAction* showLibraryWindowAction;  // the Library window, while it is open
-  QAction* showGeotagWindowAction;   // the Geotag Photos window, while it is open
-  QMenu* helpMenu;
-  QAction* helpAction;
-  QMenu* languageMenu;
-  QAction* englishAction;
-  QAction* simplifiedChineseAction;
-  QAction* traditionalChineseAction;
-  QAction* japaneseAction;
-  QAction* checkUpdatesAction;
-  QAction* aboutAction;
-  QAction* quitAction;
+  QLabel* libraryStatus;  // the last sync's outcome, at the right of the status bar
 
  signals:
   // Trips of the library for the Library Map to draw (each one shown and chosen): the map
@@ -178,6 +129,8 @@ class MainWindow : public QMainWindow {
   void LibraryHeatShown(const QString& heat, const QString& trips);
   // Photos for the Library Map to mark, replacing those it marks (none: it marks none).
   void LibraryPhotosShown(const std::vector<kv::PhotoMarker>& photos);
+  // An offline map was added, replaced or removed: open map windows name the maps anew.
+  void OfflineMapsChanged();
 
  public slots:
   void onPortWatchTick();
@@ -214,6 +167,8 @@ class MainWindow : public QMainWindow {
   // Data Logger > Sync Library: adds the logger's new records to the library.
   void onSyncLibrary();
   void onGeotagPhotos();
+  // Window > Offline Maps…: the window of the offline maps, brought to the front.
+  void onOfflineMaps();
   void onCascade();
   void onTile();
   void onCloseAll();
@@ -249,10 +204,6 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   void BuildStatusBar();
-  QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                   void (MainWindow::*handler)(), const QString& icon = {});
-  QMenu* AddSubmenu(QMenu* menu, const char* name, const QString& caption,
-                    void (MainWindow::*opening)() = nullptr);
   void UpdateConnectCommand();
 
   void ConnectProcedure();
@@ -307,6 +258,8 @@ class MainWindow : public QMainWindow {
   static int Tag(QObject* sender);
   QString Text(int id) const;
 
+  QHash<QString, QAction*> actions_;  // the commands, by object name
+  QHash<QString, QMenu*> menus_;
   ShellOptions options_;
   DeviceState state_;
   std::unique_ptr<UserDialogs> ownDialogs_;
@@ -317,6 +270,7 @@ class MainWindow : public QMainWindow {
   std::array<QMdiSubWindow*, kMapKindCount> mapWindows_{};
   QMdiSubWindow* libraryWindow_ = nullptr;
   QMdiSubWindow* geotagWindow_ = nullptr;
+  OfflineMapsWindow* offlineMapsWindow_ = nullptr;
   SettingsDialog* settingsDialog_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   UnitOverview* overview_ = nullptr;

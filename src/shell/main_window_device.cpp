@@ -22,6 +22,7 @@
 #include "shell/backup_commands.h"
 #include "shell/confirmation.h"
 #include "shell/main_window.h"
+#include "shell/menu_table.h"
 #include "shell/save_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
@@ -31,35 +32,14 @@ namespace kv {
 namespace {}  // namespace
 
 void MainWindow::EnableDeviceCommands(bool enabled) {
-  auto hasOpener = [](MapKind kind) { return static_cast<bool>(MapWindowOpenerFor(kind)); };
-  settingsAction->setEnabled(enabled);
-  settingsToolAction->setVisible(enabled);
-  downloadAgpsAction->setEnabled(enabled);
-  agpsToolAction->setVisible(enabled);
-  backUpAction->setEnabled(enabled);
-  restoreAction->setEnabled(enabled);
-  viewPoiAction->setEnabled(enabled && hasOpener(MapKind::ViewPoi));
-  setPoiAction->setEnabled(enabled && hasOpener(MapKind::SetPoi));
-  deletePoiMenu->menuAction()->setEnabled(enabled);
-  viewActiveTrackAction->setEnabled(enabled && hasOpener(MapKind::ActiveTrack));
-  activeTrackKmlAction->setEnabled(enabled);
-  activeTrackGpxAction->setEnabled(enabled);
-  activeTrackRawMenu->menuAction()->setEnabled(enabled);
-  deleteActiveTrackMenu->menuAction()->setEnabled(enabled);
-  planByMenu->menuAction()->setEnabled(enabled);
-  planByRoadsAction->setEnabled(hasOpener(MapKind::Roads));
-  planByTrailsAction->setEnabled(hasOpener(MapKind::Trails));
-  importRouteAction->setEnabled(enabled && hasOpener(MapKind::ImportRoute));
-  importPlanTrackMenu->menuAction()->setEnabled(enabled);
-  planTrackRawMenu->menuAction()->setEnabled(enabled);
-  deletePlanTrackMenu->menuAction()->setEnabled(enabled);
-  viewLoggerAction->setEnabled(enabled && hasOpener(MapKind::Logger));
-  for (QAction* action : loggerExportActions) action->setEnabled(enabled);
-  deleteLoggerAction->setEnabled(enabled);
-  syncLibraryAction->setEnabled(enabled);
-  cascadeAction->setEnabled(enabled);
-  tileAction->setEnabled(enabled);
-  closeAllAction->setEnabled(enabled);
+  for (const MenuEntry& entry : MenuEntries()) {
+    const bool builtIn = static_cast<bool>(MapWindowOpenerFor(entry.window));
+    const std::optional<bool> on = EntryEnabled(entry.enabledWhen, enabled, builtIn);
+    if (!on) continue;
+    Action(QString::fromLatin1(entry.name))->setEnabled(*on);
+    // A tool button is shown only while its command can be used.
+    if (entry.toolName) Action(QString::fromLatin1(entry.toolName))->setVisible(*on);
+  }
 }
 
 // ----- Connect and disconnect -------------------------------------------------------------
@@ -128,14 +108,14 @@ void MainWindow::onSettings() {
 // ----- POIs, tracks and the logger ----------------------------------------------------------
 
 void MainWindow::EnableSlotItems() {
-  for (int i = 0; i < 4; ++i) deletePoiActions[i]->setEnabled(!PoiIsEmpty(state_.pois[i]));
+  for (int i = 0; i < 4; ++i) Action("deletePoi", i)->setEnabled(!PoiIsEmpty(state_.pois[i]));
   for (bool planned : {false, true}) {
     if (!(planned ? state_.planTracksRead : state_.activeTracksRead)) continue;
     for (int slot = 0; slot < 2; ++slot) {
       const bool holdsTrack =
           BlockHoldsTrack(planned ? state_.PlanBlock(slot) : state_.ActiveBlock(slot));
-      (planned ? planTrackRawActions : activeTrackRawActions)[slot]->setEnabled(holdsTrack);
-      (planned ? deletePlanTrackActions : deleteActiveTrackActions)[slot]->setEnabled(holdsTrack);
+      Action(planned ? "planTrackRaw" : "activeTrackRaw", slot)->setEnabled(holdsTrack);
+      Action(planned ? "deletePlanTrack" : "deleteActiveTrack", slot)->setEnabled(holdsTrack);
     }
   }
 }

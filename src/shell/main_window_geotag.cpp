@@ -27,10 +27,10 @@ void MainWindow::onGeotagPhotos() {
           });
   connect(geotagWindow_, &QObject::destroyed, this, [this] {
     geotagWindow_ = nullptr;
-    showGeotagWindowAction->setVisible(false);
-    showGeotagWindowAction->setChecked(false);
+    Action("showGeotagWindowAction")->setVisible(false);
+    Action("showGeotagWindowAction")->setChecked(false);
   });
-  showGeotagWindowAction->setVisible(true);
+  Action("showGeotagWindowAction")->setVisible(true);
   // As large as it likes, never larger than the area it lies in, and wholly inside it.
   const QSize wanted = QSize(1000, 520).expandedTo(geotagWindow_->minimumSizeHint());
   geotagWindow_->resize(wanted.boundedTo(mdiArea_->viewport()->size()));

@@ -23,10 +23,10 @@ constexpr int kTextAbout = 1006;
 }  // namespace
 
 void MainWindow::onLanguageMenuShown() {
-  const std::pair<QAction*, const char*> items[] = {{englishAction, "ENU"},
-                                                    {simplifiedChineseAction, "CHS"},
-                                                    {traditionalChineseAction, "CHT"},
-                                                    {japaneseAction, "JPN"}};
+  const std::pair<QAction*, const char*> items[] = {{Action("englishAction"), "ENU"},
+                                                    {Action("simplifiedChineseAction"), "CHS"},
+                                                    {Action("traditionalChineseAction"), "CHT"},
+                                                    {Action("japaneseAction"), "JPN"}};
   for (const auto& [item, code] : items) item->setChecked(false);
   const std::string loaded = LoadText(kTextLanguageCode);
   for (const auto& [item, code] : items) {
@@ -66,14 +66,18 @@ void MainWindow::RestartProgram() {
     QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1));
 }
 
-void MainWindow::onChooseEnglish() { ChooseLanguage(englishAction, QStringLiteral("ENU")); }
+void MainWindow::onChooseEnglish() {
+  ChooseLanguage(Action("englishAction"), QStringLiteral("ENU"));
+}
 void MainWindow::onChooseSimplifiedChinese() {
-  ChooseLanguage(simplifiedChineseAction, QStringLiteral("CHS"));
+  ChooseLanguage(Action("simplifiedChineseAction"), QStringLiteral("CHS"));
 }
 void MainWindow::onChooseTraditionalChinese() {
-  ChooseLanguage(traditionalChineseAction, QStringLiteral("CHT"));
+  ChooseLanguage(Action("traditionalChineseAction"), QStringLiteral("CHT"));
 }
-void MainWindow::onChooseJapanese() { ChooseLanguage(japaneseAction, QStringLiteral("JPN")); }
+void MainWindow::onChooseJapanese() {
+  ChooseLanguage(Action("japaneseAction"), QStringLiteral("JPN"));
+}
 
 void MainWindow::onAbout() {
   QRect frame = geometry();

@@ -27,10 +27,10 @@ void MainWindow::onLibrary() {
   libraryWindow_->setWindowTitle(content->windowTitle());
   connect(libraryWindow_, &QObject::destroyed, this, [this] {
     libraryWindow_ = nullptr;
-    showLibraryWindowAction->setVisible(false);
-    showLibraryWindowAction->setChecked(false);
+    Action("showLibraryWindowAction")->setVisible(false);
+    Action("showLibraryWindowAction")->setChecked(false);
   });
-  showLibraryWindowAction->setVisible(true);
+  Action("showLibraryWindowAction")->setVisible(true);
   // A new choice is read and handed over only while the Library Map is open to draw it.
   content->SetMapFollows([this] { return MapWindowOf(MapKind::LibraryMap) != nullptr; });
   connect(content, &LibraryWindow::ShowOnMapRequested, this,

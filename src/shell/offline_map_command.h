@@ -1,6 +1,7 @@
-// Window > Add Offline Map...: the user picks an MBTiles file, which is added to the tile store
-// as an offline map (checked whole first; a faulty file is refused with its reason). The map
-// windows show its tiles at once, and its attribution in windows opened afterwards.
+// Adding an offline map: the user picks an MBTiles file, which is added to the tile store
+// (checked whole first; a faulty file is refused with its reason). A map of a name the store
+// holds already replaces it only after the user says so. The map windows show its tiles at
+// once.
 #pragma once
 
 class QWidget;
@@ -10,6 +11,7 @@ namespace kv {
 class Feedback;
 class UserDialogs;
 
-void AddOfflineMap(QWidget* parent, UserDialogs& dialogs, const Feedback& feedback);
+// True when the store's maps changed (one was added or replaced).
+bool AddOfflineMap(QWidget* parent, UserDialogs& dialogs, const Feedback& feedback);
 
 }  // namespace kv

@@ -220,7 +220,8 @@ QGroupBox* UnitOverview::BuildSettingsCard() {
   distanceUnitValue = Value("distanceUnitValue", card);
   logIntervalValue = Value("logIntervalValue", card);
   logMinSpeedValue = Value("logMinSpeedValue", card);
-  settingsButton = CommandButton("settingsButton", tr("Change…"), main_.settingsAction, "settings");
+  settingsButton =
+      CommandButton("settingsButton", tr("Change…"), main_.Action("settingsAction"), "settings");
   QGridLayout* grid = CardGrid(card);
   const int line = AddRows(grid, card, 0,
                            {{Text(kTextLabelLanguage), languageValue},
@@ -242,13 +243,14 @@ QGroupBox* UnitOverview::BuildPoiCard() {
     poiValues[i] = Value(valueName, card);
     const QByteArray deleteName = "poiDeleteButton" + QByteArray::number(i);
     poiDeleteButtons[i] =
-        CommandButton(deleteName, tr("Delete"), main_.deletePoiActions[i], "delete");
+        CommandButton(deleteName, tr("Delete"), main_.Action("deletePoi", i), "delete");
     grid->addWidget(caption, i, 0);
     grid->addWidget(poiValues[i], i, 1);
     grid->addWidget(poiDeleteButtons[i], i, 2);
   }
-  poiMapButton = CommandButton("poiMapButton", tr("Show on map"), main_.viewPoiAction, "map");
-  setPoiButton = CommandButton("setPoiButton", tr("Set POI…"), main_.setPoiAction, "pin");
+  poiMapButton =
+      CommandButton("poiMapButton", tr("Show on map"), main_.Action("viewPoiAction"), "map");
+  setPoiButton = CommandButton("setPoiButton", tr("Set POI…"), main_.Action("setPoiAction"), "pin");
   grid->addLayout(ButtonRow({poiMapButton, setPoiButton}), 4, 0, 1, 3);
   return card;
 }
@@ -267,16 +269,16 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     if (planned) {
       // Says what it imports: a raw track file, where Import Route reads GPX, KML and others.
       view.importButton = CommandButton(prefix + "ImportButton", tr("Import raw file…"),
-                                        main_.importPlanTrackActions[slot]);
+                                        main_.Action("importPlanTrack", slot));
       view.importButton->setToolTip(tr("Import a raw track file (.bin) into this slot"));
     }
     view.exportButton =
         CommandButton(prefix + "ExportButton", tr("Raw data…"),
-                      (planned ? main_.planTrackRawActions : main_.activeTrackRawActions)[slot]);
+                      main_.Action(planned ? "planTrackRaw" : "activeTrackRaw", slot));
     view.exportButton->setToolTip(tr("Export to a raw data file"));
-    view.deleteButton = CommandButton(
-        prefix + "DeleteButton", tr("Delete"),
-        (planned ? main_.deletePlanTrackActions : main_.deleteActiveTrackActions)[slot]);
+    view.deleteButton =
+        CommandButton(prefix + "DeleteButton", tr("Delete"),
+                      main_.Action(planned ? "deletePlanTrack" : "deleteActiveTrack", slot));
     // The slot's name and summary, its commands under them.
     grid->addWidget(caption, 2 * slot, 0, Qt::AlignTop);
     grid->addWidget(view.summary, 2 * slot, 1);
@@ -289,11 +291,11 @@ QGroupBox* UnitOverview::BuildTrackCard(bool planned) {
     grid->addLayout(ButtonRow({readPlanButton}), 4, 0, 1, 2);
   } else {
     readActiveButton = ReadButton("readActiveButton", &MainWindow::onReadActiveTracks);
-    activeMapButton =
-        CommandButton("activeMapButton", tr("Show on map"), main_.viewActiveTrackAction, "map");
-    activeExportButton =
-        MenuButton("activeExportButton", CommonText::tr("Export"),
-                   {main_.activeTrackKmlAction, main_.activeTrackGpxAction}, "export");
+    activeMapButton = CommandButton("activeMapButton", tr("Show on map"),
+                                    main_.Action("viewActiveTrackAction"), "map");
+    activeExportButton = MenuButton(
+        "activeExportButton", CommonText::tr("Export"),
+        {main_.Action("activeTrackKmlAction"), main_.Action("activeTrackGpxAction")}, "export");
     grid->addLayout(ButtonRow({readActiveButton}), 4, 0, 1, 2);
     grid->addLayout(ButtonRow({activeMapButton, activeExportButton}), 5, 0, 1, 2);
   }
@@ -312,13 +314,14 @@ QGroupBox* UnitOverview::BuildLoggerCard() {
   loggerMemoryBar->setTextVisible(false);
   readLoggerButton = ReadButton("readLoggerButton", &MainWindow::onReadLogger);
   loggerMapButton =
-      CommandButton("loggerMapButton", tr("Show on map"), main_.viewLoggerAction, "map");
-  loggerExportButton = MenuButton(
-      "loggerExportButton", CommonText::tr("Export"),
-      {main_.loggerKmlAction, main_.loggerGpxAction, main_.loggerNmeaAction, main_.loggerCsvAction},
-      "export");
-  loggerDeleteButton =
-      CommandButton("loggerDeleteButton", tr("Delete"), main_.deleteLoggerAction, "delete");
+      CommandButton("loggerMapButton", tr("Show on map"), main_.Action("viewLoggerAction"), "map");
+  loggerExportButton =
+      MenuButton("loggerExportButton", CommonText::tr("Export"),
+                 {main_.Action("loggerKmlAction"), main_.Action("loggerGpxAction"),
+                  main_.Action("loggerNmeaAction"), main_.Action("loggerCsvAction")},
+                 "export");
+  loggerDeleteButton = CommandButton("loggerDeleteButton", tr("Delete"),
+                                     main_.Action("deleteLoggerAction"), "delete");
   QGridLayout* grid = CardGrid(card);
   int line = AddRows(grid, card, 0,
                      {{CommonText::tr("Records"), loggerRecordsValue},

@@ -7,31 +7,64 @@
 #include <cerrno>
 #include <cstring>
 
+#include "link/string_table.h"
 #include "tiles/mbtiles_reader.h"
 
 namespace kv {
 namespace {
 
-bool Fail(std::string* problem, std::string reason) {
-  *problem = std::move(reason);
-  return false;
+MbtilesImport Fail(std::string reason) {
+  MbtilesImport refused;
+  refused.problem = std::move(reason);
+  return refused;
+}
+
+// The maps of `name` held apart from `added`, the first one first.
+std::vector<OfflineMap> HeldOfName(SqliteDb& db, const std::string& name, int64_t added) {
+  std::vector<OfflineMap> held;
+  SqliteStatement find = db.Prepare(
+      "SELECT id, attribution, min_zoom, max_zoom, tiles FROM offline_maps "
+      "WHERE name = ?1 AND id != ?2 ORDER BY id");
+  find.Bind(1, name);
+  find.Bind(2, added);
+  while (find.Step() == SQLITE_ROW) {
+    OfflineMap map;
+    map.id = find.Int(0);
+    map.name = name;
+    map.attribution = find.Text(1);
+    map.minZoom = static_cast<int>(find.Int(2));
+    map.maxZoom = static_cast<int>(find.Int(3));
+    map.tiles = find.Int(4);
+    held.push_back(map);
+  }
+  return held;
 }
 
 }  // namespace
 
-bool ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs, OfflineMap* added,
-                   std::string* problem) {
+std::string MapNameOfFile(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::string suffix = ".mbtiles";
+  if (name.size() > suffix.size() &&
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    name.resize(name.size() - suffix.size());
+  }
+  return name;
+}
+
+MbtilesImport ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs,
+                            WhenHeld whenHeld) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return Fail(problem, std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return Fail(problem, "not a regular file");
+  if (::stat(path.c_str(), &info) != 0) return Fail(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return Fail("not a regular file");
   // Opened without blocking: a file swapped for a FIFO meanwhile is not waited on.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Fail(problem, std::strerror(errno));
+  if (fd < 0) return Fail(std::strerror(errno));
   char header[16] = {};
   const ssize_t got = ::read(fd, header, sizeof header);
   ::close(fd);
   if (got != sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0) {
-    return Fail(problem, "the file is not an MBTiles file (an SQLite database)");
+    return Fail("the file is not an MBTiles file (an SQLite database)");
   }
   SqliteDb source;
   // Only read. A file with a write-ahead log beside it is read the normal way, so that the
@@ -40,32 +73,34 @@ bool ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs, Off
   struct stat logInfo {};
   const bool logged = ::lstat(log.c_str(), &logInfo) == 0;
   if (!source.Open(path, logged ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::Immutable)) {
-    return Fail(problem, source.LastError());
+    return Fail(source.LastError());
   }
   MbtilesBudget budget{int64_t{10'000'000} + static_cast<int64_t>(info.st_size)};
   GuardMbtilesConnection(source.Handle(), &budget);
   int64_t tables = 0;
   if (logged && !source.QueryInt("SELECT count(*) FROM sqlite_schema", &tables)) {
-    return Fail(problem, "its write-ahead log " + log + " cannot be read: " + source.LastError());
+    return Fail("its write-ahead log " + log + " cannot be read: " + source.LastError());
   }
 
   std::lock_guard lock(store.Lock());
   SqliteDb& db = store.Db();
-  if (!db.IsOpen()) return Fail(problem, "the tile store cannot be used");
+  if (!db.IsOpen()) return Fail("the tile store cannot be used");
   SqliteTransaction transaction(db);
-  if (!transaction.Open()) return Fail(problem, db.LastError());
+  if (!transaction.Open()) return Fail(db.LastError());
   SqliteStatement newMap = db.Prepare(
       "INSERT INTO offline_maps(name, attribution, min_zoom, max_zoom, west, south, east, north, "
       "tiles, added) VALUES ('', '', 0, 0, 0, 0, 0, 0, 0, ?1)");
   newMap.Bind(1, nowMs);
-  if (newMap.Step() != SQLITE_DONE) return Fail(problem, db.LastError());
+  if (newMap.Step() != SQLITE_DONE) return Fail(db.LastError());
   const int64_t id = sqlite3_last_insert_rowid(db.Handle());
   SqliteStatement insert = db.Prepare(
       "INSERT INTO offline_tiles(zoom_level, tile_column, tile_row, map, tile_data) "
       "VALUES (?1, ?2, ?3, ?4, ?5)");
   insert.Bind(4, id);
   bool twice = false;
+  int64_t bytes = 0;
   MbtilesInfo map;
+  MbtilesImport result;
   const bool read = ReadMbtiles(
       source.Handle(), &map,
       [&](int z, int column, int row, const uint8_t* data, size_t size) {
@@ -76,12 +111,35 @@ bool ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs, Off
         const int step = insert.Step();
         insert.Reset();
         twice = (step & 0xFF) == SQLITE_CONSTRAINT;
+        bytes += static_cast<int64_t>(size);
         return step == SQLITE_DONE;
       },
-      problem);
+      &result.problem);
   if (!read) {
-    if (twice) *problem = "a tile appears twice in it";
-    return false;
+    if (twice) result.problem = "a tile appears twice in it";
+    return result;
+  }
+  if (map.name.empty()) map.name = MapNameOfFile(path);
+  result.map = {id,        map.name, map.attribution, map.minZoom, map.maxZoom, map.west,
+                map.south, map.east, map.north,       map.tiles,   bytes};
+  const std::vector<OfflineMap> held = HeldOfName(db, map.name, id);
+  if (!held.empty()) {
+    result.held = held.front();
+    // Left as it was: the transaction is rolled back.
+    if (whenHeld == WhenHeld::Keep) {
+      result.map.id = 0;
+      result.outcome = MbtilesImport::AlreadyHeld;
+      return result;
+    }
+    SqliteStatement tiles = db.Prepare("DELETE FROM offline_tiles WHERE map = ?1");
+    SqliteStatement maps = db.Prepare("DELETE FROM offline_maps WHERE id = ?1");
+    for (const OfflineMap& old : held) {
+      tiles.Bind(1, old.id);
+      maps.Bind(1, old.id);
+      if (tiles.Step() != SQLITE_DONE || maps.Step() != SQLITE_DONE) return Fail(db.LastError());
+      tiles.Reset();
+      maps.Reset();
+    }
   }
   SqliteStatement describe = db.Prepare(
       "UPDATE offline_maps SET name = ?2, attribution = ?3, min_zoom = ?4, max_zoom = ?5, "
@@ -96,12 +154,26 @@ bool ImportMbtiles(TileStore& store, const std::string& path, int64_t nowMs, Off
   describe.Bind(8, map.east);
   describe.Bind(9, map.north);
   describe.Bind(10, map.tiles);
-  if (describe.Step() != SQLITE_DONE || !transaction.Commit()) {
-    return Fail(problem, db.LastError());
+  if (describe.Step() != SQLITE_DONE || !transaction.Commit()) return Fail(db.LastError());
+  result.outcome = held.empty() ? MbtilesImport::Added : MbtilesImport::Replaced;
+  return result;
+}
+
+std::string ImportOutcomeText(const MbtilesImport& import, const std::string& path) {
+  const OfflineMap& map = import.map;
+  switch (import.outcome) {
+    case MbtilesImport::Added:
+    case MbtilesImport::Replaced:
+      return FillText(LoadText(import.outcome == MbtilesImport::Added ? kTextOfflineMapAdded
+                                                                      : kTextOfflineMapReplaced),
+                      {map.name, std::to_string(map.tiles), std::to_string(map.minZoom),
+                       std::to_string(map.maxZoom)});
+    case MbtilesImport::AlreadyHeld:
+      return FillText(LoadText(kTextOfflineMapHeld), {map.name});
+    case MbtilesImport::Refused:
+      break;
   }
-  *added = {id,       map.name,  map.attribution, map.minZoom, map.maxZoom,
-            map.west, map.south, map.east,        map.north,   map.tiles};
-  return true;
+  return LoadText(kTextMbtilesRefused) + path + "\n" + import.problem;
 }
 
 }  // namespace kv

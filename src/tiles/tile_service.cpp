@@ -50,6 +50,16 @@ TileAnswer TileService::Fetch(const TileKey& key, const std::optional<StoredTile
     ServerTurns::Turn turn(turns_, ServerTurns::ServerOf(request.url));
     response = FetchTile(request);
   }
+  const TileAnswer::Reach reach = response.outcome == TileResponse::Unreachable
+                                      ? TileAnswer::Unreachable
+                                      : TileAnswer::Answered;
+  TileAnswer answer = Answered(key, stale, std::move(response));
+  answer.reach = reach;
+  return answer;
+}
+
+TileAnswer TileService::Answered(const TileKey& key, const std::optional<StoredTile>& stale,
+                                 TileResponse response) {
   const int64_t now = clock_();
   const TileValidators validators{
       response.etag, response.lastModified,

@@ -26,6 +26,10 @@ struct TileAnswer {
     Blank,        // nothing to show
   };
   Source source = Blank;
+  // Whether the tile server was asked and answered (with anything, an HTTP error included):
+  // the map windows are offline while it cannot be reached.
+  enum Reach { NotAsked, Answered, Unreachable };
+  Reach reach = NotAsked;
   std::vector<uint8_t> data;
   const char* type = nullptr;  // the picture's media type; null for Blank
 };
@@ -46,6 +50,10 @@ class TileService {
   TileAnswer Get(const TileKey& key);
 
  private:
+  // What the server's answer gives the page (and the store).
+  TileAnswer Answered(const TileKey& key, const std::optional<StoredTile>& stale,
+                      TileResponse response);
+
   TileStore& store_;
   std::string urlTemplate_;
   Clock clock_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -609,14 +610,63 @@ std::vector<OfflineMap> TileStore::OfflineMaps() {
   std::vector<OfflineMap> maps;
   if (!reader_.IsOpen()) return maps;
   SqliteStatement list = reader_.Prepare(
-      "SELECT id, name, attribution, min_zoom, max_zoom, west, south, east, north, tiles "
-      "FROM offline_maps ORDER BY id");
+      "SELECT id, name, attribution, min_zoom, max_zoom, west, south, east, north, tiles, "
+      "(SELECT coalesce(sum(length(tile_data)), 0) FROM offline_tiles WHERE map = m.id) "
+      "FROM offline_maps AS m ORDER BY id");
   while (list.Step() == SQLITE_ROW) {
     maps.push_back({list.Int(0), list.Text(1), list.Text(2), static_cast<int>(list.Int(3)),
                     static_cast<int>(list.Int(4)), list.Real(5), list.Real(6), list.Real(7),
-                    list.Real(8), list.Int(9)});
+                    list.Real(8), list.Int(9), list.Int(10)});
   }
   return maps;
+}
+
+bool TileStore::RemoveOfflineMap(int64_t id) {
+  std::lock_guard lock(mutex_);
+  if (!db_.IsOpen() || readOnly_) return false;
+  {
+    SqliteTransaction transaction(db_);
+    if (!transaction.Open()) return false;
+    SqliteStatement tiles = db_.Prepare("DELETE FROM offline_tiles WHERE map = ?1");
+    tiles.Bind(1, id);
+    SqliteStatement map = db_.Prepare("DELETE FROM offline_maps WHERE id = ?1");
+    map.Bind(1, id);
+    if (tiles.Step() != SQLITE_DONE || map.Step() != SQLITE_DONE) return false;
+    if (sqlite3_changes64(db_.Handle()) == 0 || !transaction.Commit()) return false;
+  }
+  // A map may hold most of the file: its space goes back to the system.
+  db_.Execute("PRAGMA wal_checkpoint(TRUNCATE); VACUUM");
+  return true;
+}
+
+namespace {
+
+// "12.5000 E" or "3.2500 S": a coordinate of an area's edge.
+std::string EdgeText(double degrees, char positive, char negative) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f %c", degrees < 0 ? -degrees : degrees,
+                degrees < 0 ? negative : positive);
+  return text;
+}
+
+}  // namespace
+
+std::string OfflineMapAreaText(const OfflineMap& map) {
+  return EdgeText(map.west, 'E', 'W') + " to " + EdgeText(map.east, 'E', 'W') + ", " +
+         EdgeText(map.south, 'N', 'S') + " to " + EdgeText(map.north, 'N', 'S');
+}
+
+const OfflineMap* ChooseOfflineMap(const std::vector<OfflineMap>& maps,
+                                   const std::string& nameOrNumber) {
+  for (const OfflineMap& map : maps) {
+    if (map.name == nameOrNumber) return &map;
+  }
+  if (nameOrNumber.empty() || nameOrNumber.size() > 9 ||
+      nameOrNumber.find_first_not_of("0123456789") != std::string::npos) {
+    return nullptr;
+  }
+  const size_t number = std::stoul(nameOrNumber);
+  return number >= 1 && number <= maps.size() ? &maps[number - 1] : nullptr;
 }
 
 std::string MovedAsideText(const TileStore& store) {

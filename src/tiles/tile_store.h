@@ -70,7 +70,16 @@ struct OfflineMap {
   int maxZoom = 0;
   double west = -180, south = -85.0511, east = 180, north = 85.0511;
   int64_t tiles = 0;
+  int64_t bytes = 0;  // its tiles' pictures
 };
+
+// The map a user named on the command line: the one of that name, else the Nth (from 1, in
+// the order listed); null when none is.
+const OfflineMap* ChooseOfflineMap(const std::vector<OfflineMap>& maps,
+                                   const std::string& nameOrNumber);
+
+// Where a map has tiles: "121.5000 E to 121.6000 E, 25.0000 N to 25.1000 N".
+std::string OfflineMapAreaText(const OfflineMap& map);
 
 // The start of the file at the store's path, read without SQLite (its first 100 bytes).
 struct StoreHeader {
@@ -147,6 +156,9 @@ class TileStore {
   int64_t Clear(std::optional<int64_t> beforeMs);
   // The offline maps, in the order they were added.
   std::vector<OfflineMap> OfflineMaps();
+  // Removes an offline map with its tiles and gives the space back to the system. False on
+  // failure (the reason in Db().LastError()) or when no map has that id.
+  bool RemoveOfflineMap(int64_t id);
 
   // The connection that writes, for an import that writes in one transaction.
   SqliteDb& Db() { return db_; }

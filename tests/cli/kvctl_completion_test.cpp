@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{{"library"},
                        {"check", "export-csv", "export-gpx", "export-kml", "export-nmea", "stats",
                         "trips", "--help"}},
-        CompletionCase{{"tiles"}, {"clear", "import", "stats", "--help"}},
+        CompletionCase{{"tiles"}, {"clear", "import", "list", "remove", "stats", "--help"}},
         CompletionCase{{"tiles", "clear"}, {"--older-than", "--help"}},
         // A command: its own options, --port when it talks to the unit, --help.
         CompletionCase{{"settings", "--unit", "km"},

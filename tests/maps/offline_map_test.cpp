@@ -1,7 +1,7 @@
-// Map windows without a network: a window opens with its offline note instead of a refusal,
-// and the tiles a page showed once come from the tile store when the tile server is gone; with
-// the server back, a stale tile is revalidated. Every request names the program and none asks
-// caches to be bypassed.
+// Map windows without a network: a window opens with its offline note (while the tile server
+// cannot be reached) instead of a refusal, and the tiles a page showed once come from the tile
+// store when the tile server is gone; with the server back, a stale tile is revalidated. Every
+// request names the program and none asks caches to be bypassed.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -49,30 +49,57 @@ bool TileNoteShown(MapWindow* form) {
                    "!document.getElementById('tileNote').hidden") == "true";
 }
 
-TEST(OfflineMapWindowTest, AMapWindowOpensWithTheNetworkGoneAndShowsTheOfflineNote) {
+// The note above the map follows the tile server, not the connectivity probe (which stays
+// for the services that need the internet): a tile server on the owner's network that answers
+// while the probe fails shows no note; the tile server gone shows it, one line high.
+TEST(OfflineMapWindowTest, TheOfflineNoteFollowsTheTileServerNotTheProbe) {
   MapTestEnv& env = MapTestEnv::Get();
   env.TakeMessages();
   // Nothing listens on port 9 of the loopback: the probe fails.
   ScopedEnv probe("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/");
-  for (auto open : {OpenViewPoiWindow, OpenSetPoiWindow}) {
-    QMdiSubWindow* window = open(env.Host());
-    ASSERT_NE(window, nullptr);
-    auto* form = qobject_cast<MapWindow*>(window->widget());
-    ASSERT_NE(form, nullptr);
-    auto* note = form->findChild<QLabel*>(QStringLiteral("offlineNote"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), QStringLiteral("Offline: showing saved map tiles"));
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(WaitUntil([&] { return form->Page().HasDocument(); }));
-    // One line high; the map keeps the window.
-    EXPECT_LE(note->height(), note->sizeHint().height()) << note->height();
-    auto* view = form->findChild<QWebEngineView*>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_GE(view->height(), form->height() * 7 / 10)
-        << view->height() << " of " << form->height();
-    // The page knows, and its services say so when they fail.
-    EXPECT_EQ(PageValue(form, "KvPage.offline()"), "true");
-    window->close();
+  TileServer server;
+  ASSERT_TRUE(server.Start());
+  ScopedEnv tiles("KVCONFIG_TILE_URL", server.Template());
+  struct Case {
+    const char* legend;
+    bool serverUp;
+    bool noteShown;
+  };
+  const Case cases[] = {{"the tile server answers, the probe fails", true, false},
+                        {"the tile server is gone", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legend);
+    if (!c.serverUp) server.Stop();
+    // A store of its own: every tile is asked of the server.
+    ScopedEnv store("KVCONFIG_TILE_STORE", std::string(getenv("KVCONFIG_TILE_STORE")) + ".note-" +
+                                               (c.serverUp ? "up" : "gone"));
+    for (auto open : {OpenViewPoiWindow, OpenSetPoiWindow}) {
+      QMdiSubWindow* window = open(env.Host());
+      ASSERT_NE(window, nullptr);
+      auto* form = qobject_cast<MapWindow*>(window->widget());
+      ASSERT_NE(form, nullptr);
+      auto* note = form->findChild<QLabel*>(QStringLiteral("offlineNote"));
+      ASSERT_NE(note, nullptr);
+      EXPECT_EQ(note->text(), QStringLiteral("Offline: showing saved map tiles"));
+      // Every tile answered, or the page telling of a missing one: the server was asked.
+      ASSERT_TRUE(WaitUntil([&] {
+        return form->Page().HasDocument() &&
+               (c.serverUp ? AllTilesLoaded(form) : TileNoteShown(form));
+      }));
+      EXPECT_EQ(note->isVisible(), c.noteShown);
+      EXPECT_EQ(TileNoteShown(form), !c.serverUp);
+      if (c.noteShown) {
+        // One line high; the map keeps the window.
+        EXPECT_LE(note->height(), note->sizeHint().height()) << note->height();
+        auto* view = form->findChild<QWebEngineView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE(view->height(), form->height() * 7 / 10)
+            << view->height() << " of " << form->height();
+      }
+      // The page's services still follow the probe, and say so when they fail.
+      EXPECT_EQ(PageValue(form, "KvPage.offline()"), "true");
+      window->close();
+    }
   }
   EXPECT_TRUE(env.TakeMessages().empty());
 }

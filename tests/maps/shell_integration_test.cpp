@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -25,10 +26,13 @@
 #include "maps/plan_track_windows.h"
 #include "maps/register_map_windows.h"
 #include "protocol/connection.h"
+#include "shell/confirmation.h"
 #include "shell/geotag_window.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
+#include "shell/offline_maps_window.h"
 #include "shell/user_dialogs.h"
+#include "tiles/tile_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -41,8 +45,12 @@ class Dialogs : public UserDialogs {
     return {};
   }
   QString OpenFileName(const QString&) override { return QString::fromStdString(file); }
+  ConfirmAnswer Confirm(const Confirmation&) override {
+    return {proceed ? ConfirmAnswer::Proceed : ConfirmAnswer::Cancel};
+  }
   std::vector<std::string> messages;
-  std::string file;  // the file chosen to open; none: the dialog is cancelled
+  bool proceed = false;  // the answer to the questions before data goes
+  std::string file;      // the file chosen to open; none: the dialog is cancelled
 };
 
 class MapWindowsInMainWindow : public ::testing::Test {
@@ -74,11 +82,46 @@ class MapWindowsInMainWindow : public ::testing::Test {
     return window ? qobject_cast<Form*>(window->widget()) : nullptr;
   }
 
-  QAction* WindowItem(MapKind kind) { return main->windowActions[static_cast<int>(kind)]; }
+  QAction* WindowItem(MapKind kind) { return main->WindowAction(kind); }
 
   Dialogs dialogs;
   std::unique_ptr<MainWindow> main;
 };
+
+// An open map window names an offline map added or removed in Window > Offline Maps… at once.
+TEST_F(MapWindowsInMainWindow, AnOpenMapTakesAnOfflineMapsAttributionAtOnce) {
+  MapTestEnv& env = MapTestEnv::Get();
+  kv::testing::TileFolder folder;
+  const std::string before = getenv("KVCONFIG_TILE_STORE");
+  setenv("KVCONFIG_TILE_STORE", folder.File("tiles.sqlite").c_str(), 1);
+  main->onViewPoi();
+  auto* form = FormOf<MapWindow>(MapKind::ViewPoi);
+  ASSERT_NE(form, nullptr);
+  env.WaitForPage(form);
+  auto attribution = [&] {
+    return PageValue(form, "document.querySelector('.leaflet-control-attribution').textContent");
+  };
+  EXPECT_EQ(attribution().find("Test Survey"), std::string::npos) << attribution();
+
+  kv::testing::WriteSoundMbtiles(folder.File("island.mbtiles"));
+  main->Action("offlineMapsAction")->trigger();
+  auto* window = main->findChild<OfflineMapsWindow*>();
+  ASSERT_NE(window, nullptr);
+  dialogs.file = folder.File("island.mbtiles");
+  window->findChild<QPushButton*>(QStringLiteral("addOfflineMapButton"))->click();
+  EXPECT_TRUE(WaitUntil([&] { return attribution().find("Test Survey") != std::string::npos; }))
+      << attribution();
+
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("offlineMapsTable"));
+  ASSERT_EQ(table->rowCount(), 1);
+  table->selectRow(0);
+  dialogs.proceed = true;
+  window->findChild<QPushButton*>(QStringLiteral("removeOfflineMapButton"))->click();
+  EXPECT_EQ(table->rowCount(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return attribution().find("Test Survey") == std::string::npos; }))
+      << attribution();
+  setenv("KVCONFIG_TILE_STORE", before.c_str(), 1);
+}
 
 // One imported route at a time: the next replaces it, a cancelled import leaves it open.
 TEST_F(MapWindowsInMainWindow, ACancelledImportLeavesThePreviousRouteOpen) {
@@ -158,9 +201,9 @@ TEST_F(MapWindowsInMainWindow, OpenedFromTheMenuFollowedByTheWindowMenuAndSetUpA
 }
 
 TEST_F(MapWindowsInMainWindow, ViewDataLoggerShowsTheTripsOfTheUnit) {
-  EXPECT_TRUE(main->viewLoggerAction->isVisible());
-  EXPECT_TRUE(main->viewLoggerAction->isEnabled());
-  main->viewLoggerAction->trigger();
+  EXPECT_TRUE(main->Action("viewLoggerAction")->isVisible());
+  EXPECT_TRUE(main->Action("viewLoggerAction")->isEnabled());
+  main->Action("viewLoggerAction")->trigger();
   auto* logger = FormOf<LoggerWindow>(MapKind::Logger);
   ASSERT_NE(logger, nullptr);
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
@@ -197,7 +240,7 @@ TEST_F(MapWindowsInMainWindow, LibraryTripsAreDrawnOnTheLibraryMapWithoutTheUnit
     ASSERT_EQ(result.outcome, SyncOutcome::Synced);
     ASSERT_EQ(result.counts.newRecords, 300u);
   }
-  main->viewLoggerAction->trigger();
+  main->Action("viewLoggerAction")->trigger();
   auto* unitLogger = FormOf<LoggerWindow>(MapKind::Logger);
   ASSERT_NE(unitLogger, nullptr);
 

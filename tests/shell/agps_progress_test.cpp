@@ -103,7 +103,7 @@ TEST_P(AgpsStopTest, EndsThroughTheCleanup) {
     }
   });
   stopper.start();
-  w.downloadAgpsAction->trigger();  // returns once the update has ended
+  w.Action("downloadAgpsAction")->trigger();  // returns once the update has ended
 
   EXPECT_TRUE(cancelShown);
   EXPECT_TRUE(commandsHeld);

@@ -24,11 +24,11 @@ void WriteBackup(const QString& path, const UnitBackup& backup) {
 
 TEST(BackupCommandsTest, OfferedOnlyWhileConnected) {
   ShellSession s;
-  EXPECT_FALSE(s.window->backUpAction->isEnabled());
-  EXPECT_FALSE(s.window->restoreAction->isEnabled());
+  EXPECT_FALSE(s.window->Action("backUpAction")->isEnabled());
+  EXPECT_FALSE(s.window->Action("restoreAction")->isEnabled());
   ASSERT_TRUE(s.ConnectUnit());
-  EXPECT_TRUE(s.window->backUpAction->isEnabled());
-  EXPECT_TRUE(s.window->restoreAction->isEnabled());
+  EXPECT_TRUE(s.window->Action("backUpAction")->isEnabled());
+  EXPECT_TRUE(s.window->Action("restoreAction")->isEnabled());
 }
 
 TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
@@ -37,7 +37,7 @@ TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
   QTemporaryDir dir;
   const QString path = dir.filePath("unit.tar.gz");
   s.dialogs.paths = {path};
-  s.window->backUpAction->trigger();
+  s.window->Action("backUpAction")->trigger();
   ASSERT_EQ(s.dialogs.saveRequests.size(), 1);
   EXPECT_EQ(s.dialogs.saveTitles, QStringList{"Back up the KV-70"});
   EXPECT_TRUE(
@@ -54,7 +54,7 @@ TEST(BackupCommandsTest, BackUpThenRestoreThroughTheMenu) {
   s.sim.ClearRequests();
   s.dialogs.paths = {path};
   s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
-  s.window->restoreAction->trigger();
+  s.window->Action("restoreAction")->trigger();
   ASSERT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_TRUE(s.dialogs.confirmations[0].startsWith(
       "Write these changes to the KV-70 now?\n"
@@ -79,7 +79,7 @@ TEST(BackupCommandsTest, ValueTheUnitCannotTakeIsNamedAndLeftOut) {
   QTemporaryDir dir;
   const QString path = dir.filePath("unit.tar.gz");
   s.dialogs.paths = {path};
-  s.window->backUpAction->trigger();
+  s.window->Action("backUpAction")->trigger();
   const QString held =
       "The KV-70 cannot take these back; a restore leaves them as they are:\n"
       "  Language: 10 is outside 0 to 9";
@@ -90,7 +90,7 @@ TEST(BackupCommandsTest, ValueTheUnitCannotTakeIsNamedAndLeftOut) {
   ASSERT_TRUE(s.ConnectUnit());
   s.dialogs.paths = {path};
   s.dialogs.confirmAnswers = {ConfirmAnswer{ConfirmAnswer::Proceed, -1}};
-  s.window->restoreAction->trigger();
+  s.window->Action("restoreAction")->trigger();
   ASSERT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_TRUE(s.dialogs.confirmations[0].contains("\n  Time zone: GMT- 05:00 → GMT+ 08:00\n"))
       << s.dialogs.confirmations[0].toStdString();
@@ -115,7 +115,7 @@ TEST(BackupCommandsTest, AnsweringNoWritesNothing) {
 
   // Another unit's backup: asked first.
   s.dialogs.paths = {path};
-  s.window->restoreAction->trigger();
+  s.window->Action("restoreAction")->trigger();
   ASSERT_EQ(s.dialogs.questions.size(), 1);
   EXPECT_TRUE(s.dialogs.questions[0].startsWith(
       "This backup was taken from another KV-70: SNO: 000000999\nThe connected unit is SNO: "
@@ -124,7 +124,7 @@ TEST(BackupCommandsTest, AnsweringNoWritesNothing) {
   // Yes to the other unit, Cancel to the changes.
   s.dialogs.paths = {path};
   s.dialogs.answers = {true};
-  s.window->restoreAction->trigger();
+  s.window->Action("restoreAction")->trigger();
   EXPECT_EQ(s.dialogs.questions.size(), 2);
   EXPECT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_EQ(test::WriteCount(s.sim), 0u);
@@ -141,7 +141,7 @@ TEST(BackupCommandsTest, DamagedFileIsRefusedBeforeAnyQuestion) {
   ASSERT_TRUE(s.ConnectUnit());
   s.sim.ClearRequests();
   s.dialogs.paths = {path};
-  s.window->restoreAction->trigger();
+  s.window->Action("restoreAction")->trigger();
   EXPECT_TRUE(s.dialogs.questions.isEmpty());
   EXPECT_TRUE(s.dialogs.messages.last().startsWith("The backup file cannot be read: "));
   EXPECT_TRUE(s.sim.Requests().empty());

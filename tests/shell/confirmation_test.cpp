@@ -41,10 +41,10 @@ TEST(ConfirmationTest, CancelledTrackDeletionSendsNothing) {
   ShellSession s;
   MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
-  emit w.deletePlanTrackMenu->aboutToShow();
-  ASSERT_TRUE(w.deletePlanTrackActions[0]->isEnabled());
+  emit w.Menu("deletePlanTrackMenu")->aboutToShow();
+  ASSERT_TRUE(w.Action("deletePlanTrack", 0)->isEnabled());
   s.sim.ClearRequests();
-  w.deletePlanTrackActions[0]->trigger();
+  w.Action("deletePlanTrack", 0)->trigger();
   EXPECT_FALSE(ErasesSomething(s.sim.Requests()));
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   ASSERT_EQ(s.dialogs.confirmations.size(), 1);
@@ -67,7 +67,7 @@ TEST(ConfirmationTest, LoggerQuestionNamesRecordsTimesAndLibraryAndOffersExportA
 
   // Cancelled: the logger stays.
   s.sim.ClearRequests();
-  w.deleteLoggerAction->trigger();
+  w.Action("deleteLoggerAction")->trigger();
   EXPECT_FALSE(ErasesSomething(s.sim.Requests()));
   ASSERT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_EQ(s.dialogs.confirmations[0],
@@ -83,7 +83,7 @@ TEST(ConfirmationTest, LoggerQuestionNamesRecordsTimesAndLibraryAndOffersExportA
   QTemporaryDir folder;
   s.dialogs.paths = {folder.filePath("logger.gpx")};
   s.dialogs.confirmAnswers = {{ConfirmAnswer::Offer, 0}, {ConfirmAnswer::Proceed, -1}};
-  w.deleteLoggerAction->trigger();
+  w.Action("deleteLoggerAction")->trigger();
   EXPECT_EQ(s.dialogs.confirmations.size(), 3);
   EXPECT_EQ(s.dialogs.saveRequests.size(), 1);
   EXPECT_TRUE(QFile::exists(folder.filePath("logger.gpx")));
@@ -98,13 +98,13 @@ TEST(ConfirmationTest, ImportOverAPlannedTrackAsksFirst) {
   QTemporaryDir folder;
   const QString path = folder.filePath("track.bin");
   s.dialogs.paths = {path};
-  emit w.activeTrackRawMenu->aboutToShow();
-  w.activeTrackRawActions[0]->trigger();
+  emit w.Menu("activeTrackRawMenu")->aboutToShow();
+  w.Action("activeTrackRaw", 0)->trigger();
   const std::vector<uint8_t> before = s.sim.ReadFlash(0x8000, 0x4000);
 
   s.dialogs.paths = {path};
   s.dialogs.messages.clear();
-  w.importPlanTrackActions[0]->trigger();  // planned track 1 holds the demo route
+  w.Action("importPlanTrack", 0)->trigger();  // planned track 1 holds the demo route
   ASSERT_EQ(s.dialogs.confirmations.size(), 1);
   EXPECT_TRUE(s.dialogs.confirmations[0].startsWith(
       "Planned track 1 on the KV-70 already holds a track. Replace it?"));

@@ -37,21 +37,20 @@ TEST(DesktopFlowTest, APortGivenAtStartIsConnectedAtOnce) {
 TEST(DesktopFlowTest, QuitIsInTheActionMenuOnCtrlQ) {
   ShellSession s(ShellSession::ReadyUnit(), false);
   MainWindow& w = *s.window;
-  EXPECT_TRUE(w.actionMenu->actions().contains(w.quitAction));
-  EXPECT_EQ(w.quitAction->shortcut().toString(), "Ctrl+Q");
+  EXPECT_TRUE(w.Menu("actionMenu")->actions().contains(w.Action("quitAction")));
+  EXPECT_EQ(w.Action("quitAction")->shortcut().toString(), "Ctrl+Q");
   w.show();
-  w.quitAction->trigger();
+  w.Action("quitAction")->trigger();
   EXPECT_FALSE(w.isVisible());
 }
 
 TEST(DesktopFlowTest, RawDataItemsAreNamedByTrackWithTheirPictures) {
   ShellSession s(ShellSession::ReadyUnit(), false);
   MainWindow& w = *s.window;
-  for (const auto* items :
-       {&w.activeTrackRawActions, &w.importPlanTrackActions, &w.planTrackRawActions}) {
-    EXPECT_EQ((*items)[0]->text(), "Track 1");
-    EXPECT_EQ((*items)[1]->text(), "Track 2");
-    EXPECT_FALSE((*items)[0]->icon().isNull());
+  for (const char* items : {"activeTrackRaw", "importPlanTrack", "planTrackRaw"}) {
+    EXPECT_EQ(w.Action(items, 0)->text(), "Track 1");
+    EXPECT_EQ(w.Action(items, 1)->text(), "Track 2");
+    EXPECT_FALSE(w.Action(items, 0)->icon().isNull());
   }
 }
 

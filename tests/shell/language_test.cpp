@@ -67,32 +67,33 @@ TEST(LanguageTest, TheUsersSettingsFileIsNeverRewritten) {
 
 TEST(LanguageTest, SubmenuMarksTheLanguageInUse) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  emit s.window->languageMenu->aboutToShow();
-  EXPECT_TRUE(s.window->englishAction->isChecked());
-  EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());
-  EXPECT_FALSE(s.window->japaneseAction->isChecked());
+  emit s.window->Menu("languageMenu")->aboutToShow();
+  EXPECT_TRUE(s.window->Action("englishAction")->isChecked());
+  EXPECT_FALSE(s.window->Action("simplifiedChineseAction")->isChecked());
+  EXPECT_FALSE(s.window->Action("japaneseAction")->isChecked());
 }
 
 TEST(LanguageTest, ChoosingTheLanguageInUseDoesNothing) {
   ShellSession s(ShellSession::ReadyUnit(), false);
-  emit s.window->languageMenu->aboutToShow();
-  s.window->englishAction->trigger();
+  emit s.window->Menu("languageMenu")->aboutToShow();
+  s.window->Action("englishAction")->trigger();
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
-  EXPECT_TRUE(s.window->englishAction->isChecked());
+  EXPECT_TRUE(s.window->Action("englishAction")->isChecked());
 }
 
 TEST(LanguageTest, ChoosingAPresentModuleStoresItForTheNextStart) {
   ShellSession s(ShellSession::ReadyUnit(), false);
   ASSERT_TRUE(QFile::exists(kProgram + ".CHS"));
-  emit s.window->languageMenu->aboutToShow();
-  s.window->simplifiedChineseAction->trigger();
+  emit s.window->Menu("languageMenu")->aboutToShow();
+  s.window->Action("simplifiedChineseAction")->trigger();
   // The user is offered to restart at once; answered No, the program runs on.
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   EXPECT_EQ(s.dialogs.questions,
             QStringList{"You will have to restart the application for this to take effect.\n\n"
                         "Restart KVconfig now?"});
   EXPECT_EQ(StoredLocale(kProgram), "CHS");
-  EXPECT_FALSE(s.window->simplifiedChineseAction->isChecked());  // still English until the restart
+  EXPECT_FALSE(
+      s.window->Action("simplifiedChineseAction")->isChecked());  // still English until the restart
   EXPECT_EQ(LoadText(kTextLanguageCode), "ENU");
 }
 
@@ -107,7 +108,7 @@ TEST(LanguageTest, MissingModuleIsReportedAndNothingStored) {
   options.programPath = program;
   MainWindow elsewhere(options);
   elsewhere.portWatchTimer->stop();
-  elsewhere.japaneseAction->trigger();
+  elsewhere.Action("japaneseAction")->trigger();
   EXPECT_EQ(s.dialogs.messages, QStringList{"Failed to open the file: " + program + ".JPN"});
   EXPECT_EQ(StoredLocale(program), "");
 }

@@ -307,15 +307,15 @@ TEST(LibraryWindowTest, AFifoAsTheLibraryIsToldAtOnce) {
 TEST(LibraryMainWindowTest, LibraryOpensWithoutAUnit) {
   LibraryWindowSession library;
   testing::ShellSession s(testing::ShellSession::ReadyUnit(), false);
-  ASSERT_TRUE(s.window->libraryAction->isEnabled());
-  s.window->libraryAction->trigger();
+  ASSERT_TRUE(s.window->Action("libraryAction")->isEnabled());
+  s.window->Action("libraryAction")->trigger();
   const auto children = s.window->MdiArea()->subWindowList();
   ASSERT_EQ(children.size(), 1);
   auto* content = qobject_cast<LibraryWindow*>(children[0]->widget());
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->TripList->topLevelItemCount(), 3);
   // Chosen again, the same window comes forward.
-  s.window->libraryAction->trigger();
+  s.window->Action("libraryAction")->trigger();
   EXPECT_EQ(s.window->MdiArea()->subWindowList().size(), 1);
 }
 

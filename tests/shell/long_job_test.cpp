@@ -171,13 +171,13 @@ TEST_P(LongJobTest, AsksStopsThroughItsCleanupAndKeepsWhatItDid) {
   s.dialogs.paths = {file};
   switch (c.job) {
     case Job::Sync:
-      w.syncLibraryAction->trigger();
+      w.Action("syncLibraryAction")->trigger();
       break;
     case Job::Export:
-      w.loggerCsvAction->trigger();
+      w.LoggerExportAction(LoggerFormat::Csv)->trigger();
       break;
     case Job::BackUp:
-      w.backUpAction->trigger();
+      w.Action("backUpAction")->trigger();
       break;
     case Job::OnTheWorker:
       RunInBackground(&w, QStringLiteral("Working"), w.Feedback(), [&](BackgroundWork& work) {
@@ -304,18 +304,18 @@ TEST(LongJobTest, SyncCommandsGoOnFromWhereTheLastSyncStopped) {
   ShellSession s(RealLink());
   s.sim.SetLoggerRecords(testing::RecordsFrom(testing::kMorning, 2000));
   MainWindow& w = *s.window;
-  EXPECT_FALSE(w.syncLibraryAction->isEnabled());
-  w.libraryAction->trigger();
+  EXPECT_FALSE(w.Action("syncLibraryAction")->isEnabled());
+  w.Action("libraryAction")->trigger();
   auto* content = w.findChild<LibraryWindow*>();
   ASSERT_NE(content, nullptr);
   EXPECT_FALSE(content->ButtonSync->isEnabled());
   ASSERT_TRUE(s.ConnectUnit());
-  EXPECT_TRUE(w.syncLibraryAction->isEnabled());
+  EXPECT_TRUE(w.Action("syncLibraryAction")->isEnabled());
   EXPECT_TRUE(testing::WaitFor([&] { return content->ButtonSync->isEnabled(); }));
   QTest::mouseClick(content->ButtonSync, Qt::LeftButton);
   EXPECT_EQ(LibraryRecords(library.path), 2000);
   s.sim.ClearRequests();
-  w.syncLibraryAction->trigger();
+  w.Action("syncLibraryAction")->trigger();
   int reads = 0;
   for (const auto& request : s.sim.Requests()) reads += request[0] == PID_SFM_READ;
   EXPECT_LE(reads, 1) << "only what the library lacks is read";
@@ -327,17 +327,17 @@ TEST(LongJobTest, AWindowACommandOpensComesToTheFront) {
   ShellSession s;
   MainWindow& w = *s.window;
   w.show();
-  w.libraryAction->trigger();
+  w.Action("libraryAction")->trigger();
   QMdiSubWindow* libraryWindow = w.MdiArea()->activeSubWindow();
   ASSERT_NE(libraryWindow, nullptr);
-  w.geotagAction->trigger();
+  w.Action("geotagAction")->trigger();
   QMdiSubWindow* geotagWindow = w.MdiArea()->activeSubWindow();
   ASSERT_NE(geotagWindow, libraryWindow);
   geotagWindow->showMaximized();
-  w.libraryAction->trigger();
+  w.Action("libraryAction")->trigger();
   EXPECT_EQ(w.MdiArea()->activeSubWindow(), libraryWindow);
   EXPECT_EQ(w.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), libraryWindow);
-  w.geotagAction->trigger();
+  w.Action("geotagAction")->trigger();
   EXPECT_EQ(w.MdiArea()->activeSubWindow(), geotagWindow);
   EXPECT_EQ(w.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), geotagWindow);
 }
@@ -387,7 +387,7 @@ TEST_P(GeotagQuitTest, WaitsForTheCurrentPhotosAndCloses) {
   sigemptyset(&hold.sa_mask);
   ::sigaction(SIGINT, &hold, &before);
   w.show();
-  w.geotagAction->trigger();
+  w.Action("geotagAction")->trigger();
   auto* window = w.findChild<GeotagWindow*>();
   ASSERT_NE(window, nullptr);
   window->AddPaths({QString::fromStdString((root / "photos").string())});

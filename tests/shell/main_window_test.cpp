@@ -29,34 +29,34 @@ bool ToolButtonVisible(MainWindow& window, QAction* action) {
 
 // Every command that needs the unit, as EnableDeviceCommands sets it.
 std::vector<QAction*> DeviceCommands(MainWindow& w) {
-  return {w.settingsAction,
-          w.downloadAgpsAction,
-          w.deletePoiMenu->menuAction(),
-          w.activeTrackKmlAction,
-          w.activeTrackRawMenu->menuAction(),
-          w.deleteActiveTrackMenu->menuAction(),
-          w.planByMenu->menuAction(),
-          w.importPlanTrackMenu->menuAction(),
-          w.planTrackRawMenu->menuAction(),
-          w.deletePlanTrackMenu->menuAction(),
-          w.loggerKmlAction,
-          w.loggerNmeaAction,
-          w.loggerCsvAction,
-          w.deleteLoggerAction,
-          w.cascadeAction,
-          w.tileAction,
-          w.closeAllAction};
+  return {w.Action("settingsAction"),
+          w.Action("downloadAgpsAction"),
+          w.Menu("deletePoiMenu")->menuAction(),
+          w.Action("activeTrackKmlAction"),
+          w.Menu("activeTrackRawMenu")->menuAction(),
+          w.Menu("deleteActiveTrackMenu")->menuAction(),
+          w.Menu("planByMenu")->menuAction(),
+          w.Menu("importPlanTrackMenu")->menuAction(),
+          w.Menu("planTrackRawMenu")->menuAction(),
+          w.Menu("deletePlanTrackMenu")->menuAction(),
+          w.Action("loggerKmlAction"),
+          w.Action("loggerNmeaAction"),
+          w.Action("loggerCsvAction"),
+          w.Action("deleteLoggerAction"),
+          w.Action("cascadeAction"),
+          w.Action("tileAction"),
+          w.Action("closeAllAction")};
 }
 
 void ExpectDeviceCommands(MainWindow& w, bool enabled) {
   for (QAction* command : DeviceCommands(w)) {
     EXPECT_EQ(command->isEnabled(), enabled) << command->objectName().toStdString();
   }
-  EXPECT_EQ(ToolButtonVisible(w, w.settingsToolAction), enabled);
-  EXPECT_EQ(ToolButtonVisible(w, w.agpsToolAction), enabled);
-  EXPECT_TRUE(w.connectAction->isEnabled());
-  EXPECT_TRUE(w.aboutAction->isEnabled());
-  EXPECT_TRUE(w.checkUpdatesAction->isEnabled());
+  EXPECT_EQ(ToolButtonVisible(w, w.Action("settingsToolAction")), enabled);
+  EXPECT_EQ(ToolButtonVisible(w, w.Action("agpsToolAction")), enabled);
+  EXPECT_TRUE(w.Action("connectAction")->isEnabled());
+  EXPECT_TRUE(w.Action("aboutAction")->isEnabled());
+  EXPECT_TRUE(w.Action("checkUpdatesAction")->isEnabled());
 }
 
 // A plain child window standing in for a map window.
@@ -77,16 +77,18 @@ TEST(MainWindowTest, StartsWithoutUnit) {
   EXPECT_EQ(w.State().selectedPort, -1);
   EXPECT_FALSE(w.State().linked);
   ExpectDeviceCommands(w, false);
-  EXPECT_TRUE(ToolButtonVisible(w, w.connectToolAction));
-  EXPECT_EQ(w.connectAction->text(), "Connect");
-  EXPECT_EQ(w.connectToolAction->toolTip(), "Connect");
-  EXPECT_EQ(w.settingsToolAction->toolTip(), "Setting");
-  EXPECT_EQ(w.agpsToolAction->toolTip(), "Download AGPS");
+  EXPECT_TRUE(ToolButtonVisible(w, w.Action("connectToolAction")));
+  EXPECT_EQ(w.Action("connectAction")->text(), "Connect");
+  EXPECT_EQ(w.Action("connectToolAction")->toolTip(), "Connect");
+  EXPECT_EQ(w.Action("settingsToolAction")->toolTip(), "Setting");
+  EXPECT_EQ(w.Action("agpsToolAction")->toolTip(), "Download AGPS");
   EXPECT_FALSE(w.progressBar->isVisible());
-  EXPECT_TRUE(w.viewLoggerAction->isVisible());
-  EXPECT_FALSE(w.viewLoggerAction->isEnabled());
-  EXPECT_FALSE(w.helpAction->isVisible());
-  for (QAction* item : w.windowActions) EXPECT_FALSE(item->isVisible());
+  EXPECT_TRUE(w.Action("viewLoggerAction")->isVisible());
+  EXPECT_FALSE(w.Action("viewLoggerAction")->isEnabled());
+  EXPECT_FALSE(w.Action("helpAction")->isVisible());
+  for (int kind = 0; kind < kMapKindCount; ++kind) {
+    EXPECT_FALSE(w.WindowAction(static_cast<MapKind>(kind))->isVisible());
+  }
 
   w.onConnect();  // no port chosen
   EXPECT_EQ(s.dialogs.messages, QStringList{"No KV-70 is connected."});
@@ -141,8 +143,8 @@ TEST(MainWindowTest, ConnectAndDisconnect) {
   EXPECT_EQ(w.StatusPanelText(0), "USER");
   EXPECT_EQ(w.StatusPanelText(1), "SNO: 000012345");
   EXPECT_EQ(w.StatusPanelText(2), "V1.00");
-  EXPECT_EQ(w.connectAction->text(), "Disconnect");
-  EXPECT_EQ(w.connectToolAction->toolTip(), "Disconnect");
+  EXPECT_EQ(w.Action("connectAction")->text(), "Disconnect");
+  EXPECT_EQ(w.Action("connectToolAction")->toolTip(), "Disconnect");
   ExpectDeviceCommands(w, true);
 
   AddChild(w, MapKind::ViewPoi);
@@ -156,14 +158,14 @@ TEST(MainWindowTest, ConnectAndDisconnect) {
   EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_DISCONNECT}}));
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   for (int panel = 0; panel < 3; ++panel) EXPECT_EQ(w.StatusPanelText(panel), "");
-  EXPECT_EQ(w.connectAction->text(), "Connect");
-  EXPECT_EQ(w.connectToolAction->toolTip(), "Connect");
+  EXPECT_EQ(w.Action("connectAction")->text(), "Connect");
+  EXPECT_EQ(w.Action("connectToolAction")->toolTip(), "Connect");
   ExpectDeviceCommands(w, false);
   EXPECT_FALSE(w.State().activeTracksRead || w.State().planTracksRead || w.State().loggerRead);
   EXPECT_TRUE(testing::WaitFor([&] { return w.MdiArea()->subWindowList().isEmpty(); }));
   for (int kind = 0; kind < kMapKindCount; ++kind) {
     EXPECT_EQ(w.MapWindowOf(static_cast<MapKind>(kind)), nullptr);
-    EXPECT_FALSE(w.windowActions[kind]->isVisible());
+    EXPECT_FALSE(w.WindowAction(static_cast<MapKind>(kind))->isVisible());
   }
 }
 
@@ -176,7 +178,7 @@ TEST(MainWindowTest, ConnectFailingAtThePoisKeepsTheStatusPanelsAndTheCommandsDi
   EXPECT_EQ(w.StatusPanelText(0), "USER");
   EXPECT_EQ(w.StatusPanelText(1), "SNO: 000012345");
   EXPECT_EQ(w.StatusPanelText(2), "V1.00");
-  EXPECT_EQ(w.connectAction->text(), "Connect");
+  EXPECT_EQ(w.Action("connectAction")->text(), "Connect");
   ExpectDeviceCommands(w, false);
 }
 
@@ -202,27 +204,27 @@ TEST(MainWindowTest, WindowItemsFollowTheChildWindows) {
   const int roads = static_cast<int>(MapKind::Roads);
 
   QMdiSubWindow* first = AddChild(w, MapKind::ViewPoi);
-  EXPECT_TRUE(w.windowActions[poi]->isVisible());
-  EXPECT_TRUE(w.windowActions[poi]->isChecked());
+  EXPECT_TRUE(w.WindowAction(static_cast<MapKind>(poi))->isVisible());
+  EXPECT_TRUE(w.WindowAction(static_cast<MapKind>(poi))->isChecked());
 
   AddChild(w, MapKind::Roads);
-  EXPECT_TRUE(w.windowActions[roads]->isChecked());
-  EXPECT_FALSE(w.windowActions[poi]->isChecked());
-  EXPECT_TRUE(w.windowActions[poi]->isVisible());
+  EXPECT_TRUE(w.WindowAction(static_cast<MapKind>(roads))->isChecked());
+  EXPECT_FALSE(w.WindowAction(static_cast<MapKind>(poi))->isChecked());
+  EXPECT_TRUE(w.WindowAction(static_cast<MapKind>(poi))->isVisible());
 
-  w.windowActions[poi]->trigger();
+  w.WindowAction(static_cast<MapKind>(poi))->trigger();
   EXPECT_EQ(w.MdiArea()->activeSubWindow(), first);
-  EXPECT_TRUE(w.windowActions[poi]->isChecked());
-  EXPECT_FALSE(w.windowActions[roads]->isChecked());
+  EXPECT_TRUE(w.WindowAction(static_cast<MapKind>(poi))->isChecked());
+  EXPECT_FALSE(w.WindowAction(static_cast<MapKind>(roads))->isChecked());
 
   first->close();
   EXPECT_TRUE(testing::WaitFor([&] { return w.MapWindowOf(MapKind::ViewPoi) == nullptr; }));
-  EXPECT_FALSE(w.windowActions[poi]->isVisible());
-  EXPECT_TRUE(w.windowActions[roads]->isVisible());
+  EXPECT_FALSE(w.WindowAction(static_cast<MapKind>(poi))->isVisible());
+  EXPECT_TRUE(w.WindowAction(static_cast<MapKind>(roads))->isVisible());
 
   w.onCloseAll();
   EXPECT_EQ(w.MapWindowOf(MapKind::Roads), nullptr);
-  EXPECT_FALSE(w.windowActions[roads]->isVisible());
+  EXPECT_FALSE(w.WindowAction(static_cast<MapKind>(roads))->isVisible());
 }
 
 TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
@@ -233,19 +235,20 @@ TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
   s.dialogs.confirmDefault = {ConfirmAnswer::Proceed, -1};  // each deletion is agreed to
 
   // The demo unit holds two recorded tracks and planned track 1; track 2 was marked above.
-  emit w.deletePlanTrackMenu->aboutToShow();
-  EXPECT_TRUE(w.deletePlanTrackActions[0]->isEnabled());
-  EXPECT_TRUE(w.deletePlanTrackActions[1]->isEnabled());
-  emit w.deleteActiveTrackMenu->aboutToShow();
-  EXPECT_TRUE(w.deleteActiveTrackActions[0]->isEnabled());
-  EXPECT_TRUE(w.deleteActiveTrackActions[1]->isEnabled());
+  emit w.Menu("deletePlanTrackMenu")->aboutToShow();
+  EXPECT_TRUE(w.Action("deletePlanTrack", 0)->isEnabled());
+  EXPECT_TRUE(w.Action("deletePlanTrack", 1)->isEnabled());
+  emit w.Menu("deleteActiveTrackMenu")->aboutToShow();
+  EXPECT_TRUE(w.Action("deleteActiveTrack", 0)->isEnabled());
+  EXPECT_TRUE(w.Action("deleteActiveTrack", 1)->isEnabled());
 
   struct Case {
     QAction* item;
     uint8_t area;
   };
-  for (Case c : {Case{w.deleteActiveTrackActions[1], 1}, Case{w.deleteActiveTrackActions[0], 0},
-                 Case{w.deletePlanTrackActions[1], 3}, Case{w.deletePlanTrackActions[0], 2}}) {
+  for (Case c :
+       {Case{w.Action("deleteActiveTrack", 1), 1}, Case{w.Action("deleteActiveTrack", 0), 0},
+        Case{w.Action("deletePlanTrack", 1), 3}, Case{w.Action("deletePlanTrack", 0), 2}}) {
     s.sim.ClearRequests();
     c.item->trigger();
     EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_SFM_ERASE, c.area}}))
@@ -253,11 +256,11 @@ TEST(MainWindowTest, DeleteSubmenusActOnTheirOwnSlot) {
   }
   // Without reading the unit again the submenus now offer nothing.
   s.sim.ClearRequests();
-  emit w.deleteActiveTrackMenu->aboutToShow();
-  emit w.deletePlanTrackMenu->aboutToShow();
+  emit w.Menu("deleteActiveTrackMenu")->aboutToShow();
+  emit w.Menu("deletePlanTrackMenu")->aboutToShow();
   EXPECT_TRUE(s.sim.Requests().empty());
-  for (QAction* item : {w.deleteActiveTrackActions[0], w.deleteActiveTrackActions[1],
-                        w.deletePlanTrackActions[0], w.deletePlanTrackActions[1]}) {
+  for (QAction* item : {w.Action("deleteActiveTrack", 0), w.Action("deleteActiveTrack", 1),
+                        w.Action("deletePlanTrack", 0), w.Action("deletePlanTrack", 1)}) {
     EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
   }
   EXPECT_EQ(s.dialogs.messages.count("Successfully deleted."), 4);
@@ -271,30 +274,30 @@ TEST(MainWindowTest, DeletePoiSubmenuOffersTheFilledSlotsAndDeletesByTag) {
   MainWindow& w = *s.window;
   s.sim.SetPoi(2, PoiEntry{0, 1215000000});  // latitude 0 but a longitude: still offered
   ASSERT_TRUE(s.ConnectUnit());
-  emit w.deletePoiMenu->aboutToShow();
-  EXPECT_TRUE(w.deletePoiActions[0]->isEnabled());
-  EXPECT_FALSE(w.deletePoiActions[1]->isEnabled());
-  EXPECT_TRUE(w.deletePoiActions[2]->isEnabled());
+  emit w.Menu("deletePoiMenu")->aboutToShow();
+  EXPECT_TRUE(w.Action("deletePoi", 0)->isEnabled());
+  EXPECT_FALSE(w.Action("deletePoi", 1)->isEnabled());
+  EXPECT_TRUE(w.Action("deletePoi", 2)->isEnabled());
 
   s.sim.ClearRequests();
-  w.deletePoiActions[2]->trigger();
+  w.Action("deletePoi", 2)->trigger();
   EXPECT_EQ(s.sim.Requests(), (std::vector<std::vector<uint8_t>>{{PID_DELETE_POI, 2}}));
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully deleted."});
-  emit w.deletePoiMenu->aboutToShow();
-  EXPECT_FALSE(w.deletePoiActions[2]->isEnabled());
+  emit w.Menu("deletePoiMenu")->aboutToShow();
+  EXPECT_FALSE(w.Action("deletePoi", 2)->isEnabled());
 }
 
 TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   ShellSession s;
   MainWindow& w = *s.window;
   ASSERT_TRUE(s.ConnectUnit());
-  emit w.activeTrackRawMenu->aboutToShow();
-  ASSERT_TRUE(w.activeTrackRawActions[1]->isEnabled());
+  emit w.Menu("activeTrackRawMenu")->aboutToShow();
+  ASSERT_TRUE(w.Action("activeTrackRaw", 1)->isEnabled());
 
   QTemporaryDir folder;
   const QString path = folder.filePath("track.bin");
   s.dialogs.paths = {path};
-  w.activeTrackRawActions[1]->trigger();
+  w.Action("activeTrackRaw", 1)->trigger();
   EXPECT_EQ(s.dialogs.saveRequests, QStringList{"Raw Data Files (*.bin)|bin|activeTrack2.bin"});
   EXPECT_EQ(s.dialogs.saveTitles, QStringList{"Export active track 2 as raw data"});
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully saved"});
@@ -308,7 +311,7 @@ TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   // The same file into planned track 2.
   s.dialogs.messages.clear();
   s.dialogs.paths = {path};
-  w.importPlanTrackActions[1]->trigger();
+  w.Action("importPlanTrack", 1)->trigger();
   EXPECT_EQ(s.dialogs.openRequests, QStringList{"Raw Data Files (*.bin)"});
   EXPECT_EQ(s.dialogs.messages, QStringList{"Successfully imported."});
   EXPECT_EQ(s.sim.ReadFlash(0xC000 + 16000, 4),
@@ -317,7 +320,7 @@ TEST(MainWindowTest, RawExportOffersTheSlotNameAndImportWritesThePlannedSlot) {
   // A cancelled dialog does nothing.
   s.dialogs.messages.clear();
   s.sim.ClearRequests();
-  w.planTrackRawActions[0]->trigger();
+  w.Action("planTrackRaw", 0)->trigger();
   EXPECT_TRUE(s.dialogs.messages.isEmpty());
   EXPECT_TRUE(s.sim.Requests().empty());
 }

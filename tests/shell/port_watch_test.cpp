@@ -139,8 +139,8 @@ TEST(PortWatchTest, ConnectedUnitPulledWhileTheSettingsDialogIsOpen) {
             QStringList{"KV-70 is disconnected.\nYour changes to the settings were not saved."});
   EXPECT_EQ(w.portCombo->count(), 0);
   EXPECT_EQ(w.State().selectedPort, -1);
-  EXPECT_EQ(w.connectAction->text(), "Connect");
-  EXPECT_FALSE(w.settingsAction->isEnabled());
+  EXPECT_EQ(w.Action("connectAction")->text(), "Connect");
+  EXPECT_FALSE(w.Action("settingsAction")->isEnabled());
 }
 
 TEST(PortWatchTest, TheRunningTimerNoticesTheUnitGoing) {

@@ -34,7 +34,7 @@ TEST(QuitGuardTest, ClosingTheWindowStopsALoggerReadFirst) {
   const QString path = folder.filePath("logger.csv");
   s.dialogs.paths = {path};
   QTimer::singleShot(400, s.window.get(), [&] { s.window->close(); });
-  s.window->loggerCsvAction->trigger();
+  s.window->Action("loggerCsvAction")->trigger();
 
   int reads = 0;
   for (const auto& request : s.sim.Requests()) reads += request[0] == PID_SFM_READ;

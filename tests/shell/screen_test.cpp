@@ -49,11 +49,11 @@ TEST(ScreenTest, MenuAndAboutBoxAreDrawnBeforeAnyMapWindow) {
   Pause(500);
   EXPECT_LT(BlackShare(w.geometry()), 0.2);
 
-  w.helpMenu->popup(w.mapToGlobal(QPoint(40, 40)));
-  ASSERT_TRUE(testing::WaitFor([&] { return w.helpMenu->isVisible(); }));
+  w.Menu("helpMenu")->popup(w.mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(testing::WaitFor([&] { return w.Menu("helpMenu")->isVisible(); }));
   Pause(500);
-  EXPECT_LT(BlackShare(w.helpMenu->geometry()), 0.2) << "the open menu is black";
-  w.helpMenu->close();
+  EXPECT_LT(BlackShare(w.Menu("helpMenu")->geometry()), 0.2) << "the open menu is black";
+  w.Menu("helpMenu")->close();
 
   w.onAbout();
   AboutDialog& about = *w.AboutWindow();

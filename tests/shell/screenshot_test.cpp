@@ -94,10 +94,10 @@ TEST_P(ScreenshotTest, MainWindowAndSettings) {
     Save(*w.AboutWindow(), "about_" + code);
     w.AboutWindow()->close();
 
-    w.activeTrackMenu->popup(w.mapToGlobal(QPoint(10, 10)));
+    w.Menu("activeTrackMenu")->popup(w.mapToGlobal(QPoint(10, 10)));
     testing::WaitFor([] { return false; }, 100);
-    Save(*w.activeTrackMenu, "menu_active_track_" + code);
-    w.activeTrackMenu->close();
+    Save(*w.Menu("activeTrackMenu"), "menu_active_track_" + code);
+    w.Menu("activeTrackMenu")->close();
   }
   QCoreApplication::removeTranslator(&translator);
   InstallQtTranslations("ENU");

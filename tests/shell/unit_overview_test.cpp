@@ -206,10 +206,10 @@ TEST_F(UnitOverviewTest, ItemButtonsRunTheMainWindowsCommands) {
 
   // The export menus hold the main window's own items.
   EXPECT_EQ(o.loggerExportButton->menu()->actions(),
-            (QList<QAction*>{w.loggerKmlAction, w.loggerGpxAction, w.loggerNmeaAction,
-                             w.loggerCsvAction}));
+            (QList<QAction*>{w.Action("loggerKmlAction"), w.Action("loggerGpxAction"),
+                             w.Action("loggerNmeaAction"), w.Action("loggerCsvAction")}));
   EXPECT_EQ(o.activeExportButton->menu()->actions(),
-            (QList<QAction*>{w.activeTrackKmlAction, w.activeTrackGpxAction}));
+            (QList<QAction*>{w.Action("activeTrackKmlAction"), w.Action("activeTrackGpxAction")}));
 }
 
 TEST_F(UnitOverviewTest, UnpluggedUnitHidesIt) {

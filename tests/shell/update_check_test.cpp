@@ -247,7 +247,7 @@ TEST_F(UpdateCheckTest, HelpMenuCommandUsesTheSettingsAndTheAboutBoxVersion) {
   setenv("KVCONFIG_PROBE_URL", (server_.Url() + "/").c_str(), 1);
   testing::ShellSession s(testing::ShellSession::ReadyUnit(), false);
   s.window->onPortWatchTick();  // the splash sets programVersion
-  s.window->checkUpdatesAction->trigger();
+  s.window->Action("checkUpdatesAction")->trigger();
   unsetenv("KVCONFIG_UPDATE_URL");
   unsetenv("KVCONFIG_PROBE_URL");
   EXPECT_EQ(s.dialogs.messages, QStringList{"Your version is the latest."});

@@ -170,6 +170,84 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.legend); });
 
+// The offline maps listed with their figures, each by the number `remove` takes; the same map
+// imported again is refused unless --replace is given, and is listed once; a map is removed
+// by its name or its number, and an unknown one is refused.
+TEST(KvctlTilesTest, ListRemoveAndReplace) {
+  TileFolder folder;
+  const std::map<std::string, std::string> env = {
+      {"KVCONFIG_TILE_STORE", folder.File("tiles.sqlite")}};
+  const std::string island = folder.File("island.mbtiles");
+  const std::string harbour = folder.File("Harbour.mbtiles");
+  testing::WriteSoundMbtiles(island);
+  testing::WriteMbtiles(harbour, {{"format", "png"}, {"bounds", "121.5,25,121.6,25.1"}},
+                        {{3, 6, 4, test::TinyPng()}});
+
+  test::Result result = RunKvctl({"tiles", "list"}, "", env);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "No offline maps are held.\n");
+
+  struct Step {
+    std::vector<std::string> args;
+    int status;
+    const char* out;  // all of stdout
+    const char* err;  // a part of stderr; empty: none
+  };
+  const Step steps[] = {
+      {{"import", island}, 0, "Offline map added: Test Island (4 tiles, zoom 1 to 2)\n", ""},
+      {{"import", harbour}, 0, "Offline map added: Harbour (1 tiles, zoom 3 to 3)\n", ""},
+      {{"import", island},
+       1,
+       "",
+       "An offline map named Test Island is held already; nothing was added.\n"
+       "Use --replace to replace it.\n"},
+      {{"import", "--replace", island},
+       0,
+       "Offline map replaced: Test Island (4 tiles, zoom 1 to 2)\n",
+       ""},
+      // Replaced, the map comes last.
+      {{"list"},
+       0,
+       "1. Harbour\n"
+       "   area: 121.5000 E to 121.6000 E, 25.0000 N to 25.1000 N\n"
+       "   zoom: 3 to 3\n"
+       "   size: 1 tiles, 0.0 MB\n"
+       "   attribution: -\n"
+       "2. Test Island\n"
+       "   area: 180.0000 W to 0.0000 E, 0.0000 N to 85.0000 N\n"
+       "   zoom: 1 to 2\n"
+       "   size: 4 tiles, 0.0 MB\n"
+       "   attribution: \u00A9 Test Survey\n",
+       ""},
+      {{"remove", "3"}, 1, "", "No offline map is named or numbered 3.\n"},
+      {{"remove", "Nowhere"}, 1, "", "No offline map is named or numbered Nowhere.\n"},
+      {{"remove", "2"}, 0, "Offline map removed: Test Island\n", ""},
+      {{"remove", "Harbour"}, 0, "Offline map removed: Harbour\n", ""},
+      {{"list"}, 0, "No offline maps are held.\n", ""},
+  };
+  for (const Step& step : steps) {
+    std::vector<std::string> args = {"tiles"};
+    args.insert(args.end(), step.args.begin(), step.args.end());
+    SCOPED_TRACE(step.args.front() + " " + step.args.back());
+    result = RunKvctl(args, "", env);
+    EXPECT_EQ(result.status, step.status) << result.err;
+    EXPECT_EQ(result.out, step.out);
+    if (*step.err) {
+      EXPECT_EQ(result.err, step.err);
+    } else {
+      EXPECT_EQ(result.err, "");
+    }
+  }
+  TileStore store(1 << 30);
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  EXPECT_EQ(store.Stats()->offlineTiles, 0);
+
+  const test::Result help = RunKvctl({"tiles", "--help"});
+  for (const char* command : {"tiles list", "tiles remove NAME|N"}) {
+    EXPECT_NE(help.out.find(command), std::string::npos) << command;
+  }
+}
+
 TEST(KvctlTilesTest, DaysAreWrittenWithoutSpacesAsEveryNumber) {
   TileFolder folder;
   const std::map<std::string, std::string> env = {

@@ -23,9 +23,10 @@ TEST(MbtilesImportTest, ASoundFileBecomesAnOfflineMap) {
   TileStore store(1 << 30);
   ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
   testing::WriteSoundMbtiles(folder.File("island.mbtiles"));
-  OfflineMap added;
-  std::string problem;
-  ASSERT_TRUE(ImportMbtiles(store, folder.File("island.mbtiles"), 1, &added, &problem)) << problem;
+  const MbtilesImport import =
+      ImportMbtiles(store, folder.File("island.mbtiles"), 1, WhenHeld::Keep);
+  ASSERT_EQ(import.outcome, MbtilesImport::Added) << import.problem;
+  const OfflineMap& added = import.map;
   EXPECT_EQ(added.name, "Test Island");
   EXPECT_EQ(added.attribution, "\xC2\xA9 Test Survey");
   EXPECT_EQ(added.tiles, 4);
@@ -122,10 +123,9 @@ TEST(MbtilesImportTest, AHostileFileIsRefusedWithItsReasonAndNothingIsCopied) {
     ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
     const std::string path = folder.File("map.mbtiles");
     c.make(path);
-    OfflineMap added;
-    std::string problem;
-    EXPECT_FALSE(ImportMbtiles(store, path, 1, &added, &problem));
-    EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+    const MbtilesImport import = ImportMbtiles(store, path, 1, WhenHeld::Keep);
+    EXPECT_EQ(import.outcome, MbtilesImport::Refused);
+    EXPECT_NE(import.problem.find(c.reason), std::string::npos) << import.problem;
     EXPECT_TRUE(store.OfflineMaps().empty());
     EXPECT_EQ(store.Stats()->offlineTiles, 0);
   }
@@ -159,11 +159,117 @@ TEST(MbtilesImportTest, AFileWithItsWriteAheadLogBesideItIsReadWhole) {
 
   TileStore store(1 << 30);
   ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
-  OfflineMap added;
-  std::string problem;
-  ASSERT_TRUE(ImportMbtiles(store, path, 1, &added, &problem)) << problem;
-  EXPECT_EQ(added.tiles, 17);
+  const MbtilesImport import = ImportMbtiles(store, path, 1, WhenHeld::Keep);
+  ASSERT_EQ(import.outcome, MbtilesImport::Added) << import.problem;
+  EXPECT_EQ(import.map.tiles, 17);
   EXPECT_EQ(store.Stats()->offlineTiles, 17);
+}
+
+// A map is known by its name: the same map added again is refused unless it is to replace the
+// one held, which then goes with its tiles; a map of another name is added beside it.
+TEST(MbtilesImportTest, AMapOfANameHeldReplacesItOnlyWhenAsked) {
+  TileFolder folder;
+  TileStore store(1 << 30);
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  const std::string island = folder.File("island.mbtiles");
+  testing::WriteSoundMbtiles(island);
+  // The same name, one tile more.
+  const std::string edition = folder.File("island-2.mbtiles");
+  const std::string png = test::TinyPng();
+  WriteMbtiles(edition, {{"name", "Test Island"}, {"format", "png"}},
+               {{0, 0, 0, png}, {1, 0, 0, png}, {1, 1, 0, png}, {1, 0, 1, png}, {1, 1, 1, png}});
+  // No name in it: the file's name is the map's.
+  const std::string unnamed = folder.File("Harbour.mbtiles");
+  WriteMbtiles(unnamed, {{"format", "png"}}, {{0, 0, 0, png}});
+
+  struct Step {
+    const char* legend;
+    std::string path;
+    WhenHeld whenHeld;
+    MbtilesImport::Outcome outcome;
+    std::vector<std::string> names;  // the maps held afterwards, in order
+    int64_t offlineTiles;
+  };
+  const Step steps[] = {
+      {"first", island, WhenHeld::Keep, MbtilesImport::Added, {"Test Island"}, 4},
+      {"the same file again",
+       island,
+       WhenHeld::Keep,
+       MbtilesImport::AlreadyHeld,
+       {"Test Island"},
+       4},
+      {"another edition, kept",
+       edition,
+       WhenHeld::Keep,
+       MbtilesImport::AlreadyHeld,
+       {"Test Island"},
+       4},
+      {"another edition, replacing",
+       edition,
+       WhenHeld::Replace,
+       MbtilesImport::Replaced,
+       {"Test Island"},
+       5},
+      {"a map without a name",
+       unnamed,
+       WhenHeld::Replace,
+       MbtilesImport::Added,
+       {"Test Island", "Harbour"},
+       6},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.legend);
+    const MbtilesImport import = ImportMbtiles(store, step.path, 1, step.whenHeld);
+    EXPECT_EQ(import.outcome, step.outcome) << import.problem;
+    if (step.outcome != MbtilesImport::Added) {
+      EXPECT_EQ(import.held.name, "Test Island");
+    }
+    std::vector<std::string> names;
+    for (const OfflineMap& map : store.OfflineMaps()) names.push_back(map.name);
+    EXPECT_EQ(names, step.names);
+    EXPECT_EQ(store.Stats()->offlineTiles, step.offlineTiles);
+  }
+  EXPECT_EQ(store.OfflineMaps().front().bytes, 5 * static_cast<int64_t>(png.size()));
+}
+
+TEST(MbtilesImportTest, AMapIsRemovedWithItsTiles) {
+  TileFolder folder;
+  TileStore store(1 << 30);
+  ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
+  testing::WriteSoundMbtiles(folder.File("island.mbtiles"));
+  const MbtilesImport import =
+      ImportMbtiles(store, folder.File("island.mbtiles"), 1, WhenHeld::Keep);
+  ASSERT_EQ(import.outcome, MbtilesImport::Added) << import.problem;
+  ASSERT_TRUE(store.RemoveOfflineMap(import.map.id));
+  EXPECT_TRUE(store.OfflineMaps().empty());
+  EXPECT_EQ(store.Stats()->offlineTiles, 0);
+  EXPECT_FALSE(store.Find({2, 1, 1}, 2));
+  EXPECT_FALSE(store.RemoveOfflineMap(import.map.id));  // gone already
+}
+
+TEST(MbtilesImportTest, AMapIsChosenByItsNameElseItsNumber) {
+  std::vector<OfflineMap> maps(3);
+  maps[0].name = "Alps";
+  maps[1].name = "3";
+  maps[2].name = "Harbour";
+  struct Case {
+    const char* typed;
+    const char* chosen;  // null: none
+  };
+  const Case cases[] = {
+      {"Alps", "Alps"}, {"Harbour", "Harbour"}, {"1", "Alps"},           {"2", "3"},
+      {"3", "3"},       {"4", nullptr},         {"0", nullptr},          {"alps", nullptr},
+      {"", nullptr},    {"-1", nullptr},        {"99999999999", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const OfflineMap* map = ChooseOfflineMap(maps, c.typed);
+    if (!c.chosen) {
+      EXPECT_EQ(map, nullptr);
+    } else {
+      ASSERT_NE(map, nullptr);
+      EXPECT_EQ(map->name, c.chosen);
+    }
+  }
 }
 
 TEST(MbtilesImportTest, TheAttributionIsPlainText) {

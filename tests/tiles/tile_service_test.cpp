@@ -187,9 +187,9 @@ TEST(TileServiceTest, ATileOfAnOfflineMapComesBeforeTheServer) {
   TileStore store(TileStoreQuota());
   ASSERT_TRUE(store.Open(folder.File("tiles.sqlite")));
   testing::WriteSoundMbtiles(folder.File("island.mbtiles"));
-  OfflineMap added;
-  std::string problem;
-  ASSERT_TRUE(ImportMbtiles(store, folder.File("island.mbtiles"), 1, &added, &problem)) << problem;
+  const MbtilesImport import =
+      ImportMbtiles(store, folder.File("island.mbtiles"), 1, WhenHeld::Keep);
+  ASSERT_EQ(import.outcome, MbtilesImport::Added) << import.problem;
   TileService service(store, server.Template());
   // TMS row 3 of zoom 2 is XYZ row 0.
   EXPECT_EQ(service.Get({2, 0, 0}).source, TileAnswer::Store);
