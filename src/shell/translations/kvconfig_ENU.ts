@@ -927,6 +927,41 @@ Please unplug and plug KV-70.</translation>
         <comment>2880</comment>
         <translation>The KV-70 was disconnected before anything was written to it.</translation>
     </message>
+    <message>
+        <source>Offline map replaced: %1 (%2 tiles, zoom %3 to %4)</source>
+        <comment>2950</comment>
+        <translation>Offline map replaced: %1 (%2 tiles, zoom %3 to %4)</translation>
+    </message>
+    <message>
+        <source>An offline map named %1 is held already; nothing was added.</source>
+        <comment>2951</comment>
+        <translation>An offline map named %1 is held already; nothing was added.</translation>
+    </message>
+    <message>
+        <source>Use --replace to replace it.</source>
+        <comment>2952</comment>
+        <translation>Use --replace to replace it.</translation>
+    </message>
+    <message>
+        <source>Offline map removed: %1</source>
+        <comment>2953</comment>
+        <translation>Offline map removed: %1</translation>
+    </message>
+    <message>
+        <source>No offline map is named or numbered %1.</source>
+        <comment>2954</comment>
+        <translation>No offline map is named or numbered %1.</translation>
+    </message>
+    <message>
+        <source>The offline map could not be removed: </source>
+        <comment>2955</comment>
+        <translation>The offline map could not be removed: </translation>
+    </message>
+    <message>
+        <source>No offline maps are held.</source>
+        <comment>2956</comment>
+        <translation>No offline maps are held.</translation>
+    </message>
 </context>
 <context>
     <name>kv::AboutDialog</name>
@@ -1544,10 +1579,6 @@ Please unplug and plug KV-70.</translation>
         <translation>Bringing the trip library up to date…</translation>
     </message>
     <message>
-        <source>Add Offline Map...</source>
-        <translation>Add Offline Map...</translation>
-    </message>
-    <message>
         <source>Geotag Photos...</source>
         <translation>Geotag Photos...</translation>
     </message>
@@ -1571,6 +1602,10 @@ Please unplug and plug KV-70.</translation>
         <source>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</source>
         <translation>The KV-70 was disconnected, so the sync stopped. The library keeps the %1 new records read before (%2 trips in all); the next sync goes on from there.</translation>
     </message>
+    <message>
+        <source>Offline Maps…</source>
+        <translation>Offline Maps…</translation>
+    </message>
 </context>
 <context>
     <name>kv::MapWindow</name>
@@ -1588,6 +1623,69 @@ Please unplug and plug KV-70.</translation>
     <message>
         <source>Adding the offline map...</source>
         <translation>Adding the offline map...</translation>
+    </message>
+    <message>
+        <source>An offline map named &quot;%1&quot; is held already. Replace it?</source>
+        <translation>An offline map named &quot;%1&quot; is held already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Held: %1 tiles, zoom %2 to %3</source>
+        <translation>Held: %1 tiles, zoom %2 to %3</translation>
+    </message>
+    <message>
+        <source>This file: %1 tiles, zoom %2 to %3</source>
+        <translation>This file: %1 tiles, zoom %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>kv::OfflineMapsWindow</name>
+    <message>
+        <source>Offline Maps</source>
+        <translation>Offline Maps</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Attribution</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2</source>
+        <translation>%1 tiles, %2</translation>
+    </message>
+    <message>
+        <source>Remove the offline map &quot;%1&quot; from this computer?</source>
+        <translation>Remove the offline map &quot;%1&quot; from this computer?</translation>
+    </message>
+    <message>
+        <source>Removing the offline map...</source>
+        <translation>Removing the offline map...</translation>
     </message>
 </context>
 <context>
