@@ -35,7 +35,10 @@ MapWindow::MapWindow(const MapHost& host, QWidget* parent) : QWidget(parent), ho
   offlineNote_ = note;
   TileSourceWatch& watch = TileSourceWatch::Get();
   note->setVisible(watch.Unreachable());
-  connect(&watch, &TileSourceWatch::Changed, note, &QWidget::setVisible);
+  connect(&watch, &TileSourceWatch::Changed, this, [this](bool unreachable) {
+    offlineNote_->setVisible(unreachable);
+    MoveControlsBelowNote();
+  });
   page_ = new MapPage(webView, *host_.feedback, this);
   // Connected before the windows' own handlers, so the texts are in place before their
   // captions and units arrive.
@@ -71,11 +74,19 @@ void MapWindow::PlaceControls(SlotComboBox* combo, QPushButton* button) {
   // The button grows with its caption (a Chinese or Japanese one sets a taller line); the
   // selector keeps its height.
   const QSize buttonSize = button->sizeHint().expandedTo(kButtonRect.size()) + QSize(8, 0);
-  button->setGeometry(QRect(kButtonRect.topLeft(), buttonSize));
-  combo->setGeometry(
-      QRect(kSelectorRect.topLeft(), QSize(kSelectorRect.width(), buttonSize.height())));
+  button->resize(buttonSize);
+  combo->resize(kSelectorRect.width(), buttonSize.height());
+  MoveControlsBelowNote();
   combo->hide();
   button->hide();
+}
+
+// The selector and the button float over the map's top: below the offline note while it
+// shows, never over it.
+void MapWindow::MoveControlsBelowNote() {
+  const int below = offlineNote_->isVisibleTo(this) ? offlineNote_->sizeHint().height() : 0;
+  if (combo_) combo_->move(kSelectorRect.topLeft() + QPoint(0, below));
+  if (button_) button_->move(kButtonRect.topLeft() + QPoint(0, below));
 }
 
 void MapWindow::ShowControls() {

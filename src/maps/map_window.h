@@ -65,6 +65,7 @@ class MapWindow : public QWidget {
   // 360,8), both hidden until ShowControls.
   void PlaceControls(SlotComboBox* combo, QPushButton* button);
   void ShowControls();
+  void MoveControlsBelowNote();
   // A button with its picture and caption, in Tahoma 16 px.
   QPushButton* NewButton(const QString& caption, bool save);
 
