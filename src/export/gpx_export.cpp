@@ -21,7 +21,7 @@ bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Fee
         TextOutput out(stream);
         WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
         for (int slot : slots) {
-          WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
+          WriteActiveTrackGpx(out, LoadText(kTextActiveTrack) + " " + std::to_string(slot + 1),
                               state.ActiveBlock(slot));
         }
         WriteGpxFooter(out);

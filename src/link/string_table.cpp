@@ -309,8 +309,15 @@ std::string FillText(std::string text, const std::vector<std::string>& values) {
 }
 
 std::string UnitText(UnitWord word, bool miles) {
-  const int metric = word == UnitWord::Distance ? 1113 : word == UnitWord::Altitude ? 1115 : 1117;
-  return LoadText(miles ? metric + 1 : metric);
+  switch (word) {
+    case UnitWord::Distance:
+      return LoadText(miles ? kTextMile : kTextKm);
+    case UnitWord::Altitude:
+      return LoadText(miles ? kTextFoot : kTextMetre);
+    case UnitWord::Speed:
+      break;
+  }
+  return LoadText(miles ? kTextMph : kTextKmPerHour);
 }
 
 void SetTextLookup(std::function<std::string(int)> lookup) { Lookup() = std::move(lookup); }

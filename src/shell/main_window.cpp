@@ -130,8 +130,8 @@ void MainWindow::StartUp() {
   state_.activeTracksRead = state_.planTracksRead = state_.loggerRead = false;
   EnableDeviceCommands(false);
   UpdateConnectCommand();
-  settingsToolAction->setToolTip(Text(2008));
-  agpsToolAction->setToolTip(Text(2009));
+  settingsToolAction->setToolTip(Text(kTextSetting));
+  agpsToolAction->setToolTip(Text(kTextDownloadAgps));
   portWatchTimer->start();
   if (options_.connectAtStart) {
     QTimer::singleShot(0, this, [this] {

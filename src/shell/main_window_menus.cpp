@@ -13,7 +13,6 @@
 #include <cctype>
 #include <string>
 
-#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
 #include "shell/library_window.h"
@@ -29,16 +28,6 @@ namespace {
 // The least width of each panel; the progress bar's panel also takes what is left.
 constexpr int kPanelWidths[5] = {110, 150, 110, 160, 40};
 constexpr int kProgressPanel = 3;
-
-// Captions of the string table: the commands carry the captions of what they open.
-constexpr int kTextViewPoi = 1001;
-constexpr int kTextSetPoi = 1002;
-constexpr int kTextViewActiveTrack = 1003;
-constexpr int kTextRoads = 1004;
-constexpr int kTextTrails = 1005;
-constexpr int kTextAbout = 1006;
-constexpr int kTextSetting = 2008;
-constexpr int kTextDownloadAgps = 2009;
 
 // The COM list re-enumerates the ports each time it opens.
 class PortComboBox : public QComboBox {
