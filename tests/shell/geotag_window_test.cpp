@@ -17,6 +17,7 @@
 #include "geotag/photo_maker.h"
 #include "library/library.h"
 #include "shell_fixture.h"
+#include "support/environment_scope.h"
 
 namespace kv {
 namespace {
@@ -27,25 +28,6 @@ std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentValue() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct GeotagSession {
   GeotagSession() {
@@ -59,8 +41,8 @@ struct GeotagSession {
   fs::path root =
       fs::temp_directory_path() / ("kvtest-geotag-window-" + std::to_string(::getpid()));
   std::string photo = (root / "photos" / "a.jpg").string();
-  EnvironmentValue library{"KVCONFIG_LIBRARY", (root / "library.sqlite").string()};
-  EnvironmentValue state{"XDG_STATE_HOME", (root / "state").string()};
+  testing::EnvironmentScope library{"KVCONFIG_LIBRARY", (root / "library.sqlite").string()};
+  testing::EnvironmentScope state{"XDG_STATE_HOME", (root / "state").string()};
   testing::RecordingDialogs dialogs;
 };
 
