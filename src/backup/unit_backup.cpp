@@ -9,7 +9,7 @@
 
 #include "backup/backup_manifest.h"
 #include "backup/backup_values.h"
-#include "export/export_file.h"
+#include "link/export_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 

@@ -12,6 +12,7 @@
 #include "cli/cli_common.h"
 #include "library/library_export.h"
 #include "library/library_sync.h"
+#include "library/library_texts.h"
 #include "link/string_table.h"
 #include "trips/trip_format.h"
 
@@ -179,7 +180,7 @@ int RunCheck(const Invocation&) {
   const std::string path = LibraryPath();
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    std::cerr << FillText(LoadText(kTextNoLibraryAt), {path}) << "\n"
+    std::cerr << FillText(LibraryText(kTextNoLibraryAt), {path}) << "\n"
               << std::strerror(errno) << "\n";
     return kExitFailure;
   }
@@ -188,7 +189,7 @@ int RunCheck(const Invocation&) {
       !opened.library.CheckWhole(&opened.fault)) {
     return LibraryFailure(opened.fault);
   }
-  std::cout << LoadText(kTextLibrarySound) << opened.library.Path() << "\n";
+  std::cout << LibraryText(kTextLibrarySound) << opened.library.Path() << "\n";
   return kExitOk;
 }
 

@@ -8,6 +8,7 @@
 #include "tiles/mbtiles_import.h"
 #include "tiles/tile_service.h"
 #include "tiles/tile_store.h"
+#include "tiles/tile_texts.h"
 
 namespace kv::cli {
 namespace {
@@ -75,11 +76,11 @@ int RunClear(const Invocation& in) {
   if (!store) return kExitFailure;
   const int64_t removed = store->Clear(before);
   if (removed < 0) {
-    std::cerr << LoadText(kTextTileStoreFailed) << store->Path() << "\n"
+    std::cerr << TileText(kTextTileStoreFailed) << store->Path() << "\n"
               << store->Db().LastError() << "\n";
     return kExitFailure;
   }
-  std::cout << FillText(LoadText(kTextTilesRemoved), {std::to_string(removed)}) << "\n";
+  std::cout << FillText(TileText(kTextTilesRemoved), {std::to_string(removed)}) << "\n";
   return kExitOk;
 }
 
@@ -91,10 +92,10 @@ int RunImport(const Invocation& in) {
   OfflineMap added;
   std::string problem;
   if (!ImportMbtiles(*store, path, TileService::SystemClockMs(), &added, &problem)) {
-    std::cerr << LoadText(kTextMbtilesRefused) << path << "\n" << problem << "\n";
+    std::cerr << TileText(kTextMbtilesRefused) << path << "\n" << problem << "\n";
     return kExitFailure;
   }
-  std::cout << FillText(LoadText(kTextOfflineMapAdded),
+  std::cout << FillText(TileText(kTextOfflineMapAdded),
                         {added.name.empty() ? path : added.name, std::to_string(added.tiles),
                          std::to_string(added.minZoom), std::to_string(added.maxZoom)})
             << "\n";

@@ -1,8 +1,8 @@
 // GPX 1.1 export of the active tracks.
-#include "export/export_file.h"
 #include "export/export_steps.h"
 #include "export/exports.h"
 #include "export/gpx_writer.h"
+#include "link/export_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "protocol/request.h"

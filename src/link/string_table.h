@@ -5,7 +5,9 @@
 // translations (tr), in the same language modules.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,16 +132,6 @@ enum TextId : int {
   kTextNameHoldsControls = 2461,
   kTextPlanTrackTooLong = 2462,
   kTextPlanTrackDamaged = 2463,
-  kTextAllInLibrary = 2470,
-  kTextNotInLibrary = 2471,
-  kTextNotALibrary = 2473,
-  kTextNewerLibrary = 2474,
-  kTextDamagedLibrary = 2475,
-  kTextLibraryFailed = 2476,
-  kTextLibraryReadOnly = 2478,
-  kTextLibrarySound = 2479,
-  kTextRecordsExpected = 2480,
-  kTextSyncStopped = 2490,
   kTextGeotagSummary = 2500,
   kTextBetweenTrips = 2501,
   kTextBeforeFirstFix = 2502,
@@ -161,20 +153,11 @@ enum TextId : int {
   kTextRunCounts = 2518,
   kTextTripNumber = 2519,
   kTextNearestFix = 2520,
-  kTextTileStoreFailed = 2551,
-  kTextMbtilesRefused = 2552,
-  kTextOfflineMapAdded = 2553,
-  kTextTilesRemoved = 2554,
   kTextUnitGoneDuringWrite = 2580,
   kTextUnitSilentDuringWrite = 2581,
   kTextPlanTrackUnchanged = 2582,
   kTextPlanTrackMayBeIncomplete = 2583,
   kTextPlanTrackEmptied = 2584,
-  kTextTileStoreMovedAside = 2600,
-  kTextTileStoreForeign = 2601,
-  kTextTileStoreNewer = 2602,
-  kTextTileStoreDamaged = 2603,
-  kTextNoLibraryAt = 2604,
   kTextClocksWentBack = 2650,
   kTextClocksSkipped = 2651,
   kTextReadOnly = 2652,
@@ -194,6 +177,32 @@ enum TextId : int {
   kTextJournalUnusable = 2711,
 };
 
+// One text of a numbered table: its English and its number, in digits as the translation tool
+// reads them.
+struct NumberedText {
+  const char* text;
+  const char* number;
+};
+
+constexpr int NumberOf(const NumberedText& entry) {
+  int number = 0;
+  for (const char* digit = entry.number; *digit; ++digit) number = number * 10 + (*digit - '0');
+  return number;
+}
+
+// Whether a table's numbers rise, each once: the tables are looked up by halving.
+constexpr bool NumbersRise(std::span<const NumberedText> table) {
+  for (size_t i = 1; i < table.size(); ++i) {
+    if (NumberOf(table[i - 1]) >= NumberOf(table[i])) return false;
+  }
+  return true;
+}
+
+// Registers a layer's own table with the one table, once, at start-up: its texts are then
+// looked up, translated and listed (TextIds) as the table's own. No number may be in two
+// tables. Returns true.
+bool RegisterTexts(std::span<const NumberedText> table);
+
 // The built-in English text of a number; empty for numbers the table does not hold.
 const char* BuiltInText(int id);
 
@@ -210,7 +219,7 @@ std::string UnitText(UnitWord word, bool miles);
 // Installs the lookup of a language module; an empty answer falls back to English.
 void SetTextLookup(std::function<std::string(int)> lookup);
 
-// Every number of the table, in order.
+// Every number of the table and of the registered tables, in order.
 const int* TextIds(int* count);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "tiles/mbtiles_import.h"
 #include "tiles/tile_service.h"
 #include "tiles/tile_store.h"
+#include "tiles/tile_texts.h"
 
 namespace kv {
 namespace {
@@ -38,11 +39,11 @@ void AddOfflineMap(QWidget* parent, UserDialogs& dialogs, const Feedback& feedba
     std::string problem;
     const std::string file = path.toStdString();
     if (!ImportMbtiles(store, file, TileService::SystemClockMs(), &added, &problem)) {
-      message = LoadText(kTextMbtilesRefused) + file + "\n" + problem;
+      message = TileText(kTextMbtilesRefused) + file + "\n" + problem;
       return;
     }
     if (!message.empty()) message += "\n\n";
-    message += FillText(LoadText(kTextOfflineMapAdded),
+    message += FillText(TileText(kTextOfflineMapAdded),
                         {added.name.empty() ? file : added.name, std::to_string(added.tiles),
                          std::to_string(added.minZoom), std::to_string(added.maxZoom)});
   });

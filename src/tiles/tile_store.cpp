@@ -13,6 +13,8 @@
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
+#include "tiles/tile_settings.h"
+#include "tiles/tile_texts.h"
 
 namespace kv {
 namespace {
@@ -141,7 +143,7 @@ std::string ReasonOf(StoreKind kind, const StoreHeader& header, const StoreStamp
 }  // namespace
 
 std::string TileStorePath() {
-  if (std::string path = AppSetting("tile_store"); !path.empty()) return path;
+  if (std::string path = AppSetting(kSettingTileStore); !path.empty()) return path;
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) {
     return std::string(cache) + "/kvconfig/tiles.sqlite";
   }
@@ -150,7 +152,7 @@ std::string TileStorePath() {
 }
 
 int64_t TileStoreQuota() {
-  const std::string text = AppSetting("tile_store_mb");
+  const std::string text = AppSetting(kSettingTileStoreMb);
   char* end = nullptr;
   errno = 0;
   const long long mb = std::strtoll(text.c_str(), &end, 10);
@@ -621,11 +623,11 @@ std::vector<OfflineMap> TileStore::OfflineMaps() {
 
 std::string MovedAsideText(const TileStore& store) {
   if (store.MovedAside().empty()) return "";
-  return LoadText(kTextTileStoreMovedAside) + store.MovedAside() + "\n" + store.Problem();
+  return TileText(kTextTileStoreMovedAside) + store.MovedAside() + "\n" + store.Problem();
 }
 
 std::string StoreProblemText(const TileStore& store) {
-  int id = kTextTileStoreFailed;
+  TileTextId id = kTextTileStoreFailed;
   switch (store.Kind()) {
     case StoreKind::Foreign:
       id = kTextTileStoreForeign;
@@ -640,7 +642,7 @@ std::string StoreProblemText(const TileStore& store) {
     case StoreKind::Empty:
       break;
   }
-  return LoadText(id) + store.Path() + "\n" + store.Problem();
+  return TileText(id) + store.Path() + "\n" + store.Problem();
 }
 
 }  // namespace kv

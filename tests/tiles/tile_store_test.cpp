@@ -11,7 +11,7 @@
 #include <functional>
 #include <thread>
 
-#include "library/sqlite_db.h"
+#include "storage/sqlite_db.h"
 #include "support/eventually.h"
 #include "tiles/tile_fixture.h"
 
