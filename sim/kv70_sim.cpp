@@ -549,6 +549,11 @@ void Kv70Sim::ReleaseHeld() {
   [[maybe_unused]] ssize_t n = ::write(s.nudge, &one, sizeof one);
 }
 
+int Kv70Sim::RepliesOnTheWay() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return static_cast<int>(impl_->pending.size()) + (impl_->outbox.empty() ? 0 : 1);
+}
+
 int Kv70Sim::HeldReplies() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return static_cast<int>(impl_->held.size());

@@ -97,6 +97,9 @@ class Kv70Sim {
   // Sends the replies kept back by Hold faults, in the order their requests came.
   void ReleaseHeld();
   int HeldReplies();
+  // Replies due later or not yet written to the port (held ones not counted): 0 once every
+  // reply so far is on its way to the program.
+  int RepliesOnTheWay();
 
   // What the unit received, in order: the payload of every good frame (ID first).
   std::vector<std::vector<uint8_t>> Requests();

@@ -10,7 +10,7 @@ bool DownloadProgress::OnProgress(curl_off_t total, curl_off_t now) {
   // libcurl also calls while nothing moves; only a change of the byte count is a step.
   const bool step = now != lastNow_;
   lastNow_ = now;
-  const auto time = std::chrono::steady_clock::now();
+  const auto time = clock_();
   if (step) lastStep_ = time;
   if (step && total > 0) {
     feedback_.SetProgress(static_cast<int>(std::min<curl_off_t>(now * 100 / total, 100)));

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "link/feedback.h"
@@ -14,8 +15,11 @@ namespace kv {
 class DownloadProgress {
  public:
   // An empty `probeUrl` turns the probe off.
-  DownloadProgress(Feedback& feedback, std::string probeUrl)
-      : feedback_(feedback), probeUrl_(std::move(probeUrl)) {}
+  // `clock` tells the time steps and stalls are measured by (a test hands its own).
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  DownloadProgress(Feedback& feedback, std::string probeUrl,
+                   Clock clock = std::chrono::steady_clock::now)
+      : feedback_(feedback), probeUrl_(std::move(probeUrl)), clock_(std::move(clock)) {}
 
   // One report: `now` of `total` bytes received (`total` 0 while unknown). Sets the bar to
   // now * 100 / total when the total is known and pumps. Then probes the connection: at most
@@ -31,6 +35,7 @@ class DownloadProgress {
  private:
   Feedback& feedback_;
   std::string probeUrl_;
+  Clock clock_;
   curl_off_t lastNow_ = -1;
   std::chrono::steady_clock::time_point lastProbe_{};
   std::chrono::steady_clock::time_point lastStep_{};

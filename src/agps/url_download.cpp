@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "agps/download_progress.h"
-#include "export/export_file.h"
 #include "link/app_settings.h"
+#include "link/export_file.h"
 
 namespace kv {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "backup/backup_texts.h"
 #include "export/raw_file.h"
 #include "link/string_table.h"
 #include "protocol/unit_text.h"

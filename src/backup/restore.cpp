@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "backup/backup_texts.h"
 #include "backup/backup_values.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"

@@ -1,7 +1,6 @@
 // What a restore would change on the unit, and its description.
 #include <cstring>
 
-#include "backup/backup_texts.h"
 #include "backup/backup_values.h"
 #include "backup/restore.h"
 #include "link/string_table.h"

@@ -8,9 +8,8 @@
 #include <iterator>
 
 #include "backup/backup_manifest.h"
-#include "backup/backup_texts.h"
 #include "backup/backup_values.h"
-#include "export/export_file.h"
+#include "link/export_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 

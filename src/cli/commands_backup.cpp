@@ -3,7 +3,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "backup/backup_texts.h"
 #include "backup/restore.h"
 #include "backup/unit_backup.h"
 #include "cli/cli_common.h"

@@ -15,6 +15,7 @@
 #include "library/library_export.h"
 #include "library/library_overview.h"
 #include "library/library_sync.h"
+#include "library/library_texts.h"
 #include "link/string_table.h"
 #include "trips/trip_format.h"
 
@@ -318,7 +319,7 @@ int RunCheck(const Invocation&) {
   const std::string path = LibraryPath();
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    std::cerr << FillText(LoadText(kTextNoLibraryAt), {path}) << "\n"
+    std::cerr << FillText(LibraryText(kTextNoLibraryAt), {path}) << "\n"
               << std::strerror(errno) << "\n";
     return kExitFailure;
   }
@@ -327,7 +328,7 @@ int RunCheck(const Invocation&) {
       !opened.library.CheckWhole(&opened.fault)) {
     return LibraryFailure(opened.fault);
   }
-  std::cout << LoadText(kTextLibrarySound) << opened.library.Path() << "\n";
+  std::cout << LibraryText(kTextLibrarySound) << opened.library.Path() << "\n";
   return kExitOk;
 }
 

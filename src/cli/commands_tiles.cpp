@@ -9,6 +9,7 @@
 #include "tiles/mbtiles_import.h"
 #include "tiles/tile_service.h"
 #include "tiles/tile_store.h"
+#include "tiles/tile_texts.h"
 
 namespace kv::cli {
 namespace {
@@ -76,11 +77,11 @@ int RunClear(const Invocation& in) {
   if (!store) return kExitFailure;
   const int64_t removed = store->Clear(before);
   if (removed < 0) {
-    std::cerr << LoadText(kTextTileStoreFailed) << store->Path() << "\n"
+    std::cerr << TileText(kTextTileStoreFailed) << store->Path() << "\n"
               << store->Db().LastError() << "\n";
     return kExitFailure;
   }
-  std::cout << FillText(LoadText(kTextTilesRemoved), {std::to_string(removed)}) << "\n";
+  std::cout << FillText(TileText(kTextTilesRemoved), {std::to_string(removed)}) << "\n";
   return kExitOk;
 }
 
@@ -98,7 +99,7 @@ int RunImport(const Invocation& in) {
       std::cout << ImportOutcomeText(result, path) << "\n";
       return kExitOk;
     case MbtilesImport::AlreadyHeld:
-      std::cerr << ImportOutcomeText(result, path) << "\n" << LoadText(kTextUseReplace) << "\n";
+      std::cerr << ImportOutcomeText(result, path) << "\n" << TileText(kTextUseReplace) << "\n";
       return kExitFailure;
     case MbtilesImport::Refused:
       break;
@@ -112,7 +113,7 @@ int RunList(const Invocation&) {
   if (!store) return kExitFailure;
   const std::vector<OfflineMap> maps = store->OfflineMaps();
   if (maps.empty()) {
-    std::cout << LoadText(kTextNoOfflineMaps) << "\n";
+    std::cout << TileText(kTextNoOfflineMaps) << "\n";
     return kExitOk;
   }
   // The number each map is removed by, and its figures under it.
@@ -133,15 +134,15 @@ int RunRemove(const Invocation& in) {
   const std::vector<OfflineMap> maps = store->OfflineMaps();
   const OfflineMap* map = ChooseOfflineMap(maps, in.args[0]);
   if (!map) {
-    std::cerr << FillText(LoadText(kTextNoSuchOfflineMap), {in.args[0]}) << "\n";
+    std::cerr << FillText(TileText(kTextNoSuchOfflineMap), {in.args[0]}) << "\n";
     return kExitFailure;
   }
   if (!store->RemoveOfflineMap(map->id)) {
-    std::cerr << LoadText(kTextOfflineMapNotRemoved) << map->name << "\n"
+    std::cerr << TileText(kTextOfflineMapNotRemoved) << map->name << "\n"
               << store->Path() << ": " << store->Db().LastError() << "\n";
     return kExitFailure;
   }
-  std::cout << FillText(LoadText(kTextOfflineMapRemoved), {map->name}) << "\n";
+  std::cout << FillText(TileText(kTextOfflineMapRemoved), {map->name}) << "\n";
   return kExitOk;
 }
 

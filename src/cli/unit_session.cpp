@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/cli_common.h"
-#include "export/export_file.h"
 #include "link/app_settings.h"
+#include "link/export_file.h"
 #include "link/port_discovery.h"
 #include "link/regular_file.h"
 #include "link/string_table.h"

@@ -13,8 +13,6 @@
 namespace kv {
 namespace {
 
-constexpr int kTextDataLogger = 1119;
-
 void WriteKml(TextOutput& out, std::span<const LoggerRecord> records, const LoggerSource& source,
               const ProgressFn& progress) {
   const TrackStatistics statistics = LoggerStatistics(records);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "export/export_file.h"
 #include "export/exports.h"
 #include "export/kml_writer.h"
+#include "link/export_file.h"
 #include "link/feedback.h"
 #include "protocol/device_state.h"
 

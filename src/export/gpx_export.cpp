@@ -1,8 +1,8 @@
 // GPX 1.1 export of the active tracks.
-#include "export/export_file.h"
 #include "export/export_steps.h"
 #include "export/exports.h"
 #include "export/gpx_writer.h"
+#include "link/export_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
 #include "protocol/request.h"
@@ -21,7 +21,7 @@ bool ExportActiveTracksGpx(DeviceState& state, const ChooseSaveFile& choose, Fee
         TextOutput out(stream);
         WriteGpxHeader(out, UserNameText(state.userName), state.serialNumber);
         for (int slot : slots) {
-          WriteActiveTrackGpx(out, LoadText(1100) + " " + std::to_string(slot + 1),
+          WriteActiveTrackGpx(out, LoadText(kTextActiveTrack) + " " + std::to_string(slot + 1),
                               state.ActiveBlock(slot));
         }
         WriteGpxFooter(out);

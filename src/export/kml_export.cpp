@@ -1,9 +1,9 @@
 // Active Track > Export to KML.
-#include "export/export_file.h"
 #include "export/export_steps.h"
 #include "export/exports.h"
 #include "export/kml_writer.h"
 #include "link/app_settings.h"
+#include "link/export_file.h"
 #include "protocol/memory.h"
 #include "protocol/request.h"
 

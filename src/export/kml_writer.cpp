@@ -12,23 +12,23 @@ namespace {
 // Captions of the document, XML-escaped, in the language in force.
 struct Captions {
   explicit Captions(bool miles)
-      : activeTrack(Text(1100)),
-        distance(Text(1101)),
-        minAltitude(Text(1102)),
-        maxAltitude(Text(1103)),
-        maxSpeed(Text(1104)),
-        startTime(Text(1105)),
-        endTime(Text(1106)),
-        time(Text(1107)),
-        longitude(Text(1108)),
-        latitude(Text(1109)),
-        altitude(Text(1110)),
-        speed(Text(1111)),
-        heading(Text(1112)),
+      : activeTrack(Text(kTextActiveTrack)),
+        distance(Text(kTextDistance)),
+        minAltitude(Text(kTextMinAltitude)),
+        maxAltitude(Text(kTextMaxAltitude)),
+        maxSpeed(Text(kTextMaxSpeed)),
+        startTime(Text(kTextStartTime)),
+        endTime(Text(kTextEndTime)),
+        time(Text(kTextTime)),
+        longitude(Text(kTextLongitude)),
+        latitude(Text(kTextLatitude)),
+        altitude(Text(kTextAltitude)),
+        speed(Text(kTextSpeed)),
+        heading(Text(kTextHeading)),
         distanceUnit(XmlEscaped(UnitText(UnitWord::Distance, miles))),
         altitudeUnit(XmlEscaped(UnitText(UnitWord::Altitude, miles))),
         speedUnit(XmlEscaped(UnitText(UnitWord::Speed, miles))),
-        dataLogger(Text(1119)) {}
+        dataLogger(Text(kTextDataLogger)) {}
   static std::string Text(int id) { return XmlEscaped(LoadText(id)); }
 
   std::string activeTrack, distance, minAltitude, maxAltitude, maxSpeed, startTime, endTime, time,

@@ -1,8 +1,8 @@
 // Data Logger > Export in any format of the table: of the whole logger, or of records already
 // on the computer.
-#include "export/export_file.h"
 #include "export/export_steps.h"
 #include "export/exports.h"
+#include "link/export_file.h"
 #include "link/string_table.h"
 #include "protocol/request.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "export/export_file.h"
 #include "export/export_steps.h"
+#include "link/export_file.h"
 #include "link/regular_file.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"

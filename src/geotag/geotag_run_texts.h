@@ -9,20 +9,6 @@
 
 namespace kv {
 
-enum GeotagRunTextId : int {
-  kTextWouldTagOne = 2700,
-  kTextWouldTagMany = 2701,
-  kTextNotRegularFile = 2702,
-  kTextChangedWhileTagged = 2703,
-  kTextJournalBusy = 2704,
-  kTextRunAlreadyUndone = 2705,
-  kTextNoSuchRun = 2706,
-  kTextUnreadableJournalLine = 2707,
-  kTextRunDropped = 2708,
-  kTextJournalTotal = 2710,
-  kTextJournalUnusable = 2711,
-};
-
 // "Would tag 1 photo, 3 would stay untagged.": the dry run's last line.
 std::string DryRunSummaryText(size_t tagged, size_t untagged);
 // "12.3 MB" (MB of 1,048,576 bytes, as the setting geotag_journal_mb counts). Sizes read alike in

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "export/export_file.h"
+#include "link/export_file.h"
 
 namespace kv {
 namespace {

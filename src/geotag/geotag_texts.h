@@ -12,40 +12,6 @@
 
 namespace kv {
 
-enum GeotagTextId : int {
-  kTextGeotagSummary = 2500,
-  kTextBetweenTrips = 2501,
-  kTextBeforeFirstFix = 2502,
-  kTextAfterLastFix = 2503,
-  kTextInGap = 2504,
-  kTextNoFixes = 2505,
-  kTextNoTimeTaken = 2506,
-  kTextHasPosition = 2507,
-  kTextSeconds = 2508,
-  kTextMinutes = 2509,
-  kTextHoursMinutes = 2510,
-  kTextDays = 2511,
-  kTextCannotRead = 2512,
-  kTextCannotWrite = 2513,
-  kTextChangedSinceRun = 2514,
-  kTextUndoneRun = 2515,
-  kTextNoRunToUndo = 2516,
-  kTextRunUndone = 2517,
-  kTextRunCounts = 2518,
-  kTextTripNumber = 2519,
-  kTextNearestFix = 2520,
-  kTextClocksWentBack = 2650,
-  kTextClocksSkipped = 2651,
-  kTextReadOnly = 2652,
-  kTextFirstPass = 2653,
-  kTextSecondPass = 2654,
-  kTextSidecarInstead = 2655,
-  kTextZoneFromTrack = 2800,
-  kTextZoneFromPhoto = 2801,
-  kTextZoneOfComputer = 2802,
-  kTextNoZone = 2803,
-};
-
 // "40 s", "14 min", "2 h 5 min", "3 days": a duration as people say it, rounded down.
 std::string DurationText(int64_t milliseconds);
 // Why a photo stays untagged ("between trips", "14 min before the first fix").

@@ -13,6 +13,8 @@
 
 #include "library/library_match.h"
 #include "library/library_schema.h"
+#include "library/library_settings.h"
+#include "library/library_texts.h"
 #include "library/library_trips.h"
 #include "library/record_columns.h"
 #include "link/app_settings.h"
@@ -94,7 +96,7 @@ LibraryFault::Kind KindOfCode(int code, bool checked) {
 }  // namespace
 
 std::string LibraryPath() {
-  if (std::string path = AppSetting(kSettingLibrary); !path.empty()) return path;
+  if (std::string path = LibrarySetting(kSettingLibrary); !path.empty()) return path;
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
     return std::string(data) + "/kvconfig/library.sqlite";
   }
@@ -124,7 +126,7 @@ bool Library::Fail(LibraryFault* fault, LibraryFault::Kind kind) {
     return false;
   }
   fault->path = path_;
-  fault->reason = code == SQLITE_READONLY ? LoadText(kTextLibraryReadOnly) : db_.LastError();
+  fault->reason = code == SQLITE_READONLY ? LibraryText(kTextLibraryReadOnly) : db_.LastError();
   fault->kind = kind == LibraryFault::Failed ? KindOfCode(code, checked_) : kind;
   return false;
 }
@@ -132,7 +134,7 @@ bool Library::Fail(LibraryFault* fault, LibraryFault::Kind kind) {
 bool Library::FailCount(LibraryFault* fault, int64_t expected, int64_t found) {
   *fault = {
       LibraryFault::Damaged, path_,
-      FillText(LoadText(kTextRecordsExpected), {GroupedNumber(expected), GroupedNumber(found)})};
+      FillText(LibraryText(kTextRecordsExpected), {GroupedNumber(expected), GroupedNumber(found)})};
   return false;
 }
 
@@ -173,7 +175,7 @@ bool Library::OpenFile(const std::string& path, Access access, LibraryFault* fau
     return true;
   }
   if (look.exists && !Writable(path)) {
-    *fault = {LibraryFault::Failed, path, LoadText(kTextLibraryReadOnly)};
+    *fault = {LibraryFault::Failed, path, LibraryText(kTextLibraryReadOnly)};
     return false;
   }
   std::error_code error;
@@ -181,7 +183,7 @@ bool Library::OpenFile(const std::string& path, Access access, LibraryFault* fau
   if (!folder.empty() && !fs::exists(folder, error)) fs::create_directories(folder, error);
   if (!db_.Open(path)) return Fail(fault);
   if (sqlite3_db_readonly(db_.Handle(), "main") == 1) {
-    *fault = {LibraryFault::Failed, path, LoadText(kTextLibraryReadOnly)};
+    *fault = {LibraryFault::Failed, path, LibraryText(kTextLibraryReadOnly)};
     return false;
   }
   return true;
@@ -363,7 +365,7 @@ bool Library::AddRecords(const LibraryUnit& unit, LoggerPart part, SyncCounts* c
                          LibraryFault* fault) {
   *counts = SyncCounts{};
   if (readOnly_) {
-    *fault = {LibraryFault::Failed, path_, LoadText(kTextLibraryReadOnly)};
+    *fault = {LibraryFault::Failed, path_, LibraryText(kTextLibraryReadOnly)};
     return false;
   }
   SqliteTransaction transaction(db_);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "library/sqlite_db.h"
 #include "link/feedback.h"
 #include "protocol/records.h"
+#include "storage/sqlite_db.h"
 
 namespace kv {
 

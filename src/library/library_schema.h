@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/sqlite_db.h"
+#include "storage/sqlite_db.h"
 
 namespace kv {
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "library/library_settings.h"
+#include "library/library_texts.h"
 #include "link/app_settings.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"
@@ -97,7 +99,7 @@ std::string SyncResultText(const SyncResult& result) {
       return LoadText(kTextFailConnect);
     case SyncOutcome::LoggerUnread:
     case SyncOutcome::Stopped:
-      return FillText(LoadText(kTextSyncStopped), {GroupedNumber(result.counts.newRecords)});
+      return FillText(LibraryText(kTextSyncStopped), {GroupedNumber(result.counts.newRecords)});
     case SyncOutcome::LibraryFailed:
       return LibraryFaultText(result.fault);
   }
@@ -131,19 +133,19 @@ bool LibraryCoverageText(DeviceState& state, Library* library, Feedback& feedbac
     missing = coverage.missing + (state.loggerRecordCount - records);
     present = coverage.present;
   }
-  *text = missing == 0 ? FillText(LoadText(kTextAllInLibrary), {GroupedNumber(present)})
-                       : FillText(LoadText(kTextNotInLibrary), {GroupedNumber(missing)});
+  *text = missing == 0 ? FillText(LibraryText(kTextAllInLibrary), {GroupedNumber(present)})
+                       : FillText(LibraryText(kTextNotInLibrary), {GroupedNumber(missing)});
   return true;
 }
 
 std::string LibraryFaultText(const LibraryFault& fault) {
-  int id = kTextLibraryFailed;
+  LibraryTextId id = kTextLibraryFailed;
   if (fault.kind == LibraryFault::NotALibrary) id = kTextNotALibrary;
   if (fault.kind == LibraryFault::NewerVersion) id = kTextNewerLibrary;
   if (fault.kind == LibraryFault::Damaged) id = kTextDamagedLibrary;
-  return LoadText(id) + fault.path + "\n" + fault.reason;
+  return LibraryText(id) + fault.path + "\n" + fault.reason;
 }
 
-bool LibrarySyncEnabled() { return AppSetting(kSettingLibrarySync) != "0"; }
+bool LibrarySyncEnabled() { return LibrarySetting(kSettingLibrarySync) != "0"; }
 
 }  // namespace kv

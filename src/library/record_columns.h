@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "library/sqlite_db.h"
 #include "protocol/records.h"
+#include "storage/sqlite_db.h"
 
 namespace kv {
 

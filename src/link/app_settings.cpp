@@ -12,8 +12,8 @@
 namespace kv {
 namespace {
 
-const std::map<std::string, std::string>& Defaults() {
-  static const std::map<std::string, std::string> defaults = {
+std::map<std::string, std::string>& Defaults() {
+  static std::map<std::string, std::string> defaults = {
       {kSettingEpoUrl, "https://epo.kv70gps.com"},
       {kSettingProbeUrl, "https://www.openstreetmap.org/"},
       {kSettingUpdateUrl, "https://update.kv70gps.com/kvconfig"},
@@ -25,7 +25,6 @@ const std::map<std::string, std::string>& Defaults() {
       {kSettingDriverCheck, "1"},
       {kSettingProjectUrl, "https://www.kv70gps.com/kvconfig"},
       {kSettingTripGapMinutes, "10"},
-      {kSettingLibrarySync, "1"},
       {kSettingGeotagJournalMb, "2048"},
       {kSettingGeotagWorkers, "2"},
   };
@@ -66,6 +65,11 @@ std::string FromFile(const std::string& key) {
 }
 
 }  // namespace
+
+bool RegisterSettings(std::span<const SettingDefault> settings) {
+  for (const SettingDefault& setting : settings) Defaults()[setting.key] = setting.value;
+  return true;
+}
 
 std::string AppSettingsPath() {
   if (const char* path = std::getenv("KVCONFIG_CONFIG"); path && *path) return path;

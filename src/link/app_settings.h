@@ -5,6 +5,7 @@
 // reads this file: what it stores itself (the language choice) goes to a file of its own.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace kv {
@@ -22,11 +23,18 @@ inline constexpr const char* kSettingDriverCheck = "driver_check";  // "0" turns
 inline constexpr const char* kSettingProjectUrl = "project_url";    // named in the User-Agent
 // Minutes without a logger record after which a new trip starts.
 inline constexpr const char* kSettingTripGapMinutes = "trip_gap_minutes";
-inline constexpr const char* kSettingLibrary = "library";           // the trip library file
-inline constexpr const char* kSettingLibrarySync = "library_sync";  // "0": no sync on connect
 // The geotagging undo journal's bound in MB, and the threads a geotagging run uses.
 inline constexpr const char* kSettingGeotagJournalMb = "geotag_journal_mb";
 inline constexpr const char* kSettingGeotagWorkers = "geotag_workers";
+
+// A setting of a layer above and its built-in default ("" for none).
+struct SettingDefault {
+  const char* key;
+  const char* value;
+};
+// Registers a layer's own settings with the one table, so that AppSetting answers them with
+// their defaults too. Returns true.
+bool RegisterSettings(std::span<const SettingDefault> settings);
 
 // The value of a setting, or its built-in default.
 std::string AppSetting(const std::string& key);

@@ -66,6 +66,9 @@ class TSerialComm {
     return std::exchange(pump_, std::move(pump));
   }
 
+  // True while the reader waits for room: the ring is full and the consumer has not read.
+  bool RingFull() const { return readerWaitsForRoom_.load(std::memory_order_acquire); }
+
   // The parser shared by the waits of this connection.
   RxParser& Parser() { return parser_; }
 

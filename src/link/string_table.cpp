@@ -6,10 +6,7 @@
 namespace kv {
 namespace {
 
-struct Entry {
-  const char* text;    // the English text
-  const char* number;  // its number, in digits
-};
+using Entry = NumberedText;
 
 // Marks a numbered text for the translation tool, which collects it under the context
 // "StringTable" with its number as disambiguation; the language modules carry it so. The
@@ -159,21 +156,6 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable",
                        "its trailer checksum does not match, or a point lies off the globe",
                        "2463"),
-    QT_TRANSLATE_NOOP3("StringTable", "All %1 records are in the library", "2470"),
-    QT_TRANSLATE_NOOP3("StringTable", "%1 records are not in the library yet", "2471"),
-    QT_TRANSLATE_NOOP3("StringTable", "This file is not a trip library: ", "2473"),
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "This trip library was written by a newer version of the program: ", "2474"),
-    QT_TRANSLATE_NOOP3("StringTable", "This trip library is damaged: ", "2475"),
-    QT_TRANSLATE_NOOP3("StringTable", "Failed to use the trip library: ", "2476"),
-    QT_TRANSLATE_NOOP3("StringTable", "The library is read-only: it can be read but not changed",
-                       "2478"),
-    QT_TRANSLATE_NOOP3("StringTable", "The trip library is sound: ", "2479"),
-    QT_TRANSLATE_NOOP3("StringTable", "%1 records were expected, %2 were found", "2480"),
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "The sync stopped. %1 new records are in the library; the next sync goes "
-                       "on from there.",
-                       "2490"),
     QT_TRANSLATE_NOOP3("StringTable", "Tagged %1 photos, %2 left untagged, %3 failed.", "2500"),
     QT_TRANSLATE_NOOP3("StringTable", "between trips", "2501"),
     QT_TRANSLATE_NOOP3("StringTable", "%1 before the first fix", "2502"),
@@ -196,10 +178,6 @@ constexpr Entry kEnglish[] = {
     QT_TRANSLATE_NOOP3("StringTable", "%1 files replaced, %2 sidecars created", "2518"),
     QT_TRANSLATE_NOOP3("StringTable", "trip %1", "2519"),
     QT_TRANSLATE_NOOP3("StringTable", "nearest fix %1 away", "2520"),
-    QT_TRANSLATE_NOOP3("StringTable", "Failed to use the map tile store: ", "2551"),
-    QT_TRANSLATE_NOOP3("StringTable", "This file cannot be added as an offline map: ", "2552"),
-    QT_TRANSLATE_NOOP3("StringTable", "Offline map added: %1 (%2 tiles, zoom %3 to %4)", "2553"),
-    QT_TRANSLATE_NOOP3("StringTable", "%1 tiles were removed from the map tile store", "2554"),
     QT_TRANSLATE_NOOP3("StringTable", "The KV-70 was disconnected while it was written to.",
                        "2580"),
     QT_TRANSLATE_NOOP3("StringTable", "The KV-70 stopped answering while it was written to.",
@@ -211,19 +189,6 @@ constexpr Entry kEnglish[] = {
                        "Planned track %1 is empty now (%2 of %3 blocks were written): write it "
                        "again.",
                        "2584"),
-    QT_TRANSLATE_NOOP3(
-        "StringTable",
-        "The map tile store was damaged; it was moved aside and a new one started: ", "2600"),
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "This file is not a map tile store of this program. It is left as it is, "
-                       "and map tiles are not kept: ",
-                       "2601"),
-    QT_TRANSLATE_NOOP3("StringTable",
-                       "This map tile store was written by a newer version of the program. It is "
-                       "left as it is, and map tiles are not kept: ",
-                       "2602"),
-    QT_TRANSLATE_NOOP3("StringTable", "The map tile store is damaged: ", "2603"),
-    QT_TRANSLATE_NOOP3("StringTable", "no library at %1", "2604"),
     QT_TRANSLATE_NOOP3("StringTable", "the clocks went back at that hour", "2650"),
     QT_TRANSLATE_NOOP3("StringTable", "the clocks skipped that hour", "2651"),
     QT_TRANSLATE_NOOP3("StringTable", "read-only", "2652"),
@@ -258,38 +223,22 @@ constexpr Entry kEnglish[] = {
                        "the unit's position there is impossible, so its zone is unknown", "2803"),
     QT_TRANSLATE_NOOP3("StringTable",
                        "The KV-70 was disconnected before anything was written to it.", "2880"),
-    QT_TRANSLATE_NOOP3("StringTable", "Offline map replaced: %1 (%2 tiles, zoom %3 to %4)", "2950"),
-    QT_TRANSLATE_NOOP3("StringTable", "An offline map named %1 is held already; nothing was added.",
-                       "2951"),
-    QT_TRANSLATE_NOOP3("StringTable", "Use --replace to replace it.", "2952"),
-    QT_TRANSLATE_NOOP3("StringTable", "Offline map removed: %1", "2953"),
-    QT_TRANSLATE_NOOP3("StringTable", "No offline map is named or numbered %1.", "2954"),
-    QT_TRANSLATE_NOOP3("StringTable", "The offline map could not be removed: ", "2955"),
-    QT_TRANSLATE_NOOP3("StringTable", "No offline maps are held.", "2956"),
 };
 
 #undef QT_TRANSLATE_NOOP3
 
-constexpr int NumberOf(const Entry& entry) {
-  int number = 0;
-  for (const char* digit = entry.number; *digit; ++digit) number = number * 10 + (*digit - '0');
-  return number;
+static_assert(NumbersRise(kEnglish), "the table is looked up by halving: numbers rise, each once");
+
+// The table here and the layers' tables registered with it.
+std::vector<std::span<const NumberedText>>& Tables() {
+  static std::vector<std::span<const NumberedText>> tables = {kEnglish};
+  return tables;
 }
 
-constexpr bool InOrder() {
-  for (size_t i = 1; i < std::size(kEnglish); ++i) {
-    if (NumberOf(kEnglish[i - 1]) >= NumberOf(kEnglish[i])) return false;
-  }
-  return true;
-}
-static_assert(InOrder(), "the table is looked up by halving: numbers rise, each once");
-
-constexpr int kIdCount = static_cast<int>(std::size(kEnglish));
-
-const int* BuildIds() {
-  static int ids[kIdCount];
-  for (int i = 0; i < kIdCount; ++i) ids[i] = NumberOf(kEnglish[i]);
-  return ids;
+const char* Find(std::span<const NumberedText> table, int id) {
+  auto it = std::lower_bound(table.begin(), table.end(), id,
+                             [](const Entry& e, int wanted) { return NumberOf(e) < wanted; });
+  return (it != table.end() && NumberOf(*it) == id) ? it->text : nullptr;
 }
 
 std::function<std::string(int)>& Lookup() {
@@ -299,10 +248,16 @@ std::function<std::string(int)>& Lookup() {
 
 }  // namespace
 
+bool RegisterTexts(std::span<const NumberedText> table) {
+  Tables().push_back(table);
+  return true;
+}
+
 const char* BuiltInText(int id) {
-  auto it = std::lower_bound(std::begin(kEnglish), std::end(kEnglish), id,
-                             [](const Entry& e, int wanted) { return NumberOf(e) < wanted; });
-  return (it != std::end(kEnglish) && NumberOf(*it) == id) ? it->text : "";
+  for (std::span<const NumberedText> table : Tables()) {
+    if (const char* text = Find(table, id)) return text;
+  }
+  return "";
 }
 
 std::string LoadText(int id) {
@@ -324,16 +279,30 @@ std::string FillText(std::string text, const std::vector<std::string>& values) {
 }
 
 std::string UnitText(UnitWord word, bool miles) {
-  const int metric = word == UnitWord::Distance ? 1113 : word == UnitWord::Altitude ? 1115 : 1117;
-  return LoadText(miles ? metric + 1 : metric);
+  switch (word) {
+    case UnitWord::Distance:
+      return LoadText(miles ? kTextMile : kTextKm);
+    case UnitWord::Altitude:
+      return LoadText(miles ? kTextFoot : kTextMetre);
+    case UnitWord::Speed:
+      break;
+  }
+  return LoadText(miles ? kTextMph : kTextKmPerHour);
 }
 
 void SetTextLookup(std::function<std::string(int)> lookup) { Lookup() = std::move(lookup); }
 
 const int* TextIds(int* count) {
-  static const int* ids = BuildIds();
-  *count = kIdCount;
-  return ids;
+  static const std::vector<int> ids = [] {
+    std::vector<int> all;
+    for (std::span<const NumberedText> table : Tables()) {
+      for (const NumberedText& entry : table) all.push_back(NumberOf(entry));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  }();
+  *count = static_cast<int>(ids.size());
+  return ids.data();
 }
 
 }  // namespace kv

@@ -11,7 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr int kTextAltitude = 1110;
 constexpr const char* kNoTrackData = "Debug Msg: Fail to get Active Track data";
 
 }  // namespace

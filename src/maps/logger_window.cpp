@@ -21,10 +21,6 @@
 namespace kv {
 namespace {
 
-// Captions of the string table.
-constexpr int kTextAltitude = 1110;
-constexpr int kTextSpeed = 1111;
-
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
 }  // namespace

@@ -14,8 +14,6 @@ struct LabelText {
   const char* text;  // translated under "kv::PageLabels"
 };
 
-constexpr int kTextDistance = 1101;
-
 // The pages' own texts, one for each key, whichever pages show it.
 constexpr LabelText kPageTexts[] = {
     {"tileFailed", QT_TRANSLATE_NOOP("kv::PageLabels", "Map tiles could not be loaded.")},

@@ -17,13 +17,6 @@
 namespace kv {
 namespace {
 
-constexpr int kTextAltitude = 1110;
-constexpr int kTextFrom = 1800;
-constexpr int kTextTo = 1801;
-constexpr int kTextDirections = 1802;
-constexpr int kTextClearMarkers = 1803;
-constexpr int kTextEnterPoint = 2019;
-
 bool Metric(const DeviceState& state) { return state.settings.distanceUnit == 0; }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace kv {
 namespace {
 
 constexpr int kPoiSlots = 4;
-constexpr int kTextEnterPoint = 2019;
 
 SlotComboBox* NewPoiSelector(QWidget* parent) {
   return new SlotComboBox({"1", "2", "3", "4"}, SlotPictures(SlotPictureKind::Poi, kPoiSlots),

@@ -22,6 +22,16 @@ namespace {
 
 constexpr char kScheme[] = "kvtile";
 
+std::mutex clockMutex;
+TileService::Clock& GivenClock() {
+  static TileService::Clock clock = TileService::SystemClockMs;
+  return clock;
+}
+int64_t TileClockMs() {
+  std::lock_guard lock(clockMutex);
+  return GivenClock()();
+}
+
 // The store and the server's address in force; replaced as a whole when the settings change,
 // while fetches still under way finish with the one they began with. A change of the server
 // alone keeps the one store: the tiles of the old server that are still being fetched are
@@ -61,7 +71,7 @@ class TileSchemeHandler : public QWebEngineUrlSchemeHandler {
       if (!source->store->Open(path)) notice = StoreProblemText(*source->store);
       if (const std::string aside = MovedAsideText(*source->store); !aside.empty()) notice = aside;
     }
-    source->service = std::make_unique<TileService>(*source->store, urlTemplate);
+    source->service = std::make_unique<TileService>(*source->store, urlTemplate, TileClockMs);
     const bool otherServer = !source_ || source_->urlTemplate != urlTemplate;
     source_ = std::move(source);
     if (otherServer) {
@@ -180,6 +190,11 @@ std::string PageTileTemplate() {
   char text[64];
   std::snprintf(text, sizeof text, "%s?load=%d", kPageTileTemplate, ++loads);
   return text;
+}
+
+void SetTileClock(TileService::Clock clock) {
+  std::lock_guard lock(clockMutex);
+  GivenClock() = std::move(clock);
 }
 
 }  // namespace kv

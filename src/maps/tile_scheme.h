@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "maps/page_statements.h"
+#include "tiles/tile_service.h"
 
 class QWebEngineProfile;
 
@@ -30,6 +31,10 @@ void InstallTileScheme(QWebEngineProfile* profile);
 // handler at the tile server of the settings. Returns what the user is told of a store moved
 // aside or unusable, else empty.
 std::string UseTileSettings();
+
+// The clock the tiles' freshness is judged by, the system's unless given (a test moves it on
+// instead of waiting for the tiles to go stale).
+void SetTileClock(TileService::Clock clock);
 
 // The offline maps of the store in force, as the pages name them.
 std::vector<OfflineMapArea> OfflineMapAreas();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,20 +19,22 @@ constexpr const char* kLoggerReadFailed = "Debug Msg: Fail to get data.";
 constexpr int kMaxEraseArea = 4;
 constexpr uint64_t kLoggerEraseBytesPerWait = 65536;
 
-using Clock = std::chrono::steady_clock;
-
-// Waits until `deadline` for a chunk's data: only a PID_SFM_DATA reply of exactly `count` bytes
-// answers it. A frame of another ID, or a reply of another size (a late answer to an earlier
-// request), is passed over for the rest of the time. True with the reply's payload in `reply`.
-bool AwaitChunk(TSerialComm* comm, uint16_t count, Clock::time_point deadline, uint8_t* reply) {
-  while (Clock::now() < deadline) {
-    const Reply got = WaitReply(comm, PID_SFM_DATA, MillisecondsUntil(deadline), reply);
+// Waits until the request's time-out for a chunk's data: only a PID_SFM_DATA reply of exactly
+// `count` bytes answers it. A frame of another ID, or a reply of another size (a late answer to
+// an earlier request), is passed over for the rest of the time. True with the reply's payload
+// in `reply`.
+bool AwaitChunk(ExpectedReply& expected, uint16_t count, uint8_t* reply) {
+  while (expected.TimeLeft()) {
+    const Reply got = expected.Wait(reply);
     switch (got.verdict) {
       case ReplyVerdict::TimedOut:
         return false;
       case ReplyVerdict::Wanted:
-        if (got.length == count + 1u) return true;
-        ReplyArrived(comm, PID_SFM_DATA);
+        if (got.length == count + 1u) {
+          expected.Answered();
+          return true;
+        }
+        expected.EarlierReplyArrived();
         break;
       case ReplyVerdict::OtherFrame:
         break;
@@ -49,16 +52,13 @@ Outcome ReadChunk(TSerialComm* comm, uint32_t address, uint16_t count, uint8_t* 
   const auto request = EncodeSfmRead(address, count);
   SettleOwedReplies(comm);
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-    const auto sent = Clock::now();
-    if (!SendCommand(comm, PID_SFM_READ, request.data(), request.size())) {
-      return Outcome::SendFailed;
-    }
-    RequestSent(comm, sent, kSfmReadTimeoutMs);
-    if (AwaitChunk(comm, count, sent + std::chrono::milliseconds(kSfmReadTimeoutMs), reply)) {
+    std::optional<ExpectedReply> expected =
+        ExpectedReply::Send(comm, request.data(), request.size(), PID_SFM_DATA, kSfmReadTimeoutMs);
+    if (!expected) return Outcome::SendFailed;
+    if (AwaitChunk(*expected, count, reply)) {
       std::memcpy(destination, reply + 1, count);
       return Outcome::Ok;
     }
-    OweReply(comm, PID_SFM_DATA, sent, kSfmReadTimeoutMs);
   }
   return Outcome::NoReply;
 }

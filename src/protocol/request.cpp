@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <thread>
-
-#include "link/exchange.h"
+#include <utility>
 
 namespace kv {
 namespace {
@@ -13,23 +12,17 @@ using Clock = std::chrono::steady_clock;
 // A reply later than this many time-outs after its request is taken as lost.
 constexpr int kLateReplyTimeOuts = 2;
 
-Clock::time_point LostAfter(Clock::time_point sent, uint32_t timeoutMs) {
-  return sent + kLateReplyTimeOuts * std::chrono::milliseconds(timeoutMs);
-}
-
 // Sends and waits; an unanswered request leaves its reply owed.
 Outcome Exchange(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,
                  uint32_t timeoutMs, uint8_t* dst, uint16_t* lenOut) {
-  if (!SendCommand(comm, payload[0], payload, count)) return Outcome::SendFailed;
-  const auto sent = Clock::now();
-  RequestSent(comm, sent, timeoutMs);
-  if (const Reply reply = WaitReply(comm, replyId, timeoutMs, dst);
-      reply.verdict == ReplyVerdict::Wanted) {
-    if (lenOut) *lenOut = reply.length;
-    return Outcome::Ok;
-  }
-  OweReply(comm, replyId, sent, timeoutMs);
-  return Outcome::NoReply;
+  std::optional<ExpectedReply> expected =
+      ExpectedReply::Send(comm, payload, count, replyId, timeoutMs);
+  if (!expected) return Outcome::SendFailed;
+  const Reply reply = expected->Wait(dst);
+  if (reply.verdict != ReplyVerdict::Wanted) return Outcome::NoReply;
+  expected->Answered();
+  if (lenOut) *lenOut = reply.length;
+  return Outcome::Ok;
 }
 
 }  // namespace
@@ -56,22 +49,48 @@ void SettleOwedReplies(TSerialComm* comm) {
   DropStaleBytes(comm);
 }
 
-void RequestSent(TSerialComm* comm, Clock::time_point sent, uint32_t timeoutMs) {
-  TSerialComm::OwedReplies& owed = comm->Owed();
-  if (owed.count > 0) owed.until = std::max(owed.until, LostAfter(sent, timeoutMs));
+std::optional<ExpectedReply> ExpectedReply::Send(TSerialComm* comm, const uint8_t* payload,
+                                                 uint16_t count, uint8_t replyId,
+                                                 uint32_t timeoutMs) {
+  if (!SendCommand(comm, payload[0], payload, count)) return std::nullopt;
+  return ExpectedReply(comm, replyId, timeoutMs);
 }
 
-void OweReply(TSerialComm* comm, uint8_t replyId, Clock::time_point sent, uint32_t timeoutMs) {
-  TSerialComm::OwedReplies& owed = comm->Owed();
-  const auto until = LostAfter(sent, timeoutMs);
-  owed.until = owed.count > 0 ? std::max(owed.until, until) : until;
-  owed.id = replyId;
+ExpectedReply::ExpectedReply(TSerialComm* comm, uint8_t replyId, uint32_t timeoutMs)
+    : comm_(comm),
+      replyId_(replyId),
+      deadline_(Clock::now() + std::chrono::milliseconds(timeoutMs)),
+      lostAfter_(Clock::now() + kLateReplyTimeOuts * std::chrono::milliseconds(timeoutMs)) {
+  TSerialComm::OwedReplies& owed = comm_->Owed();
+  if (owed.count > 0) owed.until = std::max(owed.until, lostAfter_);
+}
+
+ExpectedReply::ExpectedReply(ExpectedReply&& other) noexcept
+    : comm_(other.comm_),
+      replyId_(other.replyId_),
+      deadline_(other.deadline_),
+      lostAfter_(other.lostAfter_),
+      open_(std::exchange(other.open_, false)) {}
+
+ExpectedReply::~ExpectedReply() {
+  if (!open_) return;
+  TSerialComm::OwedReplies& owed = comm_->Owed();
+  owed.until = owed.count > 0 ? std::max(owed.until, lostAfter_) : lostAfter_;
+  owed.id = replyId_;
   ++owed.count;
 }
 
-void ReplyArrived(TSerialComm* comm, uint8_t replyId) {
-  TSerialComm::OwedReplies& owed = comm->Owed();
-  if (owed.count > 0 && owed.id == replyId) --owed.count;
+Reply ExpectedReply::Wait(uint8_t* dst) {
+  return WaitReply(comm_, replyId_, MillisecondsUntil(deadline_), dst);
+}
+
+bool ExpectedReply::TimeLeft() const { return Clock::now() < deadline_; }
+
+void ExpectedReply::Answered() { open_ = false; }
+
+void ExpectedReply::EarlierReplyArrived() {
+  TSerialComm::OwedReplies& owed = comm_->Owed();
+  if (owed.count > 0 && owed.id == replyId_) --owed.count;
 }
 
 Outcome Request(TSerialComm* comm, const uint8_t* payload, uint16_t count, uint8_t replyId,

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "link/exchange.h"
 #include "link/feedback.h"
 #include "link/serial_comm.h"
 
@@ -28,14 +30,41 @@ void DropStaleBytes(TSerialComm* comm);
 // for the next chunk's. A reply that has not come within twice its time-out counts as lost.
 void SettleOwedReplies(TSerialComm* comm);
 
-// For procedures that run their own waits. RequestSent: a request went out at `sent`; while
-// replies are owed, the answer it gets may be an earlier copy's, so the owed one may now be
-// this one's. OweReply: its wait gave up, so a reply with `replyId` may still come.
-// ReplyArrived: a reply of that ID arrived and was taken for an earlier request's.
-void RequestSent(TSerialComm* comm, std::chrono::steady_clock::time_point sent, uint32_t timeoutMs);
-void OweReply(TSerialComm* comm, uint8_t replyId, std::chrono::steady_clock::time_point sent,
-              uint32_t timeoutMs);
-void ReplyArrived(TSerialComm* comm, uint8_t replyId);
+// A request sent to the unit that expects a reply: the value owns that expectation. A wait
+// that gets the reply closes it (Answered); dropped unanswered, because its wait gave up, it
+// leaves the reply owed to the connection, so that the next request waits for it first
+// (SettleOwedReplies). While replies are owed, the answer a request gets may be an earlier
+// copy's, so the owed ones may now be this one's: they are waited for as long as this one's.
+class ExpectedReply {
+ public:
+  // Sends `count` payload bytes (ID first) expecting a frame with ID `replyId` within
+  // `timeoutMs`; nothing when the request could not be sent. Nothing is settled first.
+  static std::optional<ExpectedReply> Send(TSerialComm* comm, const uint8_t* payload,
+                                           uint16_t count, uint8_t replyId, uint32_t timeoutMs);
+  ExpectedReply(ExpectedReply&& other) noexcept;
+  ExpectedReply& operator=(ExpectedReply&&) = delete;
+  ExpectedReply(const ExpectedReply&) = delete;
+  ExpectedReply& operator=(const ExpectedReply&) = delete;
+  ~ExpectedReply();
+
+  // Waits until the reply's time-out for the next frame; `dst` (16384 bytes, or null) takes a
+  // wanted frame's payload. The caller judges the frame and closes the expectation.
+  Reply Wait(uint8_t* dst);
+  bool TimeLeft() const;
+  // The reply came: nothing is owed for this request.
+  void Answered();
+  // A reply of this ID came that answers an earlier request: one fewer is owed for those.
+  void EarlierReplyArrived();
+
+ private:
+  ExpectedReply(TSerialComm* comm, uint8_t replyId, uint32_t timeoutMs);
+
+  TSerialComm* comm_;
+  uint8_t replyId_;
+  std::chrono::steady_clock::time_point deadline_;
+  std::chrono::steady_clock::time_point lostAfter_;  // a reply later than this is taken as lost
+  bool open_ = true;
+};
 
 // Settles owed replies, sends `count` payload bytes (ID first) and waits up to `timeoutMs` for
 // a frame with ID `replyId`; with Ok, `dst` (16384 bytes, or null) holds its payload and

@@ -44,7 +44,7 @@ AboutDialog::AboutDialog(QWidget* parent, std::string* programVersion)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       programVersion_(programVersion) {
   setObjectName("AboutDialog");
-  setWindowTitle(QString::fromStdString(LoadText(1006)));
+  setWindowTitle(QString::fromStdString(LoadText(kTextAbout)));
 
   auto* panel = new QFrame(this);
   panel->setObjectName("AboutPanel");

@@ -4,7 +4,6 @@
 #include <QString>
 #include <ctime>
 
-#include "backup/backup_texts.h"
 #include "backup/restore.h"
 #include "backup/unit_backup.h"
 #include "link/feedback.h"

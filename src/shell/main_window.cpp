@@ -133,8 +133,8 @@ void MainWindow::StartUp() {
   state_.activeTracksRead = state_.planTracksRead = state_.loggerRead = false;
   EnableDeviceCommands(false);
   UpdateConnectCommand();
-  Action("settingsToolAction")->setToolTip(Text(2008));
-  Action("agpsToolAction")->setToolTip(Text(2009));
+  Action("settingsToolAction")->setToolTip(Text(kTextSetting));
+  Action("agpsToolAction")->setToolTip(Text(kTextDownloadAgps));
   portWatchTimer->start();
   if (options_.connectAtStart) {
     QTimer::singleShot(0, this, [this] {

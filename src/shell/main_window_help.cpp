@@ -15,13 +15,6 @@
 #include "shell/user_dialogs.h"
 
 namespace kv {
-namespace {
-
-constexpr int kTextRestart = 2030;
-constexpr int kTextAbout = 1006;
-
-}  // namespace
-
 void MainWindow::onLanguageMenuShown() {
   const std::pair<QAction*, const char*> items[] = {{Action("englishAction"), "ENU"},
                                                     {Action("simplifiedChineseAction"), "CHS"},

@@ -13,7 +13,6 @@
 #include <cctype>
 #include <string>
 
-#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
 #include "shell/geotag_window.h"

@@ -22,12 +22,6 @@
 #include "shell/user_dialogs.h"
 
 namespace kv {
-namespace {
-
-constexpr int kTextInstallDriver = 2001;
-
-}  // namespace
-
 void MainWindow::DriverCheck() {
   if (AppSetting(kSettingDriverCheck) == "0") return;
   const bool installed = options_.driverInstalled ? options_.driverInstalled() : DriverInstalled();

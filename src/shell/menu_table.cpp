@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "backup/backup_texts.h"
 #include "export/export_formats.h"
 #include "link/string_table.h"
 #include "shell/common_texts.h"
@@ -12,16 +11,6 @@
 
 namespace kv {
 namespace {
-
-// Captions of the string table: the commands carry the captions of what they open.
-constexpr int kTextViewPoi = 1001;
-constexpr int kTextSetPoi = 1002;
-constexpr int kTextViewActiveTrack = 1003;
-constexpr int kTextRoads = 1004;
-constexpr int kTextTrails = 1005;
-constexpr int kTextAbout = 1006;
-constexpr int kTextSetting = 2008;
-constexpr int kTextDownloadAgps = 2009;
 
 // The window texts are marked where they stand, in the contexts their translations have.
 MenuCaption Tr(const char* text) { return Translated("kv::MainWindow", text); }

@@ -11,6 +11,7 @@
 #include "tiles/mbtiles_import.h"
 #include "tiles/tile_service.h"
 #include "tiles/tile_store.h"
+#include "tiles/tile_texts.h"
 
 namespace kv {
 namespace {

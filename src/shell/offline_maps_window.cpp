@@ -14,6 +14,7 @@
 #include "shell/offline_map_command.h"
 #include "shell/user_dialogs.h"
 #include "tiles/tile_store.h"
+#include "tiles/tile_texts.h"
 
 namespace kv {
 namespace {
@@ -125,7 +126,7 @@ void OfflineMapsWindow::Remove() {
   });
   Refresh();
   if (!removed) {
-    dialogs_.Show(QString::fromStdString(LoadText(kTextOfflineMapNotRemoved)) + name + "\n" +
+    dialogs_.Show(QString::fromStdString(TileText(kTextOfflineMapNotRemoved)) + name + "\n" +
                   QString::fromStdString(problem));
     return;
   }

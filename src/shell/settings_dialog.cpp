@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "protocol/settings_save.h"
 #include "shell/main_window.h"
@@ -21,8 +20,6 @@ namespace {
 
 constexpr int kTimeZoneOffset = 24;  // list index = half-hours + 24
 constexpr int kTimeZoneCount = 51;
-constexpr int kTextDataLogger = 1119;
-constexpr int kTextSetting = 2008;
 
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backup/backup_texts.h"
 #include "link/string_table.h"
 #include "protocol/records.h"
 #include "shell/common_texts.h"

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "backup/backup_texts.h"
 #include "export/kml_writer.h"
 #include "link/string_table.h"
 #include "protocol/memory.h"

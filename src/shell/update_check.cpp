@@ -26,12 +26,6 @@ constexpr const char* kPackageUrlPath = "/map/kvconfig_latest_amd64.deb";
 constexpr const char* kLocalVersionFile = "KVconfig_latest_version.txt";
 constexpr const char* kLocalPackage = "kvconfig_latest_amd64.deb";
 
-enum UpdateTextId : int {
-  kTextFailedDownload = 2027,
-  kTextLatest = 2028,
-  kTextFailedCheck = 2029,
-};
-
 QString Text(int id) { return QString::fromStdString(LoadText(id)); }
 
 // This file's texts, under the context the translation sources know them by.

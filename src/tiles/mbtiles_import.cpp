@@ -9,6 +9,7 @@
 
 #include "link/string_table.h"
 #include "tiles/mbtiles_reader.h"
+#include "tiles/tile_texts.h"
 
 namespace kv {
 namespace {
@@ -164,16 +165,16 @@ std::string ImportOutcomeText(const MbtilesImport& import, const std::string& pa
   switch (import.outcome) {
     case MbtilesImport::Added:
     case MbtilesImport::Replaced:
-      return FillText(LoadText(import.outcome == MbtilesImport::Added ? kTextOfflineMapAdded
+      return FillText(TileText(import.outcome == MbtilesImport::Added ? kTextOfflineMapAdded
                                                                       : kTextOfflineMapReplaced),
                       {map.name, std::to_string(map.tiles), std::to_string(map.minZoom),
                        std::to_string(map.maxZoom)});
     case MbtilesImport::AlreadyHeld:
-      return FillText(LoadText(kTextOfflineMapHeld), {map.name});
+      return FillText(TileText(kTextOfflineMapHeld), {map.name});
     case MbtilesImport::Refused:
       break;
   }
-  return LoadText(kTextMbtilesRefused) + path + "\n" + import.problem;
+  return TileText(kTextMbtilesRefused) + path + "\n" + import.problem;
 }
 
 }  // namespace kv

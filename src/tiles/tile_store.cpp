@@ -14,6 +14,8 @@
 
 #include "link/app_settings.h"
 #include "link/string_table.h"
+#include "tiles/tile_settings.h"
+#include "tiles/tile_texts.h"
 
 namespace kv {
 namespace {
@@ -142,7 +144,7 @@ std::string ReasonOf(StoreKind kind, const StoreHeader& header, const StoreStamp
 }  // namespace
 
 std::string TileStorePath() {
-  if (std::string path = AppSetting("tile_store"); !path.empty()) return path;
+  if (std::string path = AppSetting(kSettingTileStore); !path.empty()) return path;
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) {
     return std::string(cache) + "/kvconfig/tiles.sqlite";
   }
@@ -151,7 +153,7 @@ std::string TileStorePath() {
 }
 
 int64_t TileStoreQuota() {
-  const std::string text = AppSetting("tile_store_mb");
+  const std::string text = AppSetting(kSettingTileStoreMb);
   char* end = nullptr;
   errno = 0;
   const long long mb = std::strtoll(text.c_str(), &end, 10);
@@ -671,11 +673,11 @@ const OfflineMap* ChooseOfflineMap(const std::vector<OfflineMap>& maps,
 
 std::string MovedAsideText(const TileStore& store) {
   if (store.MovedAside().empty()) return "";
-  return LoadText(kTextTileStoreMovedAside) + store.MovedAside() + "\n" + store.Problem();
+  return TileText(kTextTileStoreMovedAside) + store.MovedAside() + "\n" + store.Problem();
 }
 
 std::string StoreProblemText(const TileStore& store) {
-  int id = kTextTileStoreFailed;
+  TileTextId id = kTextTileStoreFailed;
   switch (store.Kind()) {
     case StoreKind::Foreign:
       id = kTextTileStoreForeign;
@@ -690,7 +692,7 @@ std::string StoreProblemText(const TileStore& store) {
     case StoreKind::Empty:
       break;
   }
-  return LoadText(id) + store.Path() + "\n" + store.Problem();
+  return TileText(id) + store.Path() + "\n" + store.Problem();
 }
 
 }  // namespace kv

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "library/sqlite_db.h"
+#include "storage/sqlite_db.h"
 
 namespace kv {
 

@@ -20,16 +20,16 @@ std::optional<size_t> ParseNumber(const std::string& text) {
 }
 
 constexpr std::array<TripColumnSpec, kTripColumnCount> kColumns = {{
-    {TripColumn::Number, 2371, std::nullopt, 0, false},
-    {TripColumn::Start, 2372, std::nullopt, 0, false},
-    {TripColumn::Duration, 2373, std::nullopt, 0, true},
-    {TripColumn::Distance, 1101, UnitWord::Distance, 2, true},
-    {TripColumn::MovingTime, 2374, std::nullopt, 0, true},
-    {TripColumn::Ascent, 2375, UnitWord::Altitude, 0, true},
-    {TripColumn::Descent, 2376, UnitWord::Altitude, 0, true},
-    {TripColumn::MaxSpeed, 2377, UnitWord::Speed, 1, true},
-    {TripColumn::AverageSpeed, 2378, UnitWord::Speed, 1, true},
-    {TripColumn::Records, 2379, std::nullopt, 0, true},
+    {TripColumn::Number, kTextColumnTrip, std::nullopt, 0, false},
+    {TripColumn::Start, kTextColumnStart, std::nullopt, 0, false},
+    {TripColumn::Duration, kTextColumnDuration, std::nullopt, 0, true},
+    {TripColumn::Distance, kTextDistance, UnitWord::Distance, 2, true},
+    {TripColumn::MovingTime, kTextColumnMovingTime, std::nullopt, 0, true},
+    {TripColumn::Ascent, kTextColumnAscent, UnitWord::Altitude, 0, true},
+    {TripColumn::Descent, kTextColumnDescent, UnitWord::Altitude, 0, true},
+    {TripColumn::MaxSpeed, kTextColumnMaxSpeed, UnitWord::Speed, 1, true},
+    {TripColumn::AverageSpeed, kTextColumnAverageSpeed, UnitWord::Speed, 1, true},
+    {TripColumn::Records, kTextColumnRecords, std::nullopt, 0, true},
 }};
 
 std::string& Cell(TripRow& row, TripColumn column) { return row[static_cast<size_t>(column)]; }

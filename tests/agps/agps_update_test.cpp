@@ -280,10 +280,8 @@ const FailureCase kFailures[] = {
        route.chunkDelayMs = 30;
        // The body stalls when the connection goes: the probe is asked once the download
        // has moved no byte for a second.
-       route.midway = [&probe] {
-         probe.Stop();
-         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-       };
+       route.midway = [&probe] { probe.Stop(); };
+       route.stallMidway = true;
        epo.SetRoute(kEpoPath, route);
      },
      "Failed to get AGPS file."},

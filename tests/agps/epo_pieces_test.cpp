@@ -211,7 +211,8 @@ TEST_F(DownloadTest, FailsOnHttpErrorsAndShortBodies) {
 }
 
 TEST_F(DownloadTest, ProgressReportsAndTheProbeDecides) {
-  DownloadProgress progress(feedback, probe.Url() + "/");
+  auto now = std::chrono::steady_clock::now();
+  DownloadProgress progress(feedback, probe.Url() + "/", [&now] { return now; });
   EXPECT_TRUE(progress.OnProgress(0, 0));  // total unknown: the bar stays
   EXPECT_TRUE(feedback.progressValues.empty());
   EXPECT_TRUE(progress.OnProgress(107520, 26880));
@@ -220,7 +221,7 @@ TEST_F(DownloadTest, ProgressReportsAndTheProbeDecides) {
   // While bytes arrive the probe waits ten seconds; once the download stalls for a second it
   // is asked again, and its failure aborts the download.
   EXPECT_TRUE(progress.OnProgress(107520, 53760));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  now += std::chrono::milliseconds(1100);
   EXPECT_FALSE(progress.OnProgress(107520, 53760));
   EXPECT_FALSE(ProbeConnection(probe.Url() + "/"));
 }

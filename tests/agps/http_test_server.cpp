@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -134,7 +135,7 @@ void HttpTestServer::Serve(int fd) {
     const size_t end =
         route.endless ? std::string::npos : std::min(route.cutAfter, route.body.size());
     const size_t piece = route.chunk ? route.chunk : route.body.size();
-    bool midwayDone = !route.midway;
+    bool midwayDone = !route.midway && !route.stallMidway;
     for (size_t sent = 0; ok && sent < end && !stopping_;) {
       const size_t at = sent % route.body.size();
       const size_t n = std::min({piece, end - sent, route.body.size() - at});
@@ -146,7 +147,12 @@ void HttpTestServer::Serve(int fd) {
       }
       if (!midwayDone && sent * 2 >= route.body.size()) {
         midwayDone = true;
-        route.midway();
+        if (route.midway) route.midway();
+        if (route.stallMidway) {
+          pollfd gone{fd, POLLRDHUP, 0};
+          ::poll(&gone, 1, 60000);
+          break;
+        }
       }
       if (route.chunkDelayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(route.chunkDelayMs));

@@ -23,6 +23,7 @@ class HttpTestServer {
     size_t chunk = 0;                     // send in pieces of this size (0: all at once)
     int chunkDelayMs = 0;                 // pause after each piece
     std::function<void()> midway;         // run once when half the body has been sent
+    bool stallMidway = false;             // half-way, send nothing more until the client goes
     bool endless = false;  // no length; the body is sent again and again until the client goes
   };
 

@@ -17,6 +17,7 @@
 #include "link/serial_comm.h"
 #include "protocol/messages.h"
 #include "sim/kv70_sim.h"
+#include "support/eventually.h"
 #include "support/raw_peer.h"
 
 namespace kv {
@@ -204,7 +205,7 @@ TEST(SerialComm, StalledConsumerLosesNothing) {
       peer.Write(chunk);
     }
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the ring fills up
+  ASSERT_TRUE(testing::Eventually([&link] { return link.comm.RingFull(); }));
   size_t received = 0;
   size_t mismatches = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -226,7 +227,7 @@ TEST(SerialComm, HangUpFailsWritesAndStopsReading) {
   RawPeer peer;
   OpenLink link(peer.Path());
   peer.Close();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(testing::Eventually([&link] { return link.comm.HungUp(); }));
   uint8_t byte = 0x2B;
   EXPECT_FALSE(link.comm.WriteRaw(&byte, 1));
   EXPECT_TRUE(link.comm.HungUp());

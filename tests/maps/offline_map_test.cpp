@@ -13,24 +13,12 @@
 #include "maps/map_test_env.h"
 #include "maps/open_map_window.h"
 #include "maps/poi_windows.h"
+#include "maps/tile_scheme.h"
+#include "support/environment_scope.h"
 #include "support/tile_server.h"
 
 namespace kv::test {
 namespace {
-
-// Sets an environment variable for the length of a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { setenv(name_, old_.c_str(), 1); }
-
- private:
-  const char* name_;
-  std::string old_;
-};
 
 // Loaded tiles, and tiles still waiting or failed, of the page.
 int LoadedTiles(MapWindow* form) {
@@ -56,10 +44,10 @@ TEST(OfflineMapWindowTest, TheOfflineNoteFollowsTheTileServerNotTheProbe) {
   MapTestEnv& env = MapTestEnv::Get();
   env.TakeMessages();
   // Nothing listens on port 9 of the loopback: the probe fails.
-  ScopedEnv probe("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/");
+  testing::EnvironmentScope probe("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/");
   TileServer server;
   ASSERT_TRUE(server.Start());
-  ScopedEnv tiles("KVCONFIG_TILE_URL", server.Template());
+  testing::EnvironmentScope tiles("KVCONFIG_TILE_URL", server.Template());
   struct Case {
     const char* legend;
     bool serverUp;
@@ -71,7 +59,7 @@ TEST(OfflineMapWindowTest, TheOfflineNoteFollowsTheTileServerNotTheProbe) {
     SCOPED_TRACE(c.legend);
     if (!c.serverUp) server.Stop();
     // A store of its own: every tile is asked of the server.
-    ScopedEnv store("KVCONFIG_TILE_STORE", std::string(getenv("KVCONFIG_TILE_STORE")) + ".note-" +
+    testing::EnvironmentScope store("KVCONFIG_TILE_STORE", std::string(getenv("KVCONFIG_TILE_STORE")) + ".note-" +
                                                (c.serverUp ? "up" : "gone"));
     for (auto open : {OpenViewPoiWindow, OpenSetPoiWindow}) {
       QMdiSubWindow* window = open(env.Host());
@@ -108,7 +96,7 @@ TEST(OfflineMapWindowTest, TilesSeenOnceComeFromTheStoreWhileTheServerIsGone) {
   MapTestEnv& env = MapTestEnv::Get();
   TileServer server;  // max-age=1 and an ETag for every tile
   ASSERT_TRUE(server.Start());
-  ScopedEnv tiles("KVCONFIG_TILE_URL", server.Template());
+  testing::EnvironmentScope tiles("KVCONFIG_TILE_URL", server.Template());
   QMdiSubWindow* window = OpenViewPoiWindow(env.Host());
   ASSERT_NE(window, nullptr);
   auto* form = qobject_cast<MapWindow*>(window->widget());
@@ -120,7 +108,11 @@ TEST(OfflineMapWindowTest, TilesSeenOnceComeFromTheStoreWhileTheServerIsGone) {
 
   // The server goes; the tiles go stale; the same view again shows every tile from the store.
   server.Stop();
-  QTest::qWait(1200);
+  // The tiles' max-age of a second has passed by the clock they are judged by.
+  struct ClockBack {
+    ~ClockBack() { SetTileClock(TileService::SystemClockMs); }
+  } clockBack;
+  SetTileClock([] { return TileService::SystemClockMs() + 1200; });
   form->Navigate(MapPagePath(env.Host(), "viewPOI.html"));
   ASSERT_TRUE(WaitUntil([&] { return form->Page().HasDocument() && AllTilesLoaded(form); }));
   EXPECT_EQ(LoadedTiles(form), shown);
@@ -146,8 +138,9 @@ TEST(OfflineMapWindowTest, TilesSeenOnceComeFromTheStoreWhileTheServerIsGone) {
 
 TEST(OfflineMapWindowTest, ATileNeverSeenIsBlankOfflineWithThePagesNote) {
   MapTestEnv& env = MapTestEnv::Get();
-  ScopedEnv tiles("KVCONFIG_TILE_URL", "http://127.0.0.1:9/never/{z}/{x}/{y}.png");
-  ScopedEnv store("KVCONFIG_TILE_STORE", std::string(getenv("KVCONFIG_TILE_STORE")) + ".empty");
+  testing::EnvironmentScope tiles("KVCONFIG_TILE_URL", "http://127.0.0.1:9/never/{z}/{x}/{y}.png");
+  testing::EnvironmentScope store("KVCONFIG_TILE_STORE",
+                                  std::string(getenv("KVCONFIG_TILE_STORE")) + ".empty");
   QMdiSubWindow* window = OpenViewPoiWindow(env.Host());
   ASSERT_NE(window, nullptr);
   auto* form = qobject_cast<MapWindow*>(window->widget());

@@ -28,6 +28,7 @@
 #include "protocol/memory.h"
 #include "protocol/sim_fixture.h"
 #include "protocol/upload.h"
+#include "support/eventually.h"
 
 // The rows name only the fields they set; the rest keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -206,7 +207,8 @@ std::vector<FaultRow> Rows() {
                   // starts: it costs that command one attempt and nothing else.
                   .intact =
                       [](Context& c) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1400));
+                        ASSERT_TRUE(
+                            testing::Eventually([&c] { return c.s.sim.RepliesOnTheWay() == 0; }));
                         EXPECT_TRUE(EnsureActiveTracks(c.s.state, c.s.feedback));
                         ExpectTrackImageIsTheUnits(c);
                         EXPECT_TRUE(c.s.feedback.messages.empty());
@@ -468,7 +470,7 @@ std::vector<FaultRow> Rows() {
                             return false;
                           }
                         }
-                        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                        if (!testing::Eventually([comm] { return comm->RingFull(); })) return false;
                         std::vector<uint8_t> reply(kRxBufferSize);
                         for (uint32_t i = 0; i < 3; ++i) {
                           const Reply got = WaitReply(comm, PID_SFM_DATA, 1000, reply.data());

@@ -62,12 +62,12 @@ TEST(PoiTest, ALateAcknowledgementIsNotTakenForTheNextCommands) {
   SimSession s;
   ASSERT_TRUE(s.ConnectQuietly());
   s.sim.ClearFaults();  // occurrences count from here
-  sim::Fault late = testing::FaultOn(sim::FaultAction::Delay, PID_SET_POI, 1, 1);
-  late.delayMs = 1200;
-  s.sim.AddFault(late);
+  s.sim.AddFault(testing::FaultOn(sim::FaultAction::Hold, PID_SET_POI, 1, 1));
   s.sim.AddFault(Drop(PID_DELETE_POI, 1, 1));
   EXPECT_FALSE(SetPoi(s.state, 1, PoiEntry{1, 2}, s.feedback));
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the late PID_ACK arrives
+  // The PID_ACK comes after the wait gave up, and is in the ring before the next command.
+  s.sim.ReleaseHeld();
+  s.state.Comm()->WaitForBytes(std::chrono::steady_clock::now() + std::chrono::seconds(30));
   EXPECT_FALSE(DeletePoi(s.state, 0, s.feedback));
   EXPECT_EQ(s.feedback.messages, (std::vector<std::string>{"Failed to save", "Failed to delete."}));
   EXPECT_EQ(s.state.pois[0].latitude, 250330000);

@@ -25,6 +25,7 @@
 #include "shell/clock_photo_dialog.h"
 #include "shell/language.h"
 #include "shell_fixture.h"
+#include "support/environment_scope.h"
 
 namespace kv {
 namespace {
@@ -35,25 +36,6 @@ std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentValue() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct GeotagSession {
   GeotagSession() {
@@ -67,8 +49,8 @@ struct GeotagSession {
   fs::path root =
       fs::temp_directory_path() / ("kvtest-geotag-window-" + std::to_string(::getpid()));
   std::string photo = (root / "photos" / "a.jpg").string();
-  EnvironmentValue library{"KVCONFIG_LIBRARY", (root / "library.sqlite").string()};
-  EnvironmentValue state{"XDG_STATE_HOME", (root / "state").string()};
+  testing::EnvironmentScope library{"KVCONFIG_LIBRARY", (root / "library.sqlite").string()};
+  testing::EnvironmentScope state{"XDG_STATE_HOME", (root / "state").string()};
   testing::RecordingDialogs dialogs;
 };
 
@@ -219,7 +201,7 @@ TEST(GeotagWindowTest, TheClockPhotoIsShownLargeEnoughToReadTheClock) {
 // and when most photos fall between trips, the offset that would place them.
 TEST(GeotagWindowTest, ZoneChoicesAndTheHintWhenPhotosFallBetweenTrips) {
   GeotagSession s;
-  EnvironmentValue config{"KVCONFIG_CONFIG", (s.root / "kvconfig.ini").string()};
+  testing::EnvironmentScope config{"KVCONFIG_CONFIG", (s.root / "kvconfig.ini").string()};
   ASSERT_TRUE(test::MakePhoto((s.root / "photos" / "c.jpg").string(),
                               {{"Exif.Photo.DateTimeOriginal", "2024:03:31 01:40:00"}}));
   {

@@ -30,6 +30,7 @@
 #include "shell/sync_progress.h"
 #include "shell/trip_calendar.h"
 #include "shell_fixture.h"
+#include "support/environment_scope.h"
 
 namespace kv {
 namespace {
@@ -38,26 +39,6 @@ using testing::Join;
 using testing::kMorning;
 using testing::LibraryFolder;
 using testing::RecordsFrom;
-
-// Sets an environment variable for a test and puts the old value back.
-class EnvironmentScope {
- public:
-  EnvironmentScope(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~EnvironmentScope() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Three trips of one unit in a library that $KVCONFIG_LIBRARY names.
 struct LibraryWindowSession {
@@ -71,7 +52,7 @@ struct LibraryWindowSession {
     EXPECT_TRUE(library.AddRecords(testing::UnitWithSerial(12345), records, &counts, &fault));
   }
   LibraryFolder folder;
-  EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
+  testing::EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
   testing::RecordingDialogs dialogs;
   RecordingFeedback feedback;
 };
@@ -152,7 +133,7 @@ TEST(LibraryWindowTest, TheCalendarShowsAndChoosesTheDaysTrips) {
 
 TEST(LibraryWindowTest, AnEmptyLibraryShowsAnEmptyCalendarAndHowTripsGetThere) {
   LibraryFolder folder;
-  EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
+  testing::EnvironmentScope path{"KVCONFIG_LIBRARY", folder.path};
   testing::RecordingDialogs dialogs;
   RecordingFeedback feedback;
   LibraryWindow window(dialogs, feedback);
@@ -277,7 +258,7 @@ TEST(LibraryWindowTest, OffersEveryExportFormat) {
 TEST(LibraryWindowTest, AFileThatIsNotALibraryIsToldAndLeftAlone) {
   LibraryFolder folder;
   std::ofstream(folder.path) << "not a library\n";
-  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
   testing::RecordingDialogs dialogs;
   RecordingFeedback feedback;
   LibraryWindow window(dialogs, feedback);
@@ -291,7 +272,7 @@ TEST(LibraryWindowTest, AFileThatIsNotALibraryIsToldAndLeftAlone) {
 TEST(LibraryWindowTest, AFifoAsTheLibraryIsToldAtOnce) {
   LibraryFolder folder;
   ASSERT_EQ(::mkfifo(folder.path.c_str(), 0600), 0);
-  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
   testing::RecordingDialogs dialogs;
   RecordingFeedback feedback;
   LibraryWindow window(dialogs, feedback);
@@ -321,8 +302,8 @@ TEST(LibraryMainWindowTest, LibraryOpensWithoutAUnit) {
 
 TEST(LibraryMainWindowTest, ConnectSyncsTheLoggerIntoTheLibrary) {
   LibraryFolder folder;
-  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
-  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
   testing::ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
   EXPECT_EQ(s.window->libraryStatus->text(), "Library: 300 new records, 2 trips");
@@ -342,8 +323,8 @@ TEST(LibraryMainWindowTest, ConnectSyncsTheLoggerIntoTheLibrary) {
 // before is taken for it, and the sync after the connect says so and writes nothing.
 TEST(LibraryMainWindowTest, AUnitThatDoesNotSayWhichItIsIsNotSynced) {
   LibraryFolder folder;
-  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
-  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
   testing::ShellSession s;
   ASSERT_TRUE(s.ConnectUnit());
   s.window->onConnect();  // disconnects
@@ -373,8 +354,8 @@ TEST(LibraryMainWindowTest, AUnitThatDoesNotSayWhichItIsIsNotSynced) {
 // connected, and the next connect syncs the rest.
 TEST(LibraryMainWindowTest, CancelledSyncKeepsWhatWasReadAndTheNextGoesOn) {
   LibraryFolder folder;
-  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
-  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
   sim::SimOptions options = testing::ShellSession::ReadyUnit();
   options.linkBytesPerSecond = sim::kRealLinkBytesPerSecond;
   testing::ShellSession s(options);
@@ -422,8 +403,8 @@ TEST(LibraryMainWindowTest, CancelledSyncKeepsWhatWasReadAndTheNextGoesOn) {
 // was read is kept, nothing more is said, and the window closes.
 TEST(LibraryMainWindowTest, ClosingTheWindowStopsTheSyncAndKeepsWhatWasRead) {
   LibraryFolder folder;
-  EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
-  EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::EnvironmentScope path("KVCONFIG_LIBRARY", folder.path);
+  testing::EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
   sim::SimOptions options = testing::ShellSession::ReadyUnit();
   options.linkBytesPerSecond = sim::kRealLinkBytesPerSecond;
   testing::ShellSession s(options);

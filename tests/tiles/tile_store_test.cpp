@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <thread>
 
-#include "library/sqlite_db.h"
+#include "storage/sqlite_db.h"
+#include "support/eventually.h"
 #include "tiles/tile_fixture.h"
 
 namespace kv {
@@ -238,10 +240,13 @@ TEST(TileStoreTest, TwoProgramsShareOneStore) {
   TileStore first(1 << 30), second(1 << 30);
   ASSERT_TRUE(first.Open(folder.File("tiles.sqlite")));
   ASSERT_TRUE(second.Open(folder.File("tiles.sqlite")));
-  // The first holds a write transaction briefly; the second waits for it instead of failing.
+  // The first holds a write transaction until the second waits for it; the second waits
+  // instead of failing.
   ASSERT_TRUE(first.Db().Execute("BEGIN IMMEDIATE"));
-  std::thread release([&first] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::atomic<bool> secondWaits{false};
+  second.Db().WaitWith([&secondWaits] { secondWaits = true; }, nullptr);
+  std::thread release([&first, &secondWaits] {
+    EXPECT_TRUE(testing::Eventually([&secondWaits] { return secondWaits.load(); }));
     first.Db().Execute("COMMIT");
   });
   EXPECT_TRUE(second.Put({2, 1, 1}, Png(), {"", "", 1}, 1));

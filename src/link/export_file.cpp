@@ -1,4 +1,4 @@
-#include "export/export_file.h"
+#include "link/export_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "library/sqlite_db.h"
+#include "storage/sqlite_db.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // The one file writer: a target holds its old contents or the whole new file, never a part.
-#include "export/export_file.h"
+#include "link/export_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <thread>
 
-#include "export_test_support.h"
+#include "export/export_test_support.h"
 #include "link/recording_feedback.h"
 #include "support/small_disk.h"
 
