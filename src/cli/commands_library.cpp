@@ -161,8 +161,7 @@ int RunTrips(const Invocation& in) {
   std::vector<LibraryTrip> found;
   if (!ListChosen(opened, chosen.filter, &found)) return LibraryFailure(opened.fault);
   for (const LibraryTrip& entry : found) {
-    std::cout << FormatTripLine(entry.trip, chosen.miles.value_or(entry.miles))
-              << "\n";
+    std::cout << FormatTripLine(entry.trip, chosen.miles.value_or(entry.miles)) << "\n";
   }
   return kExitOk;
 }

@@ -59,8 +59,9 @@ TEST(OfflineMapWindowTest, TheOfflineNoteFollowsTheTileServerNotTheProbe) {
     SCOPED_TRACE(c.legend);
     if (!c.serverUp) server.Stop();
     // A store of its own: every tile is asked of the server.
-    testing::EnvironmentScope store("KVCONFIG_TILE_STORE", std::string(getenv("KVCONFIG_TILE_STORE")) + ".note-" +
-                                               (c.serverUp ? "up" : "gone"));
+    testing::EnvironmentScope store(
+        "KVCONFIG_TILE_STORE",
+        std::string(getenv("KVCONFIG_TILE_STORE")) + ".note-" + (c.serverUp ? "up" : "gone"));
     for (auto open : {OpenViewPoiWindow, OpenSetPoiWindow}) {
       QMdiSubWindow* window = open(env.Host());
       ASSERT_NE(window, nullptr);
