@@ -34,13 +34,16 @@ deb=$work/out/kvconfig_${version}${suffix}_amd64.deb
 # libexiv2-28 where Debian 12 has libexiv2-27).
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libserialport0 'libcurl4(t64)?' libqt6widgets6 libqt6webenginecore6 \
-  libqt6webenginecore6-bin libqt6svg6 'libexiv2-2[78]'; do
+  libqt6webenginecore6-bin 'libexiv2-2[78]'; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-# The SVG icons' plugin, a package of its own from Debian 13 on.
+# The SVG icons' plugin: in libqt6svg6 on Debian 12, a package of its own (which brings
+# libqt6svg6) from Debian 13 on.
+svg_plugin=libqt6svg6
 if [[ $suffix =~ ^~deb([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 13)); then
-  grep -qE "(^|, )qt6-svg-plugins( |,|$)" <<<"$depends" || fail "Depends lacks qt6-svg-plugins"
+  svg_plugin=qt6-svg-plugins
 fi
+grep -qE "(^|, )$svg_plugin( |,|$)" <<<"$depends" || fail "Depends lacks $svg_plugin: $depends"
 # The Chinese and Japanese windows need a CJK font.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qE "(^|, )fonts-noto-cjk( |,|$)" <<<"$recommends" ||
