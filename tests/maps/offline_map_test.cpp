@@ -115,8 +115,11 @@ TEST(OfflineMapWindowTest, TilesSeenOnceComeFromTheStoreWhileTheServerIsGone) {
   } clockBack;
   SetTileClock([] { return TileService::SystemClockMs() + 1200; });
   form->Navigate(MapPagePath(env.Host(), "viewPOI.html"));
-  ASSERT_TRUE(WaitUntil([&] { return form->Page().HasDocument() && AllTilesLoaded(form); }));
-  EXPECT_EQ(LoadedTiles(form), shown);
+  // Waited for as a whole: until the new page has its document, the old one may still answer.
+  EXPECT_TRUE(WaitUntil([&] {
+    return form->Page().HasDocument() && AllTilesLoaded(form) && LoadedTiles(form) == shown;
+  })) << LoadedTiles(form)
+      << " of " << shown << " tiles";
   EXPECT_FALSE(TileNoteShown(form));
   EXPECT_EQ(server.Requests().size(), asked);
 
