@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"delete", "export-csv", "export-gpx", "export-kml", "export-nmea", "trips", "--help"}},
         CompletionCase{{"library"},
                        {"check", "export-csv", "export-gpx", "export-kml", "export-nmea", "stats",
-                        "trips", "--help"}},
+                        "totals", "trips", "--help"}},
         CompletionCase{{"tiles"}, {"clear", "import", "list", "remove", "stats", "--help"}},
         CompletionCase{{"tiles", "clear"}, {"--older-than", "--help"}},
         // A command: its own options, --port when it talks to the unit, --help.

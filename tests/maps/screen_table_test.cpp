@@ -44,12 +44,14 @@
 #include "shell/language.h"
 #include "shell/library_window.h"
 #include "shell/main_window.h"
+#include "shell/offline_maps_window.h"
 #include "shell/settings_dialog.h"
 #include "shell/shell_feedback.h"
 #include "shell/style.h"
 #include "shell/sync_progress.h"
 #include "shell/unit_overview.h"
 #include "shell/user_dialogs.h"
+#include "support/environment_scope.h"
 
 namespace kv::test {
 namespace {
@@ -234,7 +236,8 @@ void ExpectMapWindow(MainWindow& main, MapKind kind, const std::string& view) {
   ExpectNothingCut(child, view + " " + name.toStdString());
   auto* note = form->findChild<QLabel*>(QStringLiteral("offlineNote"));
   ASSERT_NE(note, nullptr) << view << " " << name.toStdString();
-  EXPECT_TRUE(note->isVisible()) << view << " " << name.toStdString();
+  // Shown once the first tile has failed.
+  EXPECT_TRUE(WaitUntil([&] { return note->isVisible(); })) << view << " " << name.toStdString();
   EXPECT_GE(form->webView->height() * 10, form->height() * 7)
       << view << " " << name.toStdString() << ": the map gets " << form->webView->height() << " of "
       << form->height();
@@ -264,8 +267,16 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
   MapTestEnv& env = MapTestEnv::Get();
   if (env.State().linked) Disconnect(env.State());
   // No network: every map window shows its offline note, as an owner in the field sees it.
-  const std::string probe = qEnvironmentVariable("KVCONFIG_PROBE_URL").toStdString();
-  setenv("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/", 1);
+  // Nothing listens on port 9 of the loopback, and an empty store of its own holds no tile, so
+  // every tile is asked of the server that is not there.
+  testing::EnvironmentScope probe("KVCONFIG_PROBE_URL", "http://127.0.0.1:9/");
+  testing::EnvironmentScope tiles("KVCONFIG_TILE_URL", "http://127.0.0.1:9/{z}/{x}/{y}.png");
+  const QSize pixels = QGuiApplication::primaryScreen()->size();
+  const std::string tileFolder = KV_BINARY_DIR "/screen-table-tiles-" + ScaleName().toStdString() +
+                                 "-" + std::to_string(pixels.width()) + "-" + code.toStdString();
+  std::filesystem::remove_all(tileFolder);
+  std::filesystem::create_directories(tileFolder);
+  testing::EnvironmentScope store("KVCONFIG_TILE_STORE", tileFolder + "/tiles.sqlite");
   setenv("KVCONFIG_LIBRARY_SYNC", "1", 1);
   QTranslator translator;
   if (code != "ENU") {
@@ -355,6 +366,15 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
     ExpectInside(geotag, main.MdiArea(), view);
     ExpectNothingCut(geotag, view + " geotag");
     geotag->close();
+    // The Offline Maps window, a window of its own beside the main window.
+    main.onOfflineMaps();
+    auto* offline = main.findChild<OfflineMapsWindow*>();
+    ASSERT_NE(offline, nullptr);
+    Settle();
+    Save(*offline, shot + "_offline_maps");
+    ExpectOnScreen(offline, view + " offline maps");
+    ExpectNothingCut(offline, view + " offline maps");
+    offline->close();
 
     // Every map window, one at a time.
     const std::vector<std::pair<MapKind, void (MainWindow::*)()>> maps = {
@@ -396,7 +416,6 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
   QCoreApplication::removeTranslator(&translator);
   InstallQtTranslations("ENU");
   InstallTextLookup();
-  setenv("KVCONFIG_PROBE_URL", probe.c_str(), 1);
   setenv("KVCONFIG_LIBRARY_SYNC", "0", 1);
 }
 
