@@ -26,6 +26,9 @@
 namespace kv {
 namespace {
 
+// The export, geotag and sync buttons, this many to a row.
+constexpr int kExportColumns = 3;
+
 // The trip's row of the export table's figures, and the unit that recorded it.
 QStringList RowOf(const LibraryTrip& entry, bool miles) {
   QStringList row;
@@ -77,8 +80,9 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
   ButtonShowAll = new QPushButton(tr("Show all on map"), this);
   ButtonShowAll->setObjectName("ButtonShowAll");
   connect(ButtonShowAll, &QPushButton::clicked, this, &LibraryWindow::ShowAllOnMap);
-  // The commands on the chosen trips beside what is listed, the exports two by two under
-  // them, so that a narrow window (a large font, a long language) cuts no caption.
+  // The commands on the chosen trips beside what is listed, the exports three to a row under
+  // them: narrow enough for a large font or a long language, and low enough to leave the
+  // calendar and the list their room in a small window.
   auto* commands = new QHBoxLayout;
   commands->addWidget(LabelSummary, 1);
   commands->addWidget(ButtonShowOnMap);
@@ -90,21 +94,21 @@ LibraryWindow::LibraryWindow(UserDialogs& dialogs, Feedback& feedback, QWidget* 
     button->setObjectName(QStringLiteral("ButtonExport") + QLatin1String(format.name));
     connect(button, &QPushButton::clicked, this, [this, id = format.id] { ExportChosen(id); });
     exportButtons_.emplace_back(format.id, button);
-    exports->addWidget(button, placed / 2, placed % 2);
+    exports->addWidget(button, placed / kExportColumns, placed % kExportColumns);
     ++placed;
   }
   // Geotagging uses the trips too: beside the exports, in the same grid.
   ButtonGeotag = new QPushButton(tr("Geotag Photos..."), this);
   ButtonGeotag->setObjectName("ButtonGeotag");
   connect(ButtonGeotag, &QPushButton::clicked, this, &LibraryWindow::GeotagRequested);
-  exports->addWidget(ButtonGeotag, placed / 2, placed % 2);
+  exports->addWidget(ButtonGeotag, placed / kExportColumns, placed % kExportColumns);
   ++placed;
   ButtonSync = new QPushButton(tr("Sync"), this);
   ButtonSync->setObjectName("ButtonSync");
   ButtonSync->setToolTip(tr("Add the new records of the connected KV-70 to the library"));
   connect(ButtonSync, &QPushButton::clicked, this, &LibraryWindow::SyncRequested);
-  exports->addWidget(ButtonSync, placed / 2, placed % 2);
-  exports->setColumnStretch(2, 1);
+  exports->addWidget(ButtonSync, placed / kExportColumns, placed % kExportColumns);
+  exports->setColumnStretch(kExportColumns, 1);
   ButtonDeleteTrip = new QPushButton(tr("Delete trip"), this);
   ButtonDeleteTrip->setObjectName("ButtonDeleteTrip");
   connect(ButtonDeleteTrip, &QPushButton::clicked, this, &LibraryWindow::DeleteChosen);

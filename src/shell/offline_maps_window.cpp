@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -66,7 +67,9 @@ OfflineMapsWindow::OfflineMapsWindow(QWidget* parent, UserDialogs& dialogs,
   layout->addWidget(table_, 1);
   layout->addWidget(problem_);
   layout->addWidget(buttons);
-  resize(720, 320);
+  // Room for its five columns where the screen has it; inside the screen, frame included,
+  // where it is small (a large scale).
+  resize(QSize(720, 320).boundedTo(screen()->availableGeometry().size() * 85 / 100));
   Refresh();
 }
 
