@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "protocol/civil_days.h"
 #include "protocol/geodesic.h"
 #include "trips/trip_format.h"
 
@@ -120,26 +121,11 @@ LocalDate TripLocalDate(const LibraryTrip& trip) {
   return {2000 + start.yearSince2000, start.month, start.day};
 }
 
-int64_t DayNumber(const LocalDate& date) {
-  // Days from the civil calendar, as proleptic Gregorian.
-  const int y = date.year - (date.month <= 2 ? 1 : 0);
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return int64_t{era} * 146097 + doe - 719468;
-}
+int64_t DayNumber(const LocalDate& date) { return DaysFromCivil(date.year, date.month, date.day); }
 
 LocalDate DateOfDayNumber(int64_t days) {
-  days += 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t doe = days - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+  const CivilDate date = CivilFromDays(days);
+  return {static_cast<int>(date.year), date.month, date.day};
 }
 
 int Weekday(const LocalDate& date) {

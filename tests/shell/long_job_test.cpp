@@ -43,6 +43,7 @@
 #include "shell/sync_progress.h"
 #include "shell/unit_overview.h"
 #include "shell_fixture.h"
+#include "support/environment_scope.h"
 
 namespace kv {
 namespace {
@@ -62,26 +63,6 @@ struct JobCase {
 constexpr int kRecords = 8000;                         // seconds at the real link rate
 constexpr int kReads = (kRecords * 16 + 4095) / 4096;  // the logger's reads, 4 KiB each
 constexpr int kHeldRead = 3;                           // the read whose reply waits for the way out
-
-// An environment variable set for the test and given back its value after.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = ::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 sim::SimOptions RealLink() {
   sim::SimOptions options = ShellSession::ReadyUnit();
@@ -137,7 +118,7 @@ class LongJobTest : public ::testing::TestWithParam<JobCase> {};
 TEST_P(LongJobTest, AsksStopsThroughItsCleanupAndKeepsWhatItDid) {
   const JobCase c = GetParam();
   testing::LibraryFolder library;
-  ScopedVariable libraryPath("KVCONFIG_LIBRARY", library.path);
+  testing::EnvironmentScope libraryPath("KVCONFIG_LIBRARY", library.path);
   ShellSession s(RealLink());
   s.sim.SetLoggerRecords(testing::RecordsFrom(testing::kMorning, kRecords));
   ASSERT_TRUE(s.ConnectUnit());
@@ -272,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Jobs, LongJobTest, ::testing::ValuesIn(kJobCases),
 // The main area says the logger is being synced while it is, not that no unit is connected.
 TEST(LongJobTest, TheMainAreaSaysItIsSyncing) {
   testing::LibraryFolder library;
-  ScopedVariable libraryPath("KVCONFIG_LIBRARY", library.path);
-  ScopedVariable sync("KVCONFIG_LIBRARY_SYNC", "1");
+  testing::EnvironmentScope libraryPath("KVCONFIG_LIBRARY", library.path);
+  testing::EnvironmentScope sync("KVCONFIG_LIBRARY_SYNC", "1");
   ShellSession s(RealLink());
   s.sim.SetLoggerRecords(testing::RecordsFrom(testing::kMorning, 2000));
   s.sim.AddFault({sim::FaultAction::Hold, PID_SFM_READ, 2, 1, 0, false});
@@ -300,7 +281,7 @@ TEST(LongJobTest, TheMainAreaSaysItIsSyncing) {
 // Data Logger > Sync Library and the Library window's Sync go on after a cancelled sync.
 TEST(LongJobTest, SyncCommandsGoOnFromWhereTheLastSyncStopped) {
   testing::LibraryFolder library;
-  ScopedVariable libraryPath("KVCONFIG_LIBRARY", library.path);
+  testing::EnvironmentScope libraryPath("KVCONFIG_LIBRARY", library.path);
   ShellSession s(RealLink());
   s.sim.SetLoggerRecords(testing::RecordsFrom(testing::kMorning, 2000));
   MainWindow& w = *s.window;
@@ -364,10 +345,10 @@ TEST_P(GeotagQuitTest, WaitsForTheCurrentPhotosAndCloses) {
   fs::remove_all(root);
   fs::create_directories(root / "photos");
   test::MakeTripLibrary((root / "library.sqlite").string());
-  ScopedVariable libraryPath("KVCONFIG_LIBRARY", (root / "library.sqlite").string());
-  ScopedVariable state("XDG_STATE_HOME", (root / "state").string());
+  testing::EnvironmentScope libraryPath("KVCONFIG_LIBRARY", (root / "library.sqlite").string());
+  testing::EnvironmentScope state("XDG_STATE_HOME", (root / "state").string());
   // The first batch stops at its first step, the second is never begun.
-  ScopedVariable stopPoint("KVCONFIG_TEST_GEOTAG_STOP", "written:1");
+  testing::EnvironmentScope stopPoint("KVCONFIG_TEST_GEOTAG_STOP", "written:1");
   const std::string first = (root / "photos" / "p000.jpg").string();
   ASSERT_TRUE(test::MakePhoto(first, {{"Exif.Photo.DateTimeOriginal", "2024:03:31 01:30:05"}}));
   const size_t photos = GeotagWriter::kBatchPhotos + 6;
