@@ -370,16 +370,15 @@ std::vector<PeriodTotals> TotalsOf(const std::vector<LibraryTrip>& trips,
     const TripRow shown = TripRowOf(trip.trip, miles);
     const int64_t distance = ShownHundredths(shown[static_cast<size_t>(TripColumn::Distance)]);
     const int64_t ascent = ShownHundredths(shown[static_cast<size_t>(TripColumn::Ascent)]) / 100;
-    const auto height =
-        i < highestMetres.size()
-            ? std::optional<int64_t>(std::llround(ShownHeight(highestMetres[i], miles)))
-            : std::nullopt;
+    // A trip without a known highest point leaves the period's as it is.
+    const bool hasHeight = i < highestMetres.size();
+    const int64_t height = hasHeight ? std::llround(ShownHeight(highestMetres[i], miles)) : 0;
     for (PeriodTotals* sum : {&row, &total}) {
       ++sum->trips;
       sum->distanceHundredths += distance;
       sum->movingSeconds += trip.trip.movingSeconds;
       sum->ascent += ascent;
-      if (height) sum->highest = std::max(sum->highest.value_or(*height), *height);
+      if (hasHeight) sum->highest = std::max(sum->highest.value_or(height), height);
       sum->longestHundredths = std::max(sum->longestHundredths, distance);
     }
   }
