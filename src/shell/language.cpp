@@ -72,6 +72,11 @@ QString QtLocaleOf(const QString& code) {
   return {};
 }
 
+QLocale ProgramLocale() {
+  const QString name = QtLocaleOf(QString::fromStdString(LoadText(kTextLanguageCode)));
+  return name.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(name);
+}
+
 bool InstallQtTranslations(const QString& code) {
   // Qt's own texts (standard buttons, file dialogs, the overwrite question) as the system
   // ships them; one set for the whole run.

@@ -3,6 +3,7 @@
 // "Locales" of a file of its own, and loading the chosen module before any window exists.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <array>
 
@@ -35,6 +36,10 @@ QString LoadChosenLanguage(const QString& programPath, QTranslator& translator);
 // ("CHS", "CHT", "JPN") in place of those installed before; false for English (Qt's own
 // English then shows) or when the system lacks them.
 bool InstallQtTranslations(const QString& code);
+
+// The locale of the language in force, for what Qt writes itself (month names, dates): the
+// program's language, not the system's.
+QLocale ProgramLocale();
 
 // Answers kv::LoadText from the installed translators; English when they lack a number.
 void InstallTextLookup();

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "shell/language.h"
+
 namespace kv {
 namespace {
 
@@ -84,7 +86,7 @@ void TripCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QPalette& colours = palette();
-  const QLocale locale;
+  const QLocale locale = ProgramLocale();
   std::optional<size_t> low, high;
   if (anchor_ && hovered_) {
     low = std::min(*anchor_, *hovered_);

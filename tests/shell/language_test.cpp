@@ -144,6 +144,23 @@ TEST_P(ModuleTest, AnswersEveryNumberedText) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleTest, ::testing::Values("ENU", "CHS", "CHT", "JPN"));
 
+// What Qt writes itself, as the Library's calendar's month names, follows the program's
+// language, not the system's.
+TEST(LanguageTest, TheProgramsLocaleFollowsItsLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ENU", "Jan"}, {"CHS", "1\u6708"}, {"CHT", "1\u6708"}, {"JPN", "1\u6708"}};
+  for (const auto& [code, january] : cases) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(LanguageModulePath(kProgram, code)));
+    QCoreApplication::installTranslator(&translator);
+    InstallTextLookup();
+    EXPECT_EQ(ProgramLocale().monthName(1, QLocale::ShortFormat), QString::fromUtf8(january))
+        << code;
+    QCoreApplication::removeTranslator(&translator);
+  }
+  InstallTextLookup();
+}
+
 TEST(LanguageTest, StoredChoiceIsLoadedAtStart) {
   QTemporaryDir folder;
   const QString program = folder.filePath("kvconfig");
