@@ -343,6 +343,8 @@ TEST_P(ScreenTable, NothingIsCutCoveredOrOutOfReach) {
         box = main.findChild<QProgressDialog*>(kSyncProgressBox);
         return box && box->isVisible();
       }));
+      // Placed and framed by the window manager, which takes its own moment.
+      EXPECT_TRUE(WaitUntil([&] { return !box->frameGeometry().isEmpty(); })) << view;
       Settle();
       Save(*box, shot + "_sync");
       ExpectOnScreen(box, view + " sync");
